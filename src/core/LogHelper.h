@@ -1,5 +1,8 @@
 #pragma once
+#include <string>
 #include <string_view>
+
+#include "engine/Color.h"
 
 namespace vellora {
 
@@ -7,8 +10,15 @@ namespace vellora {
 class LogHelper {
 public:
     static void Log(std::string_view message);
+    // The message wrapped in a rich-text colour tag; alpha is ignored.
+    static void Log(std::string_view message, const engine::Color& color);
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
+    // Marks a place where code is still missing.
+    static void CodeMissing(std::string_view message);
+
+    // "<color=#RRGGBB>" + message + "</color>".
+    static std::string Colored(std::string_view message, const engine::Color& color);
 };
 
 } // namespace vellora
