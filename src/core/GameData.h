@@ -13,7 +13,8 @@ class GameData {
 public:
     GameData() = delete;
 
-    // The root record of the save owner (DataLoader::instance).
+    // The root record of the save owner (DataLoader::instance), which must
+    // exist: the boot sequence creates and loads it before anything else runs.
     static GameDataModel& Data();
 
     static int CurrentWorldID();
