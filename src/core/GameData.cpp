@@ -1,0 +1,99 @@
+#include "core/GameData.h"
+
+#include <string>
+
+#include "core/DataLoader.h"
+#include "core/LogHelper.h"
+
+namespace vellora {
+
+GameDataModel& GameData::Data() { return DataLoader::instance->gameData; }
+
+bool GameData::IsEvent() { return Data().CurrentPlayMode == PlayMode::Event; }
+
+WorldModel& GameData::CurrentWorld() {
+    GameDataModel& data = Data();
+    if (auto it = data.Worlds.find(data.CurrentWorldID); it != data.Worlds.end()) return it->second;
+    // Only a write that bypassed SetCurrentWorldID gets here: put the id back
+    // on a world the record holds instead of failing on every call.
+    auto first = data.Worlds.begin();
+    LogHelper::LogWarning("Current world " + std::to_string(data.CurrentWorldID) +
+                          " is not in the save. Switching to world " + std::to_string(first->first) + ".");
+    data.CurrentWorldID = first->first;
+    return first->second;
+}
+
+int GameData::CurrentWorldID() { return Data().CurrentWorldID; }
+
+void GameData::SetCurrentWorldID(int id) {
+    GameDataModel& data = Data();
+    if (!data.Worlds.contains(id)) {
+        LogHelper::LogWarning("World ID " + std::to_string(id) + " is not in the save. Keeping world " +
+                              std::to_string(data.CurrentWorldID) + ".");
+        return;
+    }
+    data.CurrentWorldID = id;
+}
+
+PlayMode GameData::CurrentPlayMode() { return Data().CurrentPlayMode; }
+void GameData::SetCurrentPlayMode(PlayMode mode) { Data().CurrentPlayMode = mode; }
+
+int GameData::Gems() { return Data().Gems; }
+void GameData::SetGems(int value) { Data().Gems = value; }
+int GameData::Credibility() { return Data().Credibility; }
+void GameData::SetCredibility(int value) { Data().Credibility = value; }
+int GameData::Tokens() { return IsEvent() ? Data().TokensEvent : Data().Tokens; }
+void GameData::SetTokens(int value) { (IsEvent() ? Data().TokensEvent : Data().Tokens) = value; }
+
+int GameData::TotalStars() {
+    int stars = 0;
+    for (const auto& [id, world] : Data().Worlds) stars += world.ProgressStars;
+    return stars;
+}
+
+engine::DateTime GameData::SaveTimeStamp() { return CurrentWorld().SaveTimeStamp; }
+void GameData::SetSaveTimeStamp(engine::DateTime value) { CurrentWorld().SaveTimeStamp = value; }
+double GameData::Coins() { return CurrentWorld().Coins; }
+void GameData::SetCoins(double value) { CurrentWorld().Coins = value; }
+double GameData::TotalWorldCoins() { return CurrentWorld().TotalWorldCoins; }
+void GameData::SetTotalWorldCoins(double value) { CurrentWorld().TotalWorldCoins = value; }
+int GameData::ProgressStars() { return CurrentWorld().ProgressStars; }
+void GameData::SetProgressStars(int value) { CurrentWorld().ProgressStars = value; }
+int GameData::MaxQuestID() { return CurrentWorld().MaxQuestID; }
+void GameData::SetMaxQuestID(int value) { CurrentWorld().MaxQuestID = value; }
+float GameData::GameTimeM() { return CurrentWorld().GameTimeM; }
+void GameData::SetGameTimeM(float value) { CurrentWorld().GameTimeM = value; }
+
+WorldModel::DockMap& GameData::Docks() { return CurrentWorld().Docks; }
+WorldModel::CarrierMap& GameData::Carriers() { return CurrentWorld().Carriers; }
+WorldModel::FactoryMap& GameData::Factories() { return CurrentWorld().Factories; }
+ExportModel& GameData::Export() { return CurrentWorld().Export; }
+WorldModel::QuestMap& GameData::Quests() { return CurrentWorld().Quests; }
+WorldModel::MonumentMap& GameData::Monuments() { return CurrentWorld().Monuments; }
+
+ExportOrderModel& GameData::ExportOrder() { return Data().ExportOrder; }
+InventoryModel::BoostList& GameData::Boosts() { return Data().Inventory.Boosts; }
+StorePersistModel::RemoteGiftList& GameData::RemoteGifts() { return Data().StorePersist.RemoteGifts; }
+
+BattleModel& GameData::Battle() { return IsEvent() ? Data().BattleEvent : Data().Battle; }
+InventoryModel::ItemMap& GameData::Items() { return IsEvent() ? Data().Inventory.ItemsEvent : Data().Inventory.Items; }
+InventoryModel::ChampionMap& GameData::Champions() {
+    return IsEvent() ? Data().Inventory.ChampionsEvent : Data().Inventory.Champions;
+}
+InventoryModel::CompanionMap& GameData::Companions() {
+    return IsEvent() ? Data().Inventory.CompanionsEvent : Data().Inventory.Companions;
+}
+InventoryModel::RarityBadgeMap& GameData::RarityBadges() {
+    return IsEvent() ? Data().Inventory.RarityBadgesEvent : Data().Inventory.RarityBadges;
+}
+StorePersistModel::FreeBoxList& GameData::FreeBoxes() {
+    return IsEvent() ? Data().StorePersist.FreeBoxesEvent : Data().StorePersist.FreeBoxes;
+}
+StorePersistModel::AdOfferModel& GameData::AdOffer() {
+    return IsEvent() ? Data().StorePersist.AdOfferEvent : Data().StorePersist.AdOffer;
+}
+StorePersistModel::ShopCardOfferList& GameData::ShopCardOffers() {
+    return IsEvent() ? Data().StorePersist.ShopCardOffersEvent : Data().StorePersist.ShopCardOffers;
+}
+
+} // namespace vellora

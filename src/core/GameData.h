@@ -1,0 +1,81 @@
+#pragma once
+#include "core/GameDataModel.h"
+
+namespace vellora {
+
+// The static facade over the live save record. Every member resolves afresh
+// on each call through the current world id and the current play mode
+// (Event selects the Event-mode records, any other value Normal), so a world
+// switch, a play-mode change or a replaced collection shows on the next call.
+// Collections are handed out live, never copied. Setters only store: sign
+// rules and change events belong to the currencies.
+class GameData {
+public:
+    GameData() = delete;
+
+    // The root record of the save owner (DataLoader::instance), which must
+    // exist: the boot sequence creates and loads it before anything else runs.
+    static GameDataModel& Data();
+
+    static int CurrentWorldID();
+    // Takes only an id of a world the record holds; any other id is refused
+    // with a warning and the current world stays.
+    static void SetCurrentWorldID(int id);
+    static PlayMode CurrentPlayMode();
+    static void SetCurrentPlayMode(PlayMode mode);
+
+    // Shared by both play modes.
+    static int Gems();
+    static void SetGems(int value);
+    static int Credibility();
+    static void SetCredibility(int value);
+    // By play mode; the setter writes exactly one of the two balances.
+    static int Tokens();
+    static void SetTokens(int value);
+
+    // Sum of the stars of every world, unlocked or not.
+    static int TotalStars();
+
+    // The current world's values.
+    static engine::DateTime SaveTimeStamp();
+    static void SetSaveTimeStamp(engine::DateTime value);
+    static double Coins();
+    static void SetCoins(double value);
+    static double TotalWorldCoins();
+    static void SetTotalWorldCoins(double value);
+    static int ProgressStars();
+    static void SetProgressStars(int value);
+    static int MaxQuestID();
+    static void SetMaxQuestID(int value);
+    static float GameTimeM();
+    static void SetGameTimeM(float value);
+
+    // The current world's records.
+    static WorldModel::DockMap& Docks();
+    static WorldModel::CarrierMap& Carriers();
+    static WorldModel::FactoryMap& Factories();
+    static ExportModel& Export();
+    static WorldModel::QuestMap& Quests();
+    static WorldModel::MonumentMap& Monuments();
+
+    // One for all worlds and both play modes.
+    static ExportOrderModel& ExportOrder();
+    static InventoryModel::BoostList& Boosts();
+    static StorePersistModel::RemoteGiftList& RemoteGifts();
+
+    // The current play mode's records.
+    static BattleModel& Battle();
+    static InventoryModel::ItemMap& Items();
+    static InventoryModel::ChampionMap& Champions();
+    static InventoryModel::CompanionMap& Companions();
+    static InventoryModel::RarityBadgeMap& RarityBadges();
+    static StorePersistModel::FreeBoxList& FreeBoxes();
+    static StorePersistModel::AdOfferModel& AdOffer();
+    static StorePersistModel::ShopCardOfferList& ShopCardOffers();
+
+private:
+    static bool IsEvent();
+    static WorldModel& CurrentWorld();
+};
+
+} // namespace vellora

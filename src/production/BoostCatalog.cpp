@@ -1,0 +1,33 @@
+#include "production/BoostCatalog.h"
+
+#include "production/BoostModel.h"
+
+namespace vellora {
+
+bool BoostCatalog::ID::IsValid(std::string_view id) {
+    return id == DoubleAd || id == BottleneckDeliveries || id == BottleneckCarriers || id == BottleneckFactories ||
+           id == BottleneckExport;
+}
+
+const std::map<std::string, BoostCatalog::Property, std::less<>>& BoostCatalog::Catalog() {
+    static const std::map<std::string, Property, std::less<>> catalog = {
+        {std::string(ID::DoubleAd), {Type::Ad, Target::Coins, 2.0f, MaxDoubleAdTimeS}},
+        {std::string(ID::BottleneckDeliveries), {Type::Ad, Target::Bottleneck, 10.0f, 120}},
+        {std::string(ID::BottleneckCarriers), {Type::Ad, Target::Bottleneck, 10.0f, 120}},
+        {std::string(ID::BottleneckFactories), {Type::Ad, Target::Bottleneck, 10.0f, 120}},
+        {std::string(ID::BottleneckExport), {Type::Ad, Target::Bottleneck, 10.0f, 120}},
+    };
+    return catalog;
+}
+
+void BoostCatalog::AddPropertyToModel(BoostModel& model) {
+    const auto& catalog = Catalog();
+    const auto it = catalog.find(model.ID);
+    if (it == catalog.end()) return;
+    model.Type = it->second.Type;
+    model.Target = it->second.Target;
+    model.Factor = it->second.Factor;
+    model.MaxTimeS = it->second.MaxTimeS;
+}
+
+} // namespace vellora

@@ -1,0 +1,79 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/SaveMemberKind.h"
+#include "engine/DateTime.h"
+#include "production/ExportOrderCatalog.h"
+
+namespace vellora {
+
+// The export-order state, one for all worlds and both play modes. Docks are
+// named by their dock ordinal.
+class ExportOrderModel {
+public:
+    // Dock ordinal -> goods; offers fill them in ascending dock order.
+    using DockAmountMap = std::map<int, double>;
+    // (item key, amount); the key is absent until a reward is set.
+    using RewardPair = std::pair<std::optional<std::string>, double>;
+
+    // One offer of a batch.
+    class IncomingOrderModel {
+    public:
+        RewardPair Reward{std::nullopt, 0.0};
+        DockAmountMap OrderTarget;
+        bool CanDouble = false;
+        bool RequiresAd = false;
+        bool Rejected = false;
+        ExportOrderCatalog::LookType Look{};
+
+        template <class Self, class V>
+        static void Visit(Self& self, V&& v) {
+            v("Reward", self.Reward, SaveMemberKind::Property);
+            v("OrderTarget", self.OrderTarget, SaveMemberKind::Property);
+            v("CanDouble", self.CanDouble, SaveMemberKind::Property);
+            v("RequiresAd", self.RequiresAd, SaveMemberKind::Property);
+            v("Rejected", self.Rejected, SaveMemberKind::Property);
+            v("Look", self.Look, SaveMemberKind::Property);
+        }
+    };
+    // Offer slot (1 to 3) -> offer.
+    using IncomingOrderMap = std::map<int, IncomingOrderModel>;
+
+    DockAmountMap AmountAtStation;
+    engine::DateTime NextOrdersAt; // server time of the next batch
+    bool InProgress = false;
+    DockAmountMap OrderTarget;
+    bool Doubled = false;
+    bool CanDouble = false;
+    bool RequiresAd = false;
+    ExportOrderCatalog::LookType Look{};
+    IncomingOrderMap IncomingOrders;
+    bool ReadyToClaim = false;
+    RewardPair NextReward{std::nullopt, 0.0};
+
+    // Orders belong to the most advanced world the player has touched.
+    bool AvailableInWorld() const;
+    bool Active() const { return InProgress && AvailableInWorld(); }
+    // The dock has delivered its target; a dock missing from a map counts 0 there.
+    bool OrderDone(int slot) const;
+
+    template <class Self, class V>
+    static void Visit(Self& self, V&& v) {
+        v("AmountAtStation", self.AmountAtStation, SaveMemberKind::Property);
+        v("NextOrdersAt", self.NextOrdersAt, SaveMemberKind::Property);
+        v("InProgress", self.InProgress, SaveMemberKind::Property);
+        v("OrderTarget", self.OrderTarget, SaveMemberKind::Property);
+        v("Doubled", self.Doubled, SaveMemberKind::Property);
+        v("CanDouble", self.CanDouble, SaveMemberKind::Property);
+        v("RequiresAd", self.RequiresAd, SaveMemberKind::Property);
+        v("Look", self.Look, SaveMemberKind::Property);
+        v("IncomingOrders", self.IncomingOrders, SaveMemberKind::Property);
+        v("ReadyToClaim", self.ReadyToClaim, SaveMemberKind::Property);
+        v("NextReward", self.NextReward, SaveMemberKind::Property);
+    }
+};
+
+} // namespace vellora

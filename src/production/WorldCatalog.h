@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "production/WorldConfigObject.h"
+
+namespace vellora {
+
+// The configuration rows of every world, built once on first use.
+class WorldCatalog {
+public:
+    static constexpr int DefinedWorlds = 3;
+    static constexpr int LiveVersionWorlds = 3;
+
+    // Worlds 1 to 4 have rows; any other id gets world 3's row.
+    static const WorldConfigObject& GetWorldConfig(int id);
+    static std::string WorldName(int id);
+    // Name of the world's icon sprite; world 1's for an id without one. The
+    // sprite itself is loaded by name once sprites exist.
+    static std::string WorldIconName(int id);
+    // True while the world's record shows no progress beyond its starting state.
+    // A world the save does not hold counts as new.
+    static bool WorldIsNew(int id);
+};
+
+} // namespace vellora

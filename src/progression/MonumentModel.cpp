@@ -1,0 +1,12 @@
+#include "progression/MonumentModel.h"
+
+#include "production/WorldCatalog.h"
+
+namespace vellora {
+
+MonumentModel::MonumentModel(int worldID, int monumentOrd) : WorldID(worldID), MonumentOrd(monumentOrd) {
+    const auto& stages = WorldCatalog::GetWorldConfig(worldID).StagesPerMonuments;
+    if (auto it = stages.find(monumentOrd); it != stages.end()) MaxStage = it->second;
+}
+
+} // namespace vellora

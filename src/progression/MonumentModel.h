@@ -1,0 +1,37 @@
+#pragma once
+#include "core/SaveMemberKind.h"
+#include "engine/DateTime.h"
+
+namespace vellora {
+
+// One monument of a world, raised stage by stage. Its derived members come
+// with the monuments.
+class MonumentModel {
+public:
+    // The stage count comes from the world's configuration (0 for a monument
+    // the configuration does not list).
+    MonumentModel(int worldID, int monumentOrd);
+
+    // Fields.
+    int WorldID = 0;
+    int MaxStage = 0;
+    // Properties.
+    int MonumentOrd = 0;
+    int CurrentStage = 0;  // stages completed and claimed
+    bool InProgress = false;
+    engine::DateTime BuildCompleteAt; // server time the running stage completes
+    int StageAdsRemaining = 0;
+
+    template <class Self, class V>
+    static void Visit(Self& self, V&& v) {
+        v("WorldID", self.WorldID, SaveMemberKind::Field);
+        v("MaxStage", self.MaxStage, SaveMemberKind::Field);
+        v("MonumentOrd", self.MonumentOrd, SaveMemberKind::Property);
+        v("CurrentStage", self.CurrentStage, SaveMemberKind::Property);
+        v("InProgress", self.InProgress, SaveMemberKind::Property);
+        v("BuildCompleteAt", self.BuildCompleteAt, SaveMemberKind::Property);
+        v("StageAdsRemaining", self.StageAdsRemaining, SaveMemberKind::Property);
+    }
+};
+
+} // namespace vellora

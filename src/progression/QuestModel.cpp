@@ -1,0 +1,12 @@
+#include "progression/QuestModel.h"
+
+#include "core/ServerTimeManager.h"
+
+namespace vellora {
+
+QuestModel::QuestModel(int id) : ID(id) {
+    QuestCatalog::AddPropertyToModel(*this);
+    TimeStarted = ServerTimeManager::ServerTime();
+}
+
+} // namespace vellora
