@@ -111,6 +111,29 @@ void EnsureDecimalPlace(std::string& out, size_t from) {
     out += ".0";
 }
 
+// Rounds a shortest text of 16 or 17 digits to 15 in place when that gives
+// the rounding of the value itself. The value is less than 11.1 units of the
+// 17th digit away from its shortest text, so only tails within 12 units of the
+// midpoint 50 could round the other way; those are left to the exact path.
+bool RoundShortestTo15(Digits& g) {
+    const int tail = (g.d[15] - '0') * 10 + (g.count > 16 ? g.d[16] - '0' : 0);
+    if (tail >= 38 && tail <= 62) return false;
+    g.count = 15;
+    if (tail > 62) {
+        int i = 14;
+        while (i >= 0 && g.d[i] == '9') g.d[i--] = '0';
+        if (i < 0) {
+            g.d[0] = '1';
+            g.count = 1;
+            ++g.exponent;
+        } else {
+            ++g.d[i];
+        }
+    }
+    while (g.count > 1 && g.d[g.count - 1] == '0') --g.count;
+    return true;
+}
+
 template <class T>
 bool RoundTrips(const Digits& g, int precision, T value) {
     std::string text;
@@ -130,8 +153,12 @@ void SaveNumberText::AppendGeneral(std::string& out, double value, int precision
     if (precision < 1) precision = 1;
     if (precision > 17) precision = 17;
     if (precision <= 15 && std::fabs(value) >= DBL_MIN) {
-        const Digits s = Shortest(value);
+        Digits s = Shortest(value);
         if (s.count <= precision) {
+            Format(out, s, precision);
+            return;
+        }
+        if (precision == 15 && RoundShortestTo15(s)) {
             Format(out, s, precision);
             return;
         }
@@ -152,9 +179,12 @@ void SaveNumberText::AppendDouble(std::string& out, double value) {
     if (!AppendZero(out, value)) {
         if (std::fabs(value) >= DBL_MIN) {
             // A 15-digit text reads back exactly only if the shortest one has
-            // at most 15 digits, and then the two are the same.
+            // at most 15 digits, and then the two are the same. A shortest
+            // text of 17 digits is the closest one, so it is the 17-digit
+            // rounding itself.
             const Digits s = Shortest(value);
             if (s.count <= 15) Format(out, s, 15);
+            else if (s.count == 17) Format(out, s, 17);
             else Format(out, Rounded(value, 17), 17);
         } else {
             const Digits g15 = Rounded(value, 15);
