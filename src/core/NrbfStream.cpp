@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "core/SaveText.h"
+
 namespace vellora {
 namespace {
 
@@ -84,7 +86,7 @@ NrbfStream::Unwrapped NrbfStream::Unwrap(std::string_view b) {
     if (length > b.size() - pos) return Fail("text length longer than the file");
 
     Unwrapped r;
-    r.text.assign(b.substr(pos, static_cast<size_t>(length)));
+    r.text = SaveText::Sanitised(b.substr(pos, static_cast<size_t>(length)));
     pos += static_cast<size_t>(length);
     if (pos >= b.size() || static_cast<unsigned char>(b[pos]) != MessageEnd) return Fail("missing end record");
     r.status = Status::Ok;

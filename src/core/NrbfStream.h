@@ -15,7 +15,7 @@ public:
 
     struct Unwrapped {
         Status status = Status::Unreadable;
-        std::string text;   // the root text, as stored
+        std::string text;   // the root text, invalid UTF-8 replaced by U+FFFD
         std::string reason; // why the stream is unreadable
         bool Ok() const { return status == Status::Ok; }
     };

@@ -93,3 +93,9 @@ TEST(NrbfStream, BrokenStreamsAreUnreadable) {
     // Every truncation of a good stream is refused, never read past its end.
     for (size_t n = 0; n < good.size(); ++n) EXPECT_FALSE(NrbfStream::Unwrap(good.substr(0, n)).Ok()) << n;
 }
+
+TEST(NrbfStream, StrayBytesInTheTextDoNotSpoilIt) {
+    const auto r = NrbfStream::Unwrap(Wrapped("{\"a\":\"\xFF\"}"));
+    ASSERT_TRUE(r.Ok());
+    EXPECT_EQ(r.text, "{\"a\":\"\xEF\xBF\xBD\"}");
+}
