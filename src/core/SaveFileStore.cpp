@@ -156,7 +156,8 @@ SaveFileStore::Outcome SaveFileStore::Write(const fs::path& file, std::string_vi
 
 SaveFileStore::ReadResult SaveFileStore::Read(const fs::path& file) {
     ReadResult r;
-    Fd f{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Non-blocking, so something that is not a file cannot hang the boot.
+    Fd f{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (f.fd < 0) {
         if (errno == ENOENT) r.status = ReadStatus::Missing;
         else r.error = ErrnoText("cannot open", file);

@@ -166,13 +166,6 @@ void SaveNumberText::AppendGeneral(std::string& out, double value, int precision
     Format(out, Rounded(value, precision), precision);
 }
 
-void SaveNumberText::AppendGeneral(std::string& out, float value, int precision) {
-    if (AppendNonFinite(out, value) || AppendZero(out, value)) return;
-    if (precision < 1) precision = 1;
-    if (precision > 9) precision = 9;
-    Format(out, Rounded(value, precision), precision);
-}
-
 void SaveNumberText::AppendDouble(std::string& out, double value) {
     const size_t start = out.size();
     if (AppendNonFinite(out, value)) return;

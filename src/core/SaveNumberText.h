@@ -20,7 +20,6 @@ namespace vellora {
 class SaveNumberText {
 public:
     static void AppendGeneral(std::string& out, double value, int precision);
-    static void AppendGeneral(std::string& out, float value, int precision);
     static void AppendDouble(std::string& out, double value);
     static void AppendFloat(std::string& out, float value);
 
