@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/SaveNumberText.h"
 #include "engine/WallClock.h"
 
 namespace vellora {
@@ -13,37 +14,6 @@ namespace {
 using engine::DateTime;
 using engine::DateTimeKind;
 using engine::TimeSpan;
-
-// The general text of a finite, non-negative number: at most 15 significant
-// digits, no trailing fraction zeros, and the exponent form (1.5E+15, 1E-05)
-// from 10^15 up and below 10^-4.
-std::string GeneralText(double x) {
-    if (x == 0.0) return "0";
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
-    const std::string_view s(buf, static_cast<size_t>(res.ptr - buf));
-    const size_t e = s.find('e');
-    std::string digits;
-    digits += s[0];
-    digits.append(s.substr(2, e - 2));
-    int exp = 0;
-    std::from_chars(s.data() + e + (s[e + 1] == '+' ? 2 : 1), s.data() + s.size(), exp);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-
-    if (exp >= 15 || exp < -5) {
-        std::string out(1, digits[0]);
-        if (digits.size() > 1) out.append(".").append(digits, 1);
-        out += exp < 0 ? "E-" : "E+";
-        const int mag = exp < 0 ? -exp : exp;
-        if (mag < 10) out += '0';
-        out += std::to_string(mag);
-        return out;
-    }
-    if (exp < 0) return "0." + std::string(static_cast<size_t>(-exp - 1), '0') + digits;
-    const size_t intLen = static_cast<size_t>(exp) + 1;
-    if (digits.size() <= intLen) return digits + std::string(intLen - digits.size(), '0');
-    return digits.substr(0, intLen) + "." + digits.substr(intLen);
-}
 
 // Rounds a plain non-negative decimal text half away from zero to the given
 // number of decimals, dropping trailing fraction zeros.
@@ -122,7 +92,7 @@ NumberFormat::NumberDetail NumberFormat::GetNumberDetails(double number, bool al
         return {number, "-" + positive.FormattedNumber, positive.Scale};
     }
 
-    std::string text = GeneralText(number);
+    std::string text = SaveNumberText::General(number, 15);
     // A tiny amount's exponent text (1E-05) would otherwise count as five digits.
     if (text.find("E-") != std::string::npos) text = "0";
 
