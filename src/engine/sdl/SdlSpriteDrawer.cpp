@@ -140,9 +140,12 @@ void SdlSpriteDrawer::Filled(const SdlSprite& sprite, const Params& p, Rgba8 col
     for (float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
         float along = dir > 0 ? corner - start : start - corner;
         along -= 360.0f * std::floor(along / 360.0f);
-        if (along > 0.0f && along < sweep) corners[static_cast<size_t>(cornerCount++)] = along;
+        if (!(along > 0.0f && along < sweep)) continue;
+        int i = cornerCount++;
+        for (; i > 0 && corners[static_cast<size_t>(i - 1)] > along; --i)
+            corners[static_cast<size_t>(i)] = corners[static_cast<size_t>(i - 1)];
+        corners[static_cast<size_t>(i)] = along;
     }
-    std::sort(corners.begin(), corners.begin() + cornerCount);
     std::array<SDL_Vertex, 7> fan{};
     int n = 0;
     fan[n++] = vertex(0.5f, 0.5f);
