@@ -57,7 +57,8 @@ class Builder {
 public:
     Builder(const std::vector<RichText::Run>& runs, float boxWidth, const TextLayout::Options& options,
             const TextLayout::Measurer& measure)
-        : runs_(runs), boxWidth_(boxWidth), wrap_(options.wrap), measure_(measure) {}
+        : runs_(runs), boxWidth_(boxWidth), wrap_(options.wrap && boxWidth > 0.0f), measure_(measure) {}
+    // (A box without width, such as an unsized label, does not wrap.)
 
     std::vector<Line> Build() {
         const std::vector<Token> tokens = Tokenize(runs_);

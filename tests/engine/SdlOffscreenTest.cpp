@@ -66,7 +66,9 @@ protected:
         auto it = colours.begin();
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) img.Set(x, y, *it++);
-        return cache->Upload(key, img, border);
+        const SdlSprite* s = cache->Upload(key, img, border);
+        SDL_SetTextureScaleMode(s->texture, SDL_ScaleModeNearest); // exact colours at the test points
+        return s;
     }
 
     Drawer::Params At(float x, float y, float w, float h) {

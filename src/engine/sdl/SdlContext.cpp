@@ -27,6 +27,8 @@ SdlContext::SdlContext(bool video) {
     if (g_contexts++ == 0) {
         // Queued draw calls: the renderer may merge state changes between them.
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        // The 1080 x 1920 picture is mostly shown smaller: smooth, not jagged.
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         if (SDL_Init(0) != 0) Log::Error(std::string("SDL could not start: ") + SDL_GetError());
         g_text = TTF_Init() == 0;
         if (!g_text) Log::Error(std::string("SDL_ttf could not start: ") + TTF_GetError());

@@ -18,6 +18,16 @@ Fit FitReference(int refW, int refH, int w, int h) {
     return {scale, (w - refW * scale) * 0.5f, (h - refH * scale) * 0.5f};
 }
 
+// The fit of the reference area in the window as it is now; none while the
+// window has no size.
+bool CurrentFit(SDL_Window* window, int refW, int refH, Fit& fit) {
+    int w = 0, h = 0;
+    if (window) SDL_GetWindowSize(window, &w, &h);
+    if (w <= 0 || h <= 0) return false;
+    fit = FitReference(refW, refH, w, h);
+    return true;
+}
+
 } // namespace
 
 SdlWindowTarget::SdlWindowTarget(const Options& options)
@@ -60,20 +70,14 @@ SdlWindowTarget::~SdlWindowTarget() {
 }
 
 SdlWindowTarget::Point SdlWindowTarget::WindowToReference(float x, float y) const {
-    if (!window_) return {x, y};
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    if (w <= 0 || h <= 0) return {x, y};
-    const Fit f = FitReference(referenceWidth_, referenceHeight_, w, h);
+    Fit f{};
+    if (!CurrentFit(window_, referenceWidth_, referenceHeight_, f)) return {x, y};
     return {(x - f.x) / f.scale, (y - f.y) / f.scale};
 }
 
 SdlWindowTarget::Point SdlWindowTarget::ReferenceToWindow(float x, float y) const {
-    if (!window_) return {x, y};
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    if (w <= 0 || h <= 0) return {x, y};
-    const Fit f = FitReference(referenceWidth_, referenceHeight_, w, h);
+    Fit f{};
+    if (!CurrentFit(window_, referenceWidth_, referenceHeight_, f)) return {x, y};
     return {x * f.scale + f.x, y * f.scale + f.y};
 }
 
