@@ -55,10 +55,10 @@ size_t Utf8Length(std::string_view s, size_t at) {
 
 class Builder {
 public:
+    // A box without width, such as an unsized label, does not wrap.
     Builder(const std::vector<RichText::Run>& runs, float boxWidth, const TextLayout::Options& options,
             const TextLayout::Measurer& measure)
         : runs_(runs), boxWidth_(boxWidth), wrap_(options.wrap && boxWidth > 0.0f), measure_(measure) {}
-    // (A box without width, such as an unsized label, does not wrap.)
 
     std::vector<Line> Build() {
         const std::vector<Token> tokens = Tokenize(runs_);
