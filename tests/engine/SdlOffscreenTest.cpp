@@ -164,6 +164,10 @@ TEST_F(SdlOffscreen, SlicedFilledFlippedAndRotated) {
     drawer->Draw(*pair, flipped);
     EXPECT_TRUE(Near(At(8, 75), kGreen));
     EXPECT_TRUE(Near(At(20, 75), kRed));
+    auto negative = At(104, 58, -20, 10); // mirrored about x = 104, like a negative scale
+    drawer->Draw(*pair, negative);
+    EXPECT_TRUE(Near(At(88, 63), kGreen));
+    EXPECT_TRUE(Near(At(100, 63), kRed));
     auto turned = At(40, 80, 20, 10); // a quarter turn about its centre: red goes on top
     turned.angle = 90;
     drawer->Draw(*pair, turned);

@@ -34,8 +34,22 @@ struct Transform {
 
 } // namespace
 
-void SdlSpriteDrawer::Draw(const SdlSprite& sprite, const Params& p) {
-    if (!renderer_ || !sprite.texture || p.width == 0.0f || p.height == 0.0f) return;
+void SdlSpriteDrawer::Draw(const SdlSprite& sprite, const Params& given) {
+    if (!renderer_ || !sprite.texture || !(given.width != 0.0f) || !(given.height != 0.0f)) return;
+    Params p = given;
+    // A negative size is a flip, as a negative scale is.
+    if (p.width < 0.0f) {
+        p.x += p.width;
+        p.width = -p.width;
+        p.pivotX = 1.0f - p.pivotX;
+        p.flipX = !p.flipX;
+    }
+    if (p.height < 0.0f) {
+        p.y += p.height;
+        p.height = -p.height;
+        p.pivotY = 1.0f - p.pivotY;
+        p.flipY = !p.flipY;
+    }
     const Rgba8 color = Rgba8::Multiply(p.color, multiply_);
     if (color.a == 0 && p.blend == Blend::Alpha) return;
     SDL_SetTextureBlendMode(sprite.texture, ToSdl(p.blend));

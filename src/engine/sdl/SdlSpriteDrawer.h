@@ -16,7 +16,9 @@ public:
     enum class FillMethod { Horizontal, Vertical, Radial };
 
     struct Params {
-        // Where the sprite lands before rotation, in target pixels.
+        // Where the sprite lands before rotation, in target pixels. A
+        // negative width (height) mirrors it about x (y), as a negative scale
+        // mirrors about the origin.
         float x = 0.0f;
         float y = 0.0f;
         float width = 0.0f;
@@ -48,7 +50,7 @@ public:
     void SetColorMultiply(Rgba8 multiply) { multiply_ = multiply; }
     Rgba8 ColorMultiply() const { return multiply_; }
 
-    void Draw(const SdlSprite& sprite, const Params& params);
+    void Draw(const SdlSprite& sprite, const Params& given);
     void FillRect(float x, float y, float width, float height, Rgba8 color, Blend blend = Blend::Alpha);
 
 private:
