@@ -1,0 +1,78 @@
+#include "content/SpriteManifests.h"
+
+#include <string>
+
+namespace vellora {
+
+using Style = engine::SpriteArt::Style;
+
+std::string SpriteManifests::WorldAtlas(int worldID) { return "World_" + std::to_string(worldID); }
+
+void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
+    m.Add(SinglePictures, "MissingSprite", Style::Missing);
+
+    // World icons and product icons are shown by windows of every world.
+    m.Add(UIbasic, {"island_level_1", "island_level_2"}, Style::Icon);
+    m.Add(UIbasic,
+          {"bananas_symbol",          "bananas_juice_symbol",   "bananas_bread_symbol",  "bananas_muffin_symbol",
+           "cocos_symbol",            "cocos_water_symbol",     "cocos_milk_symbol",     "cocos_flakes_symbol",
+           "cocos_oil_symbol",        "stone_symbol",           "stone_brick_symbol",    "stone_cement_symbol",
+           "stone_wheel_symbol",      "stone_figure_symbol",    "salt_symbol",           "salt_black_symbol",
+           "salt_purple_symbol",      "salt_smoked_symbol",     "salt_radioactive_symbol", "copper_symbol",
+           "copper_wire_symbol",      "copper_pipes_symbol",    "copper_cents_symbol",   "copper_mugs_symbol",
+           "copper_pans_symbol",      "water_thermal_symbol",   "water_rose_symbol",     "water_herbal_symbol",
+           "water_bombs_symbol",      "sea_shell_symbol",       "sea_bowl_symbol",       "sea_necklace_symbol",
+           "sea_horn_symbol",         "sea_trident_symbol",     "lava_symbol",           "lava_salt_symbol",
+           "lava_cosmetic_symbol",    "lava_fertilizer_symbol", "lava_figure_symbol",    "lava_lamp_symbol"},
+          Style::Icon);
+    m.Add(UIbasic, {"box2_front", "box2_iso"}, Style::GoodsBox);
+
+    // Goods piles, per world; the names stand as the factory tables use them.
+    m.Add(WorldAtlas(1),
+          {"box_banana_front", "box_bananas_juice_front", "box_bananas_bread_front", "box_bananas_muffin_front",
+           "box_banana_iso", "box_cocos_front", "box_cocos_water_front", "box_cocos_milk_front",
+           "box_cocos_flakes_front", "box_cocos_oil_front", "box_cocos_iso"},
+          Style::GoodsBox);
+    m.Add(WorldAtlas(2),
+          {"box_stone_front",       "box_stone_brick_front", "box_stone_cement_front",   "box_stone_wheel_front",
+           "box_stone_figure_front", "box_stone_iso",        "box_stone_brick_iso",      "box_stone_cement_iso",
+           "box_stone_wheel_iso",   "box_stone_figure_iso",  "box_salt_front",           "box_salt_black_front",
+           "box_salt_purple_front", "box_salt_smoked_front", "box_salt_radioactive_front", "box_salt_iso",
+           "box_salt_black_iso",    "box_salt_purple_iso",   "box_salt_smoked_iso",      "box_salt_radioactive_iso",
+           "box_copper_front",      "box_copper_wire_front", "box_copper_pipes_front",   "box_copper_cents_front",
+           "box_copper_mugs_front", "box_copper_pans_front", "box_copper_iso",           "box_copper_wire_iso",
+           "box_copper_pipes_iso",  "box_copper_cents_iso",  "box_copper_mugs_iso",      "box_copper_pans_iso"},
+          Style::GoodsBox);
+    m.Add(WorldAtlas(3),
+          {"box_water_front",           "box_water_thermal_front",   "box_water_herbal_front", "box_water_bombs_front",
+           "box_water_water_bombs_front", "box_sea_shell_front",     "box_sea_bowl_front",     "box_sea_necklace_front",
+           "box_sea_horn_front",        "box_sea_trident_front",     "box_sea_shell_iso",      "box_sea_bowl_black_iso",
+           "box_sea_neckless_iso",      "box_sea_horn_iso",          "box_sea_trident_iso",    "box_lava_front",
+           "box_lava_salt_front",       "box_lava_cosmetics_front",  "box_lava_fertilizer_front",
+           "box_lava_figure_front",     "box_lava_lamp_front"},
+          Style::GoodsBox);
+
+    // The wooden dock path of worlds 1 and 3.
+    for (int world : {1, 3})
+        m.Add(WorldAtlas(world), {"dock1_way_start", "dock1_way_long", "dock1_way_1", "dock1_way_end"}, Style::Generic);
+
+    m.Add(ShipsAddonsSheet,
+          {"log_sail_active", "water_carnister_iso", "lifebuoy", "Motor_iso", "motor2_iso", "motor3_iso",
+           "Speed_Motor1_iso", "Speed_Motor2_Iso", "Speed_Motor3_Iso"},
+          Style::Generic);
+
+    // The remaining atlases and sheets, whose names are listed elsewhere.
+    for (std::string_view group : {Character, TutorialCharacters, EnemiesSheet, BattleMap1Sheet, BattleMap2Sheet})
+        m.AddGroup(group);
+}
+
+engine::SpriteManifest& SpriteManifests::Shared() {
+    static engine::SpriteManifest manifest = [] {
+        engine::SpriteManifest m;
+        AddBuiltIn(m);
+        return m;
+    }();
+    return manifest;
+}
+
+} // namespace vellora

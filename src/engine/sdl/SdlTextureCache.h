@@ -1,0 +1,51 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/AssetIndex.h"
+#include "engine/RgbaImage.h"
+#include "engine/SpriteArt.h"
+#include "engine/sdl/SdlSprite.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace vellora::engine::sdl {
+
+// Sprite textures by name, made on first use: the PNG of that name among the
+// asset overrides if there is one, else the generated picture. The textures
+// belong to one renderer and live until Clear or the cache's end.
+class SdlTextureCache {
+public:
+    explicit SdlTextureCache(SDL_Renderer* renderer, AssetIndex overrides = {});
+    ~SdlTextureCache();
+    SdlTextureCache(const SdlTextureCache&) = delete;
+    SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
+    // Never null while the renderer works; the pointer stays valid until
+    // Clear. A style of Auto is chosen from the name.
+    const SdlSprite* Get(std::string_view name, SpriteArt::Style style = SpriteArt::Style::Auto);
+
+    // A picture made elsewhere, under a key of the caller's choosing. An
+    // upload under a used key replaces the picture behind the same pointer.
+    const SdlSprite* Upload(std::string_view key, const RgbaImage& image, SpriteArt::Border border = {});
+
+    void Clear();
+    size_t Size() const { return sprites_.size(); }
+
+    // A texture of the picture, in the renderer's preferred layout, blending
+    // by alpha; null with a logged error on failure. The caller owns it.
+    static SDL_Texture* CreateTexture(SDL_Renderer* renderer, const RgbaImage& image);
+
+private:
+    std::unique_ptr<SdlSprite> Make(std::string_view name, SpriteArt::Style style);
+
+    SDL_Renderer* renderer_;
+    AssetIndex overrides_;
+    std::unordered_map<std::string, std::unique_ptr<SdlSprite>> sprites_;
+};
+
+} // namespace vellora::engine::sdl

@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include "content/SpriteManifests.h"
+
+using vellora::SpriteManifests;
+using Style = vellora::engine::SpriteArt::Style;
+
+TEST(SpriteManifests, BuiltInNamesSitInTheirAtlases) {
+    const auto& m = SpriteManifests::Shared();
+    EXPECT_EQ(m.Find(SpriteManifests::SinglePictures, "MissingSprite"), Style::Missing);
+    EXPECT_EQ(m.Find(SpriteManifests::UIbasic, "island_level_2"), Style::Icon);
+    EXPECT_EQ(m.Find(SpriteManifests::UIbasic, "lava_lamp_symbol"), Style::Icon);
+    EXPECT_EQ(m.Find(SpriteManifests::UIbasic, "box2_iso"), Style::GoodsBox);
+    EXPECT_EQ(m.Find(SpriteManifests::WorldAtlas(2), "box_salt_radioactive_iso"), Style::GoodsBox);
+    EXPECT_TRUE(m.Contains(SpriteManifests::WorldAtlas(3), "box_water_water_bombs_front"));
+    EXPECT_TRUE(m.Contains(SpriteManifests::WorldAtlas(3), "dock1_way_1"));
+    EXPECT_TRUE(m.Contains(SpriteManifests::ShipsAddonsSheet, "Speed_Motor2_Iso"));
+    // Large product icons are not drawn, so their lookup falls back.
+    EXPECT_FALSE(m.Contains(SpriteManifests::UIbasic, "bananas_symbol_large"));
+    EXPECT_FALSE(m.Contains(SpriteManifests::WorldAtlas(2), "box_banana_front"));
+    EXPECT_FALSE(m.Contains(SpriteManifests::WorldAtlas(2), "dock1_way_1"));
+    EXPECT_TRUE(m.HasGroup(SpriteManifests::Character));
+    EXPECT_FALSE(m.HasGroup(SpriteManifests::WorldAtlas(4)));
+}
