@@ -55,6 +55,12 @@ Engine::Engine(EngineConfig config)
 
 Engine::~Engine() {
     Shutdown();
+    // Objects made after the shutdown (by a late callback) go without callbacks.
+    for (auto& scene : scenes_) {
+        const auto roots = scene->roots_;
+        scene->roots_.clear();
+        for (GameObject* go : roots) delete go;
+    }
     current_ = nullptr;
 }
 
@@ -241,7 +247,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
     if (parent && parent->gameObject()->IsAlive()) {
         go->transform_.AttachRaw(parent, -1);
     } else {
-        go->scene_ = buildingScene_ ? buildingScene_ : activeScene_;
+        go->scene_ = buildingScene_ ? buildingScene_ : ActiveSceneOrNew();
         go->scene_->roots_.push_back(go);
     }
     if (buildDepth_ > 0) {
@@ -354,8 +360,17 @@ void Engine::RemoveRoot(GameObject* go) {
     if (go->scene_) std::erase(go->scene_->roots_, go);
 }
 
+Scene* Engine::ActiveSceneOrNew() {
+    if (!activeScene_) {
+        activeScene_ = NewScene(-1, "Untitled");
+        activeScene_->loaded_ = true;
+        loaded_.push_back(activeScene_);
+    }
+    return activeScene_;
+}
+
 void Engine::AddRoot(GameObject* go) {
-    if (!go->scene_) go->scene_ = activeScene_;
+    if (!go->scene_) go->scene_ = ActiveSceneOrNew();
     go->scene_->roots_.push_back(go);
 }
 
@@ -482,7 +497,7 @@ void Engine::AdvanceSceneOperations() {
         if (op.unload) {
             op.scene->loaded_ = false;
             std::erase(loaded_, op.scene);
-            if (activeScene_ == op.scene) activeScene_ = loaded_.front();
+            if (activeScene_ == op.scene) activeScene_ = loaded_.empty() ? nullptr : loaded_.front();
             op.op->progress_ = 1.0f;
             op.op->done_ = true;
             continue;

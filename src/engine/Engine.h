@@ -103,6 +103,10 @@ public:
     RoutineScheduler& routines() { return routines_; }
     TimerScheduler& timers() { return timers_; }
 
+    // What the renderer walks: the loaded scenes, then the persistent objects' scene.
+    const std::vector<Scene*>& loadedScenes() const { return loaded_; }
+    Scene* persistentScene() const { return persistent_; }
+
     // An object that wakes at once even inside a build scope (service hosts).
     GameObject* CreateImmediate(std::string name);
 
@@ -136,7 +140,7 @@ private:
     void SetRootScene(GameObject* go, Scene* scene);
     void RemoveRoot(GameObject* go);
     void AddRoot(GameObject* go);
-    Scene* SceneFor(Transform* parent);
+    Scene* ActiveSceneOrNew();
     void EndBuild();
 
     // Phases.

@@ -1,6 +1,7 @@
 #pragma once
 #include <coroutine>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 namespace vellora::engine {
@@ -94,5 +95,10 @@ struct WaitSeconds {
     void await_suspend(Routine::Handle h) const noexcept;
     void await_resume() const noexcept {}
 };
+
+// GCC 12 needs these trivially destructible (see above).
+static_assert(std::is_trivially_destructible_v<NextFrame>);
+static_assert(std::is_trivially_destructible_v<EndOfFrame>);
+static_assert(std::is_trivially_destructible_v<WaitSeconds>);
 
 } // namespace vellora::engine

@@ -114,3 +114,20 @@ TEST_F(EventTest, StaticResetClearsEveryEvent) {
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(resets, 1);
 }
+
+TEST_F(EventTest, BoundCallbacksNeverRunOnADestroyedOwner) {
+    Listener* a = Make("a");
+    Action<> bound = Bind(a, &Listener::OnChanged);
+    Action<int> lambda = Bind<int>(a, [](int v) { calls.push_back("lambda" + std::to_string(v)); });
+    Action<> plain = &StaticListener;
+    bound();
+    lambda(1);
+    Object::Destroy(a->gameObject());
+    EXPECT_FALSE(bound);
+    bound();
+    lambda(2);
+    plain();
+    Step();
+    bound(); // after the memory is gone too
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "lambda1", "static"}));
+}

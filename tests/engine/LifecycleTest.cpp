@@ -189,6 +189,7 @@ TEST_F(LifecycleTest, FirstSingleInstanceWinsAndSurvivesSceneLoads) {
     auto* second = Create("second")->AddComponent<Single>();
     EXPECT_TRUE(first->won);
     EXPECT_FALSE(second->won);
+    EXPECT_FALSE(second->IsAlive()); // the copy destroyed its own object
     EXPECT_EQ(Single::instance.get(), first);
     Step();
     SceneManager::LoadScene(70);
