@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/BuildScope.h"
 #include "engine/GameObject.h"
@@ -12,7 +13,18 @@ std::unordered_map<std::string, Resources::Builder>& Templates() {
     static std::unordered_map<std::string, Resources::Builder> templates;
     return templates;
 }
+std::vector<Resources::UnloadHook>& UnloadHooks() {
+    static std::vector<Resources::UnloadHook> hooks;
+    return hooks;
+}
 } // namespace
+
+void Resources::UnloadUnusedAssets() {
+    for (const auto& hook : UnloadHooks())
+        if (hook) hook();
+}
+
+void Resources::AddUnloadHook(UnloadHook hook) { UnloadHooks().push_back(std::move(hook)); }
 
 void Resources::RegisterTemplate(std::string name, Builder builder) { Templates()[std::move(name)] = std::move(builder); }
 

@@ -32,6 +32,12 @@ public:
     // created, when no template has the name.
     static GameObject* Instantiate(std::string_view name, Vec3 position = {}, Transform* parent = nullptr,
                                    float rotationZ = 0.0f);
+
+    // Frees loaded pictures and sounds that nothing uses any more (the
+    // renderer's caches hook in here; templates are code and stay).
+    static void UnloadUnusedAssets();
+    using UnloadHook = std::function<void()>;
+    static void AddUnloadHook(UnloadHook hook);
 };
 
 } // namespace vellora::engine
