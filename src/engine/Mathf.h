@@ -5,7 +5,7 @@
 
 namespace vellora::engine {
 
-// Float helpers with the names and edge behaviour a 2D-engine user expects.
+// Float helpers for movers, fades and easing.
 struct Mathf {
     static constexpr float PI = 3.14159265358979f;
     static constexpr float Deg2Rad = PI / 180.0f;
@@ -35,7 +35,7 @@ struct Mathf {
     }
     static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
     static float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
-    // Critically damped spring towards target (the usual game-engine smooth damp).
+    // Critically damped spring towards target; velocity carries over between calls.
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
                             float deltaTime);
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {

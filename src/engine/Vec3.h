@@ -11,7 +11,7 @@ struct Vec3 {
 
     constexpr Vec3() = default;
     constexpr Vec3(float x_, float y_, float z_ = 0.0f) : x(x_), y(y_), z(z_) {}
-    constexpr Vec3(Vec2 v) : x(v.x), y(v.y), z(0.0f) {} // NOLINT: like the engine we stand in for
+    constexpr Vec3(Vec2 v) : x(v.x), y(v.y), z(0.0f) {} // NOLINT: a 2D point is a 3D one at z 0
 
     static constexpr Vec3 zero() { return {0.0f, 0.0f, 0.0f}; }
     static constexpr Vec3 one() { return {1.0f, 1.0f, 1.0f}; }
