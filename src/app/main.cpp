@@ -1,6 +1,7 @@
-#include <cstdio>
+#include "engine/AppRunner.h"
 
-int main(int, char**) {
-    std::puts("vellora");
-    return 0;
+// The window back ends (SDL) and the game's scenes plug in here.
+int main(int argc, char** argv) {
+    vellora::engine::AppHooks hooks;
+    return vellora::engine::AppRunner::Main(argc, argv, hooks);
 }

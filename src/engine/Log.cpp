@@ -1,14 +1,146 @@
 #include "engine/Log.h"
 
+#include "engine/CaptureLogSink.h"
+
+#include <cxxabi.h>
+#include <execinfo.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
 
 namespace vellora::engine {
+namespace {
 
-void Log::Write(LogLevel level, std::string_view text) {
-    const char* tag = level == LogLevel::Error ? "error" : level == LogLevel::Warning ? "warning" : "info";
-    std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(text.size()), text.data());
+class StderrLogSink final : public LogSink {
+public:
+    void Write(LogLevel level, std::string_view text) override {
+        std::fprintf(stderr, "[%s] %.*s\n", Log::LevelName(level), static_cast<int>(text.size()), text.data());
+    }
+};
+
+struct LogState {
+    std::mutex mutex;
+    std::vector<std::shared_ptr<LogSink>> sinks{std::make_shared<StderrLogSink>()};
+    LogLevel minimum = LogLevel::Info;
+    std::function<std::string()> traceOverride;
+};
+
+LogState& State() {
+    // Never destroyed: threads and static destructors may still log at exit.
+    static LogState* state = new LogState();
+    return *state;
 }
 
-std::string Log::StackTrace() { return {}; }
+// "binary(mangled+0x1f) [0x...]" -> the demangled function name, or the raw text.
+std::string DescribeFrame(const char* symbol) {
+    std::string text(symbol);
+    const auto open = text.find('(');
+    const auto plus = text.find('+', open == std::string::npos ? 0 : open);
+    if (open == std::string::npos || plus == std::string::npos || plus == open + 1) return text;
+    const std::string mangled = text.substr(open + 1, plus - open - 1);
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    return name;
+}
+
+} // namespace
+
+void CaptureLogSink::Write(LogLevel level, std::string_view text) {
+    std::lock_guard lock(mutex_);
+    lines_.push_back({level, std::string(text)});
+}
+
+std::vector<CaptureLogSink::Line> CaptureLogSink::Lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+}
+
+int CaptureLogSink::Count(std::string_view part) const {
+    std::lock_guard lock(mutex_);
+    int n = 0;
+    for (const auto& line : lines_) n += line.text.find(part) != std::string::npos;
+    return n;
+}
+
+int CaptureLogSink::Count(std::string_view part, LogLevel level) const {
+    std::lock_guard lock(mutex_);
+    int n = 0;
+    for (const auto& line : lines_) n += line.level == level && line.text.find(part) != std::string::npos;
+    return n;
+}
+
+void CaptureLogSink::Clear() {
+    std::lock_guard lock(mutex_);
+    lines_.clear();
+}
+
+const char* Log::LevelName(LogLevel level) {
+    return level == LogLevel::Error ? "error" : level == LogLevel::Warning ? "warning" : "info";
+}
+
+void Log::Write(LogLevel level, std::string_view text) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (level < s.minimum) return;
+    for (const auto& sink : s.sinks) sink->Write(level, text);
+}
+
+void Log::SetMinimumLevel(LogLevel level) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.minimum = level;
+}
+
+void Log::SetSinks(std::vector<std::shared_ptr<LogSink>> sinks) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.sinks = std::move(sinks);
+    if (s.sinks.empty()) s.sinks.push_back(std::make_shared<StderrLogSink>());
+}
+
+void Log::AddSink(std::shared_ptr<LogSink> sink) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.sinks.push_back(std::move(sink));
+}
+
+void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    std::erase(s.sinks, sink);
+}
+
+void Log::SetStackTraceOverride(std::function<std::string()> provider) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.traceOverride = std::move(provider);
+}
+
+std::string Log::StackTrace() {
+    {
+        auto& s = State();
+        std::function<std::string()> provider;
+        {
+            std::lock_guard lock(s.mutex);
+            provider = s.traceOverride;
+        }
+        if (provider) return provider();
+    }
+    void* frames[64];
+    const int count = backtrace(frames, 64);
+    char** symbols = backtrace_symbols(frames, count);
+    if (!symbols) return {};
+    std::string out;
+    // Frame 0 is this function.
+    for (int i = 1; i < count; ++i) {
+        out += DescribeFrame(symbols[i]);
+        out += '\n';
+    }
+    std::free(symbols);
+    return out;
+}
 
 } // namespace vellora::engine

@@ -5,25 +5,34 @@
 
 #include "core/LogHelper.h"
 #include "engine/Log.h"
+#include "support/EngineTest.h"
 
 namespace vellora {
 namespace {
 
-// The engine's default sink writes to stderr; capture it to see the whole line.
-template <typename F>
-std::string Captured(F&& write) {
-    testing::internal::CaptureStderr();
-    write();
-    return testing::internal::GetCapturedStderr();
-}
+class LogHelperTest : public test::EngineTest {};
 
-TEST(LogHelper, MessageThenBlankLineThenStackTrace) {
-    const std::string trace = engine::Log::StackTrace();
-    EXPECT_NE(Captured([] { LogHelper::Log("A"); }).find("A\n\n" + trace), std::string::npos);
-    EXPECT_NE(Captured([] { LogHelper::LogWarning("W"); }).find("W\n\n" + trace), std::string::npos);
-    EXPECT_NE(Captured([] { LogHelper::LogError("E"); }).find("E\n\n" + trace), std::string::npos);
-    EXPECT_NE(Captured([] { LogHelper::Log("A", {1, 0, 0, 1}); }).find("<color=#FF0000>A</color>\n\n" + trace),
-              std::string::npos);
+TEST_F(LogHelperTest, MessageThenBlankLineThenStackTrace) {
+    using engine::LogLevel;
+    struct Case {
+        void (*write)();
+        LogLevel level;
+        const char* line;
+    };
+    const Case cases[] = {
+        {[] { LogHelper::Log("A"); }, LogLevel::Info, "A\n\n  at TestStackTrace\n"},
+        {[] { LogHelper::LogWarning("W"); }, LogLevel::Warning, "W\n\n  at TestStackTrace\n"},
+        {[] { LogHelper::LogError("E"); }, LogLevel::Error, "E\n\n  at TestStackTrace\n"},
+        {[] { LogHelper::Log("A", {1, 0, 0, 1}); }, LogLevel::Info, "<color=#FF0000>A</color>\n\n  at TestStackTrace\n"},
+    };
+    for (const auto& c : cases) {
+        logs().Clear();
+        c.write();
+        const auto lines = logs().Lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].level, c.level);
+        EXPECT_EQ(lines[0].text, c.line);
+    }
 }
 
 TEST(LogHelper, ColourTagClampsAndScalesIgnoringAlpha) {

@@ -1,0 +1,89 @@
+#include "engine/AppRunner.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/DesktopPlatform.h"
+#include "engine/FileKeyValueStore.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+
+namespace vellora::engine {
+namespace {
+
+volatile int stopFlag = 0;
+
+extern "C" void OnStopSignal(int) {
+    stopFlag = 1;
+}
+
+} // namespace
+
+bool AppRunner::HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+int AppRunner::Main(int argc, const char* const* argv, const AppHooks& hooks) {
+    std::string error;
+    const auto options = CommandLine::Parse(argc, argv, &error);
+    if (!options) {
+        std::fprintf(stderr, "vellora: %s\n%s", error.c_str(), CommandLine::Usage());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(CommandLine::Usage(), stdout);
+        return 0;
+    }
+    return Run(*options, hooks);
+}
+
+int AppRunner::Run(const AppOptions& options, const AppHooks& hooks) {
+    EngineConfig config;
+    bool windowed = false;
+    if (!options.headless && HasDisplay() && hooks.createWindowBackends) windowed = hooks.createWindowBackends(config);
+    if (!windowed) {
+        config.window.reset();
+        config.renderer.reset();
+        config.audio.reset();
+        Log::Info(options.headless ? "Running headless" : "Running headless: no window back end for this display");
+    }
+
+    const uint64_t seed = options.seed ? *options.seed
+                                       : static_cast<uint64_t>(
+                                             std::chrono::system_clock::now().time_since_epoch().count());
+    Random::Shared().Seed(seed);
+
+    std::string dataDir = options.dataDirectory;
+    if (dataDir.empty() && config.window) dataDir = config.window->PreferredDataDirectory();
+    auto platform = std::make_unique<DesktopPlatform>(dataDir);
+    config.store = std::make_unique<FileKeyValueStore>(platform->dataDirectory() + "/settings.txt");
+    config.platform = std::move(platform);
+
+    Engine engine(std::move(config));
+    if (hooks.registerScenes) hooks.registerScenes();
+    if (!SceneManager::HasScene(0)) SceneManager::RegisterScene(0, "Empty", nullptr);
+    SceneManager::LoadScene(0);
+
+    stopFlag = 0;
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
+    RunOptions run;
+    run.seconds = options.seconds.value_or(-1.0);
+    run.fixedDeltaTime = options.deltaTime.value_or(0.0f);
+    run.stopFlag = &stopFlag;
+    int code = engine.Run(run);
+
+    if (!options.screenshotPath.empty() && !engine.WriteScreenshot(options.screenshotPath)) code = 1;
+    engine.Shutdown();
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    return code;
+}
+
+} // namespace vellora::engine

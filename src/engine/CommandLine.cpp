@@ -1,0 +1,93 @@
+#include "engine/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace vellora::engine {
+namespace {
+
+bool ParseDouble(const std::string& s, double& out) {
+    const char* end = s.data() + s.size();
+    const auto r = std::from_chars(s.data(), end, out);
+    return !s.empty() && r.ec == std::errc() && r.ptr == end && std::isfinite(out);
+}
+
+bool ParseUnsigned(const std::string& s, uint64_t& out) {
+    const char* end = s.data() + s.size();
+    const auto r = std::from_chars(s.data(), end, out);
+    return !s.empty() && r.ec == std::errc() && r.ptr == end;
+}
+
+} // namespace
+
+const char* CommandLine::Usage() {
+    return "Usage: vellora [options]\n"
+           "  --headless          no window and no sound device (also when no display is found)\n"
+           "  --seconds S         stop after S simulated seconds\n"
+           "  --dt D              fixed frame time D seconds instead of the real clock; runs as fast as possible\n"
+           "  --seed N            seed of the game's random source\n"
+           "  --data-dir DIR      keep saves and settings in DIR\n"
+           "  --screenshot FILE   write a PNG of the last frame before exiting\n"
+           "  --help              this text\n";
+}
+
+std::optional<AppOptions> CommandLine::Parse(int argc, const char* const* argv, std::string* error) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
+    return Parse(args, error);
+}
+
+std::optional<AppOptions> CommandLine::Parse(const std::vector<std::string>& args, std::string* error) {
+    AppOptions o;
+    auto fail = [&](std::string message) -> std::optional<AppOptions> {
+        if (error) *error = std::move(message);
+        return std::nullopt;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name.resize(eq);
+        }
+        auto value = [&](std::string& out) -> bool {
+            if (inlineValue) {
+                out = *inlineValue;
+                return true;
+            }
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (name == "--headless" && !inlineValue) {
+            o.headless = true;
+        } else if ((name == "--help" || name == "-h") && !inlineValue) {
+            o.help = true;
+        } else if (name == "--seconds") {
+            double s;
+            if (!value(v) || !ParseDouble(v, s) || s < 0) return fail("--seconds needs a number of seconds >= 0");
+            o.seconds = s;
+        } else if (name == "--dt") {
+            double d;
+            if (!value(v) || !ParseDouble(v, d) || d <= 0 || d > 3600)
+                return fail("--dt needs a frame time in seconds, > 0");
+            o.deltaTime = static_cast<float>(d);
+        } else if (name == "--seed") {
+            uint64_t n;
+            if (!value(v) || !ParseUnsigned(v, n)) return fail("--seed needs a whole number >= 0");
+            o.seed = n;
+        } else if (name == "--data-dir") {
+            if (!value(v) || v.empty()) return fail("--data-dir needs a directory");
+            o.dataDirectory = v;
+        } else if (name == "--screenshot") {
+            if (!value(v) || v.empty()) return fail("--screenshot needs a file name");
+            o.screenshotPath = v;
+        } else {
+            return fail("unknown option: " + args[i]);
+        }
+    }
+    return o;
+}
+
+} // namespace vellora::engine

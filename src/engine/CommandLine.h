@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vellora::engine {
+
+// The game's command-line options.
+struct AppOptions {
+    bool headless = false;              // --headless
+    std::optional<double> seconds;      // --seconds S: stop after S simulated seconds
+    std::optional<float> deltaTime;     // --dt D: fixed frame time, as fast as possible
+    std::optional<uint64_t> seed;       // --seed N
+    std::string dataDirectory;          // --data-dir DIR
+    std::string screenshotPath;         // --screenshot FILE
+    bool help = false;                  // --help, -h
+};
+
+// Reads "--name value" and "--name=value". Null with a message in `error` for
+// an unknown option, a missing value or a value out of range.
+class CommandLine {
+public:
+    static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string* error);
+    static std::optional<AppOptions> Parse(int argc, const char* const* argv, std::string* error);
+    static const char* Usage();
+};
+
+} // namespace vellora::engine
