@@ -4,6 +4,8 @@
 #include <tuple>
 #include <vector>
 
+#include "core/GameData.h"
+
 namespace vellora {
 namespace {
 
@@ -45,6 +47,16 @@ const std::map<Key, P>& ProducerTypes() {
     return types;
 }
 
+const std::map<P, int>& MaxVisualLevels() {
+    // ShipI has no row: its look never changes.
+    static const std::map<P, int> levels = {
+        {P::ShipA, 14}, {P::ShipB, 14}, {P::ShipC, 14}, {P::ShipD, 14}, {P::ShipE, 14}, {P::ShipF, 14},
+        {P::ShipG, 14}, {P::ShipH, 14}, {P::MineA, 4},  {P::MineB, 4},  {P::MineC, 4},  {P::PumpA, 4},
+        {P::PumpB, 4},
+    };
+    return levels;
+}
+
 } // namespace
 
 DeliveryProducerType DeliveryCatalog::GetDeliveryProducerType(int worldID, int dock, int producerOrd) {
@@ -54,6 +66,33 @@ DeliveryProducerType DeliveryCatalog::GetDeliveryProducerType(int worldID, int d
     for (const auto& row : ProducerRows())
         if (std::get<0>(row.key) == worldID) return row.type;
     return P::Undefined;
+}
+
+float DeliveryCatalog::GetTotalTimePerDeliveryType(DeliveryProducerType type) {
+    if (GameData::CurrentWorldID() == 1 && GameData::Data().Statistics.DeliveriesCount < 1) return 4.0f;
+    switch (type) {
+    case P::ShipA: return 8.0f;
+    case P::ShipB: return 10.0f;
+    case P::ShipC: return 12.0f;
+    case P::ShipD: return 20.0f;
+    case P::ShipE: return 18.0f;
+    case P::ShipF: return 22.0f;
+    case P::ShipG: return 14.0f;
+    case P::ShipH: return 24.0f;
+    case P::ShipI: return 16.0f;
+    case P::MineA:
+    case P::MineB:
+    case P::MineC:
+    case P::PumpA:
+    case P::PumpB: return 6.0f;
+    default: return 10.0f;
+    }
+}
+
+int DeliveryCatalog::GetMaxVisualLevel(DeliveryProducerType type, int) {
+    const auto& levels = MaxVisualLevels();
+    const auto it = levels.find(type);
+    return it != levels.end() ? it->second : 0;
 }
 
 } // namespace vellora
