@@ -14,6 +14,9 @@ public:
     int MaxBattleID = 1; // the next battle to fight
     AssignmentMap AssignedChampions;
 
+    // Derived, not saved.
+    int CompletedBattleID() const { return MaxBattleID - 1; }
+
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {
         v("MaxBattleID", self.MaxBattleID, SaveMemberKind::Property);

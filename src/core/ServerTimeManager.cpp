@@ -1,9 +1,16 @@
 #include "core/ServerTimeManager.h"
 
+#include "engine/StaticReset.h"
+
 namespace vellora {
 
 engine::DateTime ServerTimeManager::lastActualServerTime{};
 float ServerTimeManager::timeAdding = 0.0f;
+
+namespace {
+[[maybe_unused]] const bool reset =
+    engine::StaticReset::Register([] { ServerTimeManager::SetServerTime(engine::DateTime()); });
+} // namespace
 
 engine::DateTime ServerTimeManager::ServerTime() { return lastActualServerTime.AddSeconds(timeAdding); }
 
@@ -13,5 +20,9 @@ void ServerTimeManager::SetServerTime(engine::DateTime serverTime) {
     lastActualServerTime = serverTime;
     timeAdding = 0.0f;
 }
+
+// Stand-in until the backend's time request exists: the login's data
+// comparison already delivers a time.
+void ServerTimeManager::RefreshTime() {}
 
 } // namespace vellora

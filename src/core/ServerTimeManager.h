@@ -15,6 +15,8 @@ public:
 
     // Stores a backend time and restarts the local count.
     static void SetServerTime(engine::DateTime serverTime);
+    // Asks the backend for its time now.
+    static void RefreshTime();
 
 private:
     static engine::DateTime lastActualServerTime;

@@ -1,5 +1,6 @@
 #include "progression/MonumentModel.h"
 
+#include "core/ServerTimeManager.h"
 #include "production/WorldCatalog.h"
 
 namespace vellora {
@@ -8,5 +9,7 @@ MonumentModel::MonumentModel(int worldID, int monumentOrd) : WorldID(worldID), M
     const auto& stages = WorldCatalog::GetWorldConfig(worldID).StagesPerMonuments;
     if (auto it = stages.find(monumentOrd); it != stages.end()) MaxStage = it->second;
 }
+
+engine::TimeSpan MonumentModel::BuildCompleteIn() const { return BuildCompleteAt - ServerTimeManager::ServerTime(); }
 
 } // namespace vellora

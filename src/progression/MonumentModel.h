@@ -22,6 +22,12 @@ public:
     engine::DateTime BuildCompleteAt; // server time the running stage completes
     int StageAdsRemaining = 0;
 
+    // Derived, not saved.
+    // The current stage is the last one.
+    bool IsAtMaxStage() const { return CurrentStage == MaxStage; }
+    // From the server time to the build's completion; zero or negative when done.
+    engine::TimeSpan BuildCompleteIn() const;
+
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {
         v("WorldID", self.WorldID, SaveMemberKind::Field);

@@ -1,4 +1,9 @@
 #pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
 
 namespace vellora {
 
@@ -39,6 +44,19 @@ public:
         SpendAmountTokens = 101,
         EarnAmountTokens = 102,
     };
+
+    // One quest definition.
+    struct QuestDefinition {
+        Type type{};
+        double targetValue = 0.0;
+        int affectsID = 0;
+        std::optional<std::string> boxReward;
+    };
+    // (world id, progress stars of that world, quest id) -> definition.
+    using Key = std::tuple<int, int, int>;
+    static const std::map<Key, QuestDefinition> catalog;
+    // (world, star count) -> quests needed for the next star.
+    static const std::map<std::pair<int, int>, int> questsToStarUp;
 
     // The highest star level the quests of the world lead to: 5 for worlds 1
     // to 4, 0 for a world without quests.

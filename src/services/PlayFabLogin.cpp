@@ -1,7 +1,112 @@
 #include "services/PlayFabLogin.h"
 
+#include <algorithm>
+
+#include "core/InitGame.h"
+#include "core/LoadingScreenManager.h"
+#include "core/ServerTimeManager.h"
+#include "engine/Engine.h"
+#include "engine/Platform.h"
+#include "engine/RoutineHost.h"
+#include "engine/StaticReset.h"
+#include "engine/WallClock.h"
+#include "services/PlayFabUserData.h"
+
 namespace vellora {
 
 std::optional<std::string> PlayFabLogin::AdvertisingID;
+bool PlayFabLogin::LoggedIn = false;
+std::string PlayFabLogin::PlayFabID;
+bool PlayFabLogin::GooglePlayGamesAuthenticated = false;
+bool PlayFabLogin::GooglePlayGamesLinkedToPlayFab = false;
+bool PlayFabLogin::GameCenterLinkedToPlayFab = false;
+bool PlayFabLogin::ReadyToLoadMainScene = false;
+PlayFabLogin::StandInBackend PlayFabLogin::Backend;
+
+namespace {
+int attempts = 0;
+int failures = 0;
+// A newer login makes the answers of an older one stale.
+int generation = 0;
+engine::RoutineHandle pending;
+
+[[maybe_unused]] const bool reset = engine::StaticReset::Register([] {
+    PlayFabLogin::AdvertisingID.reset();
+    PlayFabLogin::LoggedIn = false;
+    PlayFabLogin::PlayFabID.clear();
+    PlayFabLogin::GooglePlayGamesAuthenticated = false;
+    PlayFabLogin::GooglePlayGamesLinkedToPlayFab = false;
+    PlayFabLogin::GameCenterLinkedToPlayFab = false;
+    PlayFabLogin::ReadyToLoadMainScene = false;
+    PlayFabLogin::Backend = {};
+    attempts = 0;
+    failures = 0;
+    generation = 0;
+    pending = {};
+});
+
+bool Current(int gen) { return gen == generation; }
+
+// The cloud data comparison: gives the server time and opens the gate, with a
+// result or with an error alike.
+engine::Routine CompareData(int gen) {
+    co_await engine::WaitSeconds{PlayFabLogin::Backend.answerSeconds};
+    if (!Current(gen)) co_return;
+    // The stand-in server's clock is the device's.
+    ServerTimeManager::SetServerTime(engine::WallClock::Current().UtcNow());
+    if (!ServerTimeManager::IsOnline()) ServerTimeManager::RefreshTime();
+    PlayFabUserData::NextUserDataUpdate = ServerTimeManager::ServerTime().AddSeconds(35.0);
+    LoadingScreenManager::ReportPlayFabDataCompare();
+    PlayFabLogin::ReadyToLoadMainScene = true;
+}
+
+engine::Routine Attempt(int gen, float delay) {
+    co_await engine::WaitSeconds{delay};
+    if (!Current(gen)) co_return;
+    ++attempts;
+    const int allowed = PlayFabLogin::Backend.failuresBeforeSuccess;
+    if (allowed >= 0 && failures >= allowed) {
+        LoadingScreenManager::ReportPlayFabLogin();
+        PlayFabLogin::LoggedIn = true;
+        PlayFabLogin::PlayFabID = engine::Platform::Current().deviceId();
+        PlayFabLogin::OnPlayFabLoginEvent.Raise();
+        pending = engine::RoutineHost::Start(CompareData(gen));
+        co_return;
+    }
+    ++failures;
+    if (failures >= 4) {
+        PlayFabLogin::ReadyToLoadMainScene = true;
+        LoadingScreenManager::ReportOfflineRescue();
+    }
+    const float retry = std::min(30.0f, 0.75f * static_cast<float>(failures));
+    pending = engine::RoutineHost::Start(Attempt(gen, retry + PlayFabLogin::Backend.answerSeconds));
+}
+} // namespace
+
+int PlayFabLogin::Attempts() { return attempts; }
+int PlayFabLogin::Failures() { return failures; }
+
+// Stand-in: there is no games service to configure yet.
+void PlayFabLogin::GooglePlayGamesConfigure() {}
+
+// Stand-in: without a games service nothing is ever signed in to link.
+void PlayFabLogin::LinkGooglePlayGamesToPlayFab() {}
+
+void PlayFabLogin::Login(bool) {
+    failures = 0;
+    GooglePlayGamesAuthenticated = false;
+    GooglePlayGamesLinkedToPlayFab = false;
+    ++generation;
+    if (engine::Engine::Exists()) engine::RoutineHost::Stop(pending);
+    if (!InitGame::instance || !InitGame::instance->MainSceneLoaded) LoadingScreenManager::ReportGamePlatformInit();
+    // The games sign-in (with its prompt when asked for by hand) is not there
+    // yet, so the stand-in goes straight on to the backend.
+    pending = engine::RoutineHost::Start(Attempt(generation, Backend.answerSeconds));
+}
+
+void PlayFabLogin::PlatformAuthenticationCheck() {
+    // The stand-in platform never has a signed-in games user.
+    GooglePlayGamesAuthenticated = false;
+}
 
 } // namespace vellora

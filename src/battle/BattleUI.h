@@ -1,0 +1,30 @@
+#pragma once
+#include <map>
+
+#include "battle/BattleMapUI.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/SingleInstance.h"
+
+namespace vellora {
+
+// The battle view switcher with its map views. Showing the map or the arena
+// comes with the battle views.
+class BattleUI : public engine::Component, public engine::SingleInstance<BattleUI> {
+public:
+    enum class State { None = 0, BattleMap = 1, BattleStartWindow = 2, BattleMain = 3 };
+
+    void SetState(State newState) { state = newState; }
+    // Stores the map view under its id, replacing one stored before.
+    void SetBattleMapUI(int id, BattleMapUI* battleMapUI) { battleMaps[id] = battleMapUI; }
+    // Makes sure the views of the current map and its neighbours exist and shows the current one.
+    void Init() {}
+
+    State state = State::None;
+    std::map<int, engine::Ref<BattleMapUI>> battleMaps;
+
+protected:
+    void Awake() override { ClaimInstance(); }
+};
+
+} // namespace vellora

@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace vellora {
+
+// A companion animal's look and state. Filled with the animals.
+class AnimalHandler : public engine::Component {};
+
+} // namespace vellora

@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace vellora {
+
+// Moves a companion animal. Filled with the animals.
+class AnimalMovementHandler : public engine::Component {};
+
+} // namespace vellora

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/SingleInstance.h"
+
+namespace vellora {
+
+// The animal pool; companions are spawned under its object. Its pooling comes
+// with the animals.
+class AnimalPool : public engine::Component, public engine::SingleInstance<AnimalPool> {
+protected:
+    void Awake() override { ClaimInstance(); }
+};
+
+} // namespace vellora

@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace vellora {
+
+// The walker of the delivery leg that pooled carrier characters get. Its walking comes
+// with the carriers' presentation.
+class CharacterCarrierDeliveryShip : public engine::Component {};
+
+} // namespace vellora

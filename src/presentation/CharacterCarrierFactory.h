@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace vellora {
+
+// The walker of the factory leg that pooled carrier characters get. Its walking comes
+// with the carriers' presentation.
+class CharacterCarrierFactory : public engine::Component {};
+
+} // namespace vellora

@@ -1,0 +1,44 @@
+#pragma once
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/SingleInstance.h"
+#include "engine/Vec3.h"
+#include "presentation/CharacterHandler.h"
+
+namespace vellora {
+
+// The pool of walking characters that carriers, station champions and
+// fighters are taken from. Pooled characters are bare CharacterHandler
+// objects until the character rig exists.
+class CharacterPool : public engine::Component, public engine::SingleInstance<CharacterPool> {
+public:
+    // Starts creating the pooled characters over time, one every 0.15 / x s,
+    // and returns the seconds the start-up waits: 4 / x * 1.1, with x the
+    // device memory in GB (doubled on iPhone), at least 2. Without a pool in
+    // the scene only the time is computed.
+    static float CreateCharacterPool();
+    // The memory factor x above.
+    static float MemoryFactor();
+
+    // Takes a character from the pool (creating one, with an error, when the
+    // pool is empty), places it and sets its sorting mode.
+    CharacterHandler* GetCharacter(engine::Vec3 position, CharacterHandler::LayerManagementType layerManagementType);
+    // Called once after the pool is spawned.
+    void Init() {}
+
+    int pooledCount() const;
+
+protected:
+    void Awake() override { ClaimInstance(); }
+
+private:
+    CharacterHandler* CreateCharacter();
+    static engine::Routine Fill(engine::Ref<CharacterPool> pool, float interval);
+
+    std::vector<engine::Ref<CharacterHandler>> pool_;
+    int created_ = 0;
+};
+
+} // namespace vellora

@@ -1,0 +1,21 @@
+#pragma once
+#include <set>
+
+#include "engine/Component.h"
+#include "engine/SingleInstance.h"
+#include "progression/TutorialCatalog.h"
+
+namespace vellora {
+
+// The tutorial's dialog panel (may be absent). So far the dialogs shown
+// since the app started; opening dialogs comes with the tutorial.
+class TutorialDialogUI : public engine::Component, public engine::SingleInstance<TutorialDialogUI> {
+public:
+    // In memory only.
+    std::set<TutorialCatalog::TutorialDialogType> alreadyShown;
+
+protected:
+    void Awake() override { ClaimInstance(); }
+};
+
+} // namespace vellora

@@ -1,0 +1,30 @@
+#include "services/AttributionManager.h"
+
+#include "engine/RoutineHost.h"
+#include "engine/StaticReset.h"
+#include "shop/AppLovinManager.h"
+
+namespace vellora {
+
+std::string AttributionManager::AppsFlyerID;
+
+namespace {
+[[maybe_unused]] const bool reset = engine::StaticReset::Register([] { AttributionManager::AppsFlyerID.clear(); });
+
+bool AdSdkReady() { return AppLovinManager::instance && AppLovinManager::instance->SDKInitialized; }
+
+engine::Routine StartAttribution() {
+    while (!AdSdkReady()) co_await engine::NextFrame{};
+    // The attribution service starts here once it is attached; until then no id is learnt.
+}
+
+engine::Routine CheckCrashReporting() {
+    co_await engine::NextFrame{};
+    // The dependency check of the crash reporter runs here once it is attached.
+}
+} // namespace
+
+void AttributionManager::AppsflyerStart() { engine::RoutineHost::Start(StartAttribution()); }
+void AttributionManager::FirebaseStart() { engine::RoutineHost::Start(CheckCrashReporting()); }
+
+} // namespace vellora

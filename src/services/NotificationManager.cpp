@@ -1,0 +1,11 @@
+#include "services/NotificationManager.h"
+
+namespace vellora {
+
+void NotificationManager::ClearNotificationsExternal() {}
+void NotificationManager::InitNotifications() {}
+void NotificationManager::ScheduleAdBoostNotificationExternal() {}
+
+engine::Routine NotificationManager::RunScheduling(bool) { co_return; }
+
+} // namespace vellora

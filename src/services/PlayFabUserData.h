@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/DateTime.h"
+
+namespace vellora {
+
+// The backend's player data: the switches it sends with the login data
+// comparison and the cloud copy of the save. The cloud upload is a stand-in
+// that succeeds at once while logged in; the backend client fills it later.
+class PlayFabUserData {
+public:
+    PlayFabUserData() = delete;
+
+    static bool DevMode;
+    static bool AdTesterMode;
+    static bool PublisherMode;
+    // Ads switched off for this player.
+    static bool BackendAdDisabled;
+    // The backend's store-review flag.
+    static bool PurchaseReview;
+
+    // The save record's last sync time.
+    static engine::DateTime LastUserDataUpdatedDate();
+    static void SetLastUserDataUpdatedDate(engine::DateTime value);
+    // UTC time of the last upload request.
+    static engine::DateTime LastUserDataTriggeredDate;
+    // Server time of the next automatic upload.
+    static engine::DateTime NextUserDataUpdate;
+    static bool UpdateUserDataInProgress;
+
+    // Sends the save to the backend (every world when complete, else the
+    // worlds saved within the last 12 h); nothing when not logged in.
+    static void UpdateUserData(bool complete);
+};
+
+} // namespace vellora

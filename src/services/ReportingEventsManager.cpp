@@ -1,0 +1,69 @@
+#include "services/ReportingEventsManager.h"
+
+#include <algorithm>
+
+#include "core/GameData.h"
+#include "engine/StaticReset.h"
+#include "services/AppsFlyerHelper.h"
+
+namespace vellora {
+
+std::vector<ReportingEventsManager::Event> ReportingEventsManager::Sent;
+
+namespace {
+[[maybe_unused]] const bool reset = engine::StaticReset::Register([] { ReportingEventsManager::Sent.clear(); });
+
+std::string Text(double value) {
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+} // namespace
+
+void ReportingEventsManager::Send(std::string channel, std::string name,
+                                  std::vector<std::pair<std::string, std::string>> parameters) {
+    Sent.push_back(Event{std::move(channel), std::move(name), std::move(parameters)});
+}
+
+bool ReportingEventsManager::WasSent(std::string_view channel, std::string_view name) {
+    return std::any_of(Sent.begin(), Sent.end(),
+                       [&](const Event& e) { return e.channel == channel && e.name == name; });
+}
+
+void ReportingEventsManager::ReportBuildingUnlocked(StationType station, int dockOrd, int ord) {
+    if (!AppsFlyerHelper::instance) return;
+    if (station == StationType::Delivery)
+        AppsFlyerHelper::instance->ReportProgress(
+            "delivery_" + std::to_string(dockOrd) + "_" + std::to_string(ord) + "_unlock", 0);
+    else if (station == StationType::Factory)
+        AppsFlyerHelper::instance->ReportProgress("factory_" + std::to_string(dockOrd) + "_unlock", 0);
+}
+
+void ReportingEventsManager::ReportFactoryExpand(int dockOrd, int expand) {
+    if (!AppsFlyerHelper::instance) return;
+    AppsFlyerHelper::instance->ReportProgress("factory_" + std::to_string(dockOrd) + "_expand", expand);
+}
+
+void ReportingEventsManager::ReportOrderCompleted(const std::string& reward) {
+    Send("design", "OrderCompleted:" + reward);
+    GameData::Data().Statistics.OrderCounter += 1;
+}
+
+void ReportingEventsManager::ReportWorldStarted(int worldID) {
+    GameDataModel& data = GameData::Data();
+    if (data.Statistics.MaxWorldStartReport >= worldID) return;
+    auto world = data.Worlds.find(worldID);
+    if (world == data.Worlds.end() || !world->second.IsNew()) return;
+    GameData::SetCredibility(0);
+    Send("design", "WorldStarted:World" + std::to_string(worldID));
+    data.Statistics.MaxWorldStartReport = std::max(data.Statistics.MaxWorldStartReport, worldID);
+    if (worldID == 1 && AppsFlyerHelper::instance) AppsFlyerHelper::instance->ReportTutorialStep(1);
+}
+
+void ReportingEventsManager::Resource::ReportPurchaseWithGems(float amount, const std::string& itemType,
+                                                              const std::string& itemID) {
+    Send("resource", "gems_sink", {{"amount", Text(amount)}, {"itemType", itemType}, {"itemID", itemID}});
+}
+
+} // namespace vellora

@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "production/StationType.h"
+
+namespace vellora {
+
+// The analytics reports that every subsystem calls. No analytics service is
+// attached yet: every event that would be sent is kept in Sent, in order,
+// which is what tests read. The services replace the sending, not the callers.
+class ReportingEventsManager {
+public:
+    ReportingEventsManager() = delete;
+
+    // One event as it would go out.
+    struct Event {
+        std::string channel; // "design", "progress", "resource", "attribution"
+        std::string name;
+        std::vector<std::pair<std::string, std::string>> parameters;
+        bool operator==(const Event&) const = default;
+    };
+    static std::vector<Event> Sent;
+    static void Send(std::string channel, std::string name,
+                     std::vector<std::pair<std::string, std::string>> parameters = {});
+    // Whether an event of that channel and name was sent.
+    static bool WasSent(std::string_view channel, std::string_view name);
+
+    // Attribution progress "delivery_<dock>_<slot>_unlock" or
+    // "factory_<dock>_unlock" while the attribution reporter exists.
+    static void ReportBuildingUnlocked(StationType station, int dockOrd, int ord);
+    // Attribution progress "factory_<dock>_expand" with the stage.
+    static void ReportFactoryExpand(int dockOrd, int expand);
+    // Design "OrderCompleted:<reward>"; the completed-order counter + 1.
+    static void ReportOrderCompleted(const std::string& reward);
+    // The first start of a new world, once: credibility back to 0, design
+    // "WorldStarted:World<id>", attribution tutorial step 1 for world 1.
+    static void ReportWorldStarted(int worldID);
+
+    class Resource {
+    public:
+        // Item types of gem spending.
+        class GemsSinkTypes {
+        public:
+            static constexpr const char* Boxes = "Boxes";
+            static constexpr const char* VCShop = "VCShop";
+            static constexpr const char* IdleWithGems = "IdleWithGems";
+            static constexpr const char* SkipTime = "SkipTime";
+            static constexpr const char* ShopOffer = "ShopOffer";
+        };
+        static void ReportPurchaseWithGems(float amount, const std::string& itemType, const std::string& itemID);
+    };
+};
+
+} // namespace vellora

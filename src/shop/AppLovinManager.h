@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/SingleInstance.h"
+
+namespace vellora {
+
+// The rewarded-ad SDK wrapper. No ad service is attached yet, so the SDK
+// counts as initialised when the wrapper starts (unless told to wait,
+// initializeOnStart) and no rewarded ad is ever ready. Consent: on Android
+// the start-up waits until the player's answer is stored (the loading
+// screen's consent dialog calls AndroidConsentHandled); elsewhere it is
+// settled at once.
+class AppLovinManager : public engine::Component, public engine::SingleInstance<AppLovinManager> {
+public:
+    // A rewarded ad is on screen.
+    static bool AdPlaying;
+    // The ad service has a rewarded ad loaded.
+    static bool IsRewardedAdReady();
+
+    bool SDKInitialized = false;
+    bool GDPRHandled = false;
+    bool initializeOnStart = true;
+
+    // Stores the consent answer and settles the consent question.
+    void AndroidConsentHandled();
+
+    // Rewarded ads by placement; without a ready ad the no-ad window opens
+    // and nothing else happens.
+    void ShowDoubleExportOrderAd();
+    void ShowNewExportOrderAd();
+    void ShowAcceptExportOrderAd();
+    void ShowWelcomeBackAd();
+
+protected:
+    void Awake() override { ClaimInstance(true); }
+    void Start() override;
+
+private:
+    void ShowRewardedAd(const char* placement);
+};
+
+} // namespace vellora

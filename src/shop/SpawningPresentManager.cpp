@@ -1,0 +1,7 @@
+#include "shop/SpawningPresentManager.h"
+
+namespace vellora {
+
+void SpawningPresentManager::ProcessTimeTick(float) {}
+
+} // namespace vellora

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "core/DataLoader.h"
+#include "core/GameData.h"
+#include "services/AppsFlyerHelper.h"
+#include "services/ReportingEventsManager.h"
+#include "support/EngineTest.h"
+
+namespace vellora {
+namespace {
+
+class ReportingTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        loader = std::make_unique<DataLoader>();
+    }
+    void TearDown() override {
+        loader.reset();
+        EngineTest::TearDown();
+    }
+    static std::string Param(const ReportingEventsManager::Event& e, const std::string& key) {
+        for (const auto& [k, v] : e.parameters)
+            if (k == key) return v;
+        return "<none>";
+    }
+    std::unique_ptr<DataLoader> loader;
+};
+
+TEST_F(ReportingTest, WorldStartedOnceForANewWorld) {
+    Create("Reporter")->AddComponent<AppsFlyerHelper>();
+    GameData::SetCredibility(9);
+    ReportingEventsManager::ReportWorldStarted(1);
+    ReportingEventsManager::ReportWorldStarted(1);
+    EXPECT_EQ(GameData::Credibility(), 0);
+    ASSERT_EQ(ReportingEventsManager::Sent.size(), 2u);
+    EXPECT_EQ(ReportingEventsManager::Sent[0].name, "WorldStarted:World1");
+    EXPECT_EQ(ReportingEventsManager::Sent[1].name, "tutorial");
+    EXPECT_EQ(Param(ReportingEventsManager::Sent[1], "step_name"), "world1_unlocked");
+    EXPECT_EQ(loader->gameData.Statistics.MaxWorldStartReport, 1);
+
+    // A world the record lacks, and a world already earning, are not new.
+    ReportingEventsManager::ReportWorldStarted(7);
+    loader->gameData.Worlds.at(2).TotalWorldCoins += 1000.0;
+    ReportingEventsManager::ReportWorldStarted(2);
+    EXPECT_EQ(ReportingEventsManager::Sent.size(), 2u);
+}
+
+TEST_F(ReportingTest, UnlockReportsNeedTheReporter) {
+    ReportingEventsManager::ReportBuildingUnlocked(StationType::Delivery, 1, 2);
+    EXPECT_TRUE(ReportingEventsManager::Sent.empty());
+    Create("Reporter")->AddComponent<AppsFlyerHelper>();
+    ReportingEventsManager::ReportBuildingUnlocked(StationType::Delivery, 1, 2);
+    ReportingEventsManager::ReportBuildingUnlocked(StationType::Factory, 3, 0);
+    ReportingEventsManager::ReportBuildingUnlocked(StationType::Carrier, 1, 0);
+    ReportingEventsManager::ReportFactoryExpand(2, 3);
+    ASSERT_EQ(ReportingEventsManager::Sent.size(), 3u);
+    EXPECT_EQ(ReportingEventsManager::Sent[0].name, "delivery_1_2_unlock");
+    EXPECT_EQ(ReportingEventsManager::Sent[1].name, "factory_3_unlock");
+    EXPECT_EQ(ReportingEventsManager::Sent[2].name, "factory_2_expand");
+    EXPECT_EQ(Param(ReportingEventsManager::Sent[2], "value"), "3");
+}
+
+TEST_F(ReportingTest, PlayMinutesFromTwoToSixtyOnce) {
+    auto* reporter = Create("Reporter")->AddComponent<AppsFlyerHelper>();
+    StatisticsModel& stats = loader->gameData.Statistics;
+    auto minutesSent = [] {
+        std::vector<std::string> out;
+        for (const auto& e : ReportingEventsManager::Sent)
+            if (e.name == "timer") out.push_back(Param(e, "time"));
+        return out;
+    };
+    for (double minutes : {1.0, 2.0, 2.5, 3.0, 59.9, 60.0, 75.0}) {
+        stats.ScreenTimeH = Decimal::FromDouble(minutes / 60.0 + 1e-9);
+        reporter->ReportTimer();
+    }
+    EXPECT_EQ(minutesSent(), (std::vector<std::string>{"2", "3", "59", "60"}));
+    EXPECT_EQ(stats.ReportedPlayMinute, 60);
+}
+
+} // namespace
+} // namespace vellora

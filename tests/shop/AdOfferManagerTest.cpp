@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "core/GameData.h"
+#include "core/ServerTimeManager.h"
+#include "shop/AdOfferCatalog.h"
+#include "shop/AdOfferManager.h"
+#include "support/GameDataFixture.h"
+
+namespace vellora {
+namespace {
+
+using engine::DateTime;
+using engine::DateTimeKind;
+
+class AdOfferCycle : public testing::GameDataFixture {};
+
+TEST_F(AdOfferCycle, FirstCheckOfANewServerDayRefillsTheDailyCounters) {
+    auto& offer = data().StorePersist.AdOffer;
+    auto spend = [&offer] {
+        offer.TokenAdsAvailable = 0;
+        offer.GemAdsAvailable = 0;
+        offer.AdBoxBonusAvailable = 0;
+        offer.DailyDoubleAdsWatched = 5;
+        offer.OrderBoxRewardsAvailable = 0;
+        offer.OrderGemsRewardsAvailable = 0;
+        offer.OrderTokensRewardsAvailable = 0;
+    };
+    spend();
+    // A stale server clock changes nothing.
+    AdOfferManager::HandlePremiumCurrencyOfferCycle();
+    EXPECT_EQ(offer.TokenAdsAvailable, 0);
+
+    ServerTimeManager::SetServerTime(DateTime::FromCivil(2024, 5, 2, 18, 30, 0, DateTimeKind::Utc));
+    AdOfferManager::HandlePremiumCurrencyOfferCycle();
+    EXPECT_EQ(offer.UtcLastCycleReset, DateTime::FromCivil(2024, 5, 2));
+    EXPECT_EQ(offer.TokenAdsAvailable, 3);
+    EXPECT_EQ(offer.GemAdsAvailable, 1);
+    EXPECT_EQ(offer.AdBoxBonusAvailable, 1);
+    EXPECT_EQ(offer.DailyDoubleAdsWatched, 0);
+    EXPECT_EQ(offer.OrderBoxRewardsAvailable, 3);
+    EXPECT_EQ(offer.OrderGemsRewardsAvailable, 1);
+    EXPECT_EQ(offer.OrderTokensRewardsAvailable, 7);
+
+    // Same day again: the spent counters stay spent; the Event mode's record is not touched.
+    spend();
+    ServerTimeManager::SetServerTime(DateTime::FromCivil(2024, 5, 2, 23, 59, 59, DateTimeKind::Utc));
+    AdOfferManager::HandlePremiumCurrencyOfferCycle();
+    EXPECT_EQ(offer.TokenAdsAvailable, 0);
+    EXPECT_EQ(data().StorePersist.AdOfferEvent.UtcLastCycleReset, DateTime::FromCivil(2021, 1, 1));
+}
+
+TEST(AdOfferCatalogTest, OutOfRangeTypesGetTheFallbackLook) {
+    const auto other = static_cast<AdOfferCatalog::Type>(9);
+    EXPECT_EQ(AdOfferCatalog::GetBackgroundColorByType(other), engine::Color::white());
+    EXPECT_FALSE(AdOfferCatalog::GetAdIconByType(other));
+    EXPECT_EQ(AdOfferCatalog::GetAdIconByType(AdOfferCatalog::Type::NightSkip), "Icon_Rocket");
+    EXPECT_EQ(AdOfferCatalog::GetBackgroundColorByType(AdOfferCatalog::Type::AdGems),
+              engine::Color::FromBytes(14, 206, 252));
+}
+
+} // namespace
+} // namespace vellora
