@@ -5,8 +5,11 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "core/DoubleStringConverter.h"
+#include "core/SaveNumberText.h"
 #include "engine/WallClock.h"
 
 namespace vellora {
@@ -65,12 +68,90 @@ std::optional<T> ToIntegral(const Json& v) {
     }
 }
 
+// Builds the tree as the library's own parser does, except that a fraction
+// or exponent number whose value the save would write differently ("1.50",
+// a 28-digit decimal) keeps its exact text as a string: numeric strings read
+// as numbers everywhere, and a decimal then loses no digits.
+class ExactDomBuilder {
+public:
+    explicit ExactDomBuilder(Json& root) : root_(root) {}
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Json::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+    bool number_float(Json::number_float_t value, const std::string& text) {
+        scratch_.clear();
+        SaveNumberText::AppendDouble(scratch_, value);
+        return scratch_ == text ? Put(value) : Put(text);
+    }
+    bool string(std::string& value) { return Put(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Put(Json::binary(std::move(value))); }
+    bool start_object(std::size_t) {
+        stack_.push_back(Slot(Json::object()));
+        return true;
+    }
+    bool key(std::string& name) {
+        member_ = &(*stack_.back())[name];
+        return true;
+    }
+    bool end_object() {
+        stack_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        stack_.push_back(Slot(Json::array()));
+        return true;
+    }
+    bool end_array() {
+        stack_.pop_back();
+        return true;
+    }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& e) {
+        error_ = e.what();
+        return false;
+    }
+
+    const std::string& Error() const { return error_; }
+
+private:
+    template <class V>
+    bool Put(V&& value) {
+        Slot(Json(std::forward<V>(value)));
+        return true;
+    }
+    // Stores the value where the parser stands and returns it.
+    Json* Slot(Json&& value) {
+        if (stack_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        Json& top = *stack_.back();
+        if (top.is_array()) {
+            top.push_back(std::move(value));
+            return &top.back();
+        }
+        *member_ = std::move(value);
+        return member_;
+    }
+
+    Json& root_;
+    std::vector<Json*> stack_;
+    Json* member_ = nullptr;
+    std::string scratch_;
+    std::string error_;
+};
+
 } // namespace
 
 SaveJsonReader::Parsed SaveJsonReader::Parse(std::string_view text) {
     Parsed p;
     try {
-        p.value = Json::parse(text.begin(), text.end());
+        Json root;
+        ExactDomBuilder builder(root);
+        if (Json::sax_parse(text.begin(), text.end(), &builder)) p.value = std::move(root);
+        else p.error = builder.Error();
     } catch (const std::exception& e) {
         p.value.reset();
         p.error = e.what();
@@ -163,6 +244,17 @@ std::optional<double> SaveJsonReader::ParseDouble(std::string_view text) {
     const auto r = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
     if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+std::optional<Decimal> SaveJsonReader::ToDecimal(const Json& v) {
+    switch (v.type()) {
+    case Json::value_t::number_integer: return Decimal::FromInt(v.get<int64_t>());
+    case Json::value_t::number_unsigned: return Decimal::Parse(std::to_string(v.get<uint64_t>()));
+    // Kept as a number only when this is its exact text (see Parse).
+    case Json::value_t::number_float: return Decimal::Parse(SaveNumberText::Double(v.get<double>()));
+    case Json::value_t::string: return Decimal::Parse(Trim(v.get_ref<const std::string&>()));
+    default: return std::nullopt;
+    }
 }
 
 } // namespace vellora
