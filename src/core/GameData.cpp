@@ -1,5 +1,7 @@
 #include "core/GameData.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "core/DataLoader.h"
@@ -25,15 +27,7 @@ WorldModel& GameData::CurrentWorld() {
 
 int GameData::CurrentWorldID() { return Data().CurrentWorldID; }
 
-void GameData::SetCurrentWorldID(int id) {
-    GameDataModel& data = Data();
-    if (!data.Worlds.contains(id)) {
-        LogHelper::LogWarning("World ID " + std::to_string(id) + " is not in the save. Keeping world " +
-                              std::to_string(data.CurrentWorldID) + ".");
-        return;
-    }
-    data.CurrentWorldID = id;
-}
+void GameData::SetCurrentWorldID(int id) { Data().SetCurrentWorldID(id); }
 
 PlayMode GameData::CurrentPlayMode() { return Data().CurrentPlayMode; }
 void GameData::SetCurrentPlayMode(PlayMode mode) { Data().CurrentPlayMode = mode; }
@@ -46,9 +40,10 @@ int GameData::Tokens() { return IsEvent() ? Data().TokensEvent : Data().Tokens; 
 void GameData::SetTokens(int value) { (IsEvent() ? Data().TokensEvent : Data().Tokens) = value; }
 
 int GameData::TotalStars() {
-    int stars = 0;
+    // Summed wide: star counts come from the save file.
+    long long stars = 0;
     for (const auto& [id, world] : Data().Worlds) stars += world.ProgressStars;
-    return stars;
+    return static_cast<int>(std::clamp<long long>(stars, INT_MIN, INT_MAX));
 }
 
 engine::DateTime GameData::SaveTimeStamp() { return CurrentWorld().SaveTimeStamp; }

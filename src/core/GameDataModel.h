@@ -26,6 +26,10 @@ public:
 
     GameDataModel();
 
+    // Takes only the id of a world the record holds; any other id is refused
+    // with a warning and the current world stays. False when refused.
+    bool SetCurrentWorldID(int id);
+
     engine::DateTime GameStartedTimeStamp; // UTC time of the first start
     engine::DateTime PlayFabSyncTimeStamp; // last cloud copy
     int CurrentWorldID = 1;

@@ -4,9 +4,14 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/DoubleStringConverter.h"
+#include "core/SaveNumberText.h"
 #include "engine/WallClock.h"
 
 namespace vellora {
@@ -65,12 +70,120 @@ std::optional<T> ToIntegral(const Json& v) {
     }
 }
 
+// Builds the tree as the library's own parser does, except that a fraction
+// or exponent number whose value the save would write differently ("1.50",
+// a 28-digit decimal) keeps its exact text as a string: numeric strings read
+// as numbers everywhere, and a decimal then loses no digits.
+//
+// Objects are built bottom-up: a finished member is moved into its object
+// once, where filling the object in place would copy whole subtrees each
+// time the object's storage grows.
+class ExactDomBuilder {
+public:
+    explicit ExactDomBuilder(Json& root) : root_(root) {}
+
+    bool null() { return Add(Json(nullptr)); }
+    bool boolean(bool value) { return Add(Json(value)); }
+    bool number_integer(Json::number_integer_t value) { return Add(Json(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(Json(value)); }
+    bool number_float(Json::number_float_t value, const std::string& text) {
+        scratch_.clear();
+        SaveNumberText::AppendDouble(scratch_, value);
+        return scratch_ == text ? Add(Json(value)) : Add(Json(text));
+    }
+    bool string(std::string& value) { return Add(Json(std::move(value))); }
+    bool binary(Json::binary_t& value) { return Add(Json::binary(std::move(value))); }
+    bool start_object(std::size_t) {
+        open_.push_back(Open{true, {}, {}, {}});
+        return true;
+    }
+    bool key(std::string& name) {
+        open_.back().key = std::move(name);
+        return true;
+    }
+    bool end_object() {
+        Json object = ToObject(open_.back().members);
+        open_.pop_back();
+        return Add(std::move(object));
+    }
+    bool start_array(std::size_t) {
+        open_.push_back(Open{false, {}, {}, {}});
+        return true;
+    }
+    bool end_array() {
+        Json array = Json::array();
+        array.get_ref<Json::array_t&>() = std::move(open_.back().items);
+        open_.pop_back();
+        return Add(std::move(array));
+    }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& e) {
+        error_ = e.what();
+        return false;
+    }
+
+    const std::string& Error() const { return error_; }
+
+private:
+    struct Open {
+        bool object;
+        std::string key; // of the member being read
+        std::vector<std::pair<std::string, Json>> members;
+        Json::array_t items;
+    };
+
+    bool Add(Json&& value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+            return true;
+        }
+        Open& top = open_.back();
+        if (top.object) top.members.emplace_back(std::move(top.key), std::move(value));
+        else top.items.push_back(std::move(value));
+        return true;
+    }
+
+    // A repeated key keeps its first place and its last value, as with the
+    // library's parser.
+    static Json ToObject(std::vector<std::pair<std::string, Json>>& members) {
+        Json object = Json::object();
+        auto& map = object.get_ref<Json::object_t&>();
+        map.reserve(members.size()); // no reallocation: the index's views stay valid
+        constexpr size_t LinearUpTo = 16;
+        std::unordered_map<std::string_view, size_t> index;
+        for (auto& [key, value] : members) {
+            size_t at = map.size();
+            if (members.size() <= LinearUpTo) {
+                for (size_t i = 0; i < map.size(); ++i)
+                    if ((map.begin() + static_cast<std::ptrdiff_t>(i))->first == key) at = i;
+            } else if (auto it = index.find(key); it != index.end()) {
+                at = it->second;
+            }
+            if (at < map.size()) {
+                (map.begin() + static_cast<std::ptrdiff_t>(at))->second = std::move(value);
+                continue;
+            }
+            map.emplace_back(std::move(key), std::move(value));
+            if (members.size() > LinearUpTo) index.emplace(map.back().first, at);
+        }
+        return object;
+    }
+
+    Json& root_;
+    std::vector<Open> open_;
+    std::string scratch_;
+    std::string error_;
+};
+
 } // namespace
 
 SaveJsonReader::Parsed SaveJsonReader::Parse(std::string_view text) {
     Parsed p;
     try {
-        p.value = Json::parse(text.begin(), text.end());
+        Json root;
+        ExactDomBuilder builder(root);
+        if (Json::sax_parse(text.begin(), text.end(), &builder)) p.value = std::move(root);
+        else p.error = builder.Error();
     } catch (const std::exception& e) {
         p.value.reset();
         p.error = e.what();
@@ -163,6 +276,17 @@ std::optional<double> SaveJsonReader::ParseDouble(std::string_view text) {
     const auto r = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
     if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+std::optional<Decimal> SaveJsonReader::ToDecimal(const Json& v) {
+    switch (v.type()) {
+    case Json::value_t::number_integer: return Decimal::FromInt(v.get<int64_t>());
+    case Json::value_t::number_unsigned: return Decimal::Parse(std::to_string(v.get<uint64_t>()));
+    // Kept as a number only when this is its exact text (see Parse).
+    case Json::value_t::number_float: return Decimal::Parse(SaveNumberText::Double(v.get<double>()));
+    case Json::value_t::string: return Decimal::Parse(Trim(v.get_ref<const std::string&>()));
+    default: return std::nullopt;
+    }
 }
 
 } // namespace vellora

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Decimal.h"
 #include "engine/DateTime.h"
 
 namespace vellora {
@@ -28,6 +29,9 @@ public:
         bool Ok() const { return value.has_value(); }
     };
 
+    // Numbers with a fraction or exponent are kept as numbers when the save
+    // would write their value with the same text, and as strings of their
+    // exact text otherwise, so no digit of a decimal is lost.
     static Parsed Parse(std::string_view text);
 
     // The member of an object, whatever its value (a key counts as present
@@ -40,6 +44,9 @@ public:
     static std::optional<int64_t> ToInt64(const Json& value);
     static std::optional<double> ToDouble(const Json& value);
     static std::optional<float> ToFloat(const Json& value);
+    // The exact digits of a number or numeric string (also beyond what a
+    // double holds, and with the scale of its text: 1.50 stays 1.50).
+    static std::optional<Decimal> ToDecimal(const Json& value);
     // JSON booleans only.
     static std::optional<bool> ToBool(const Json& value);
     // A string as it is; a number as its text (an enum stored by number read

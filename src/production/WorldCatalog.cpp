@@ -66,8 +66,11 @@ bool WorldCatalog::WorldIsNew(int id) {
     const auto& worlds = GameData::Data().Worlds;
     const auto world = worlds.find(id);
     if (world == worlds.end()) return true;
-    const WorldModel& w = world->second;
-    if (w.TotalWorldCoins > GetWorldConfig(id).CoinsStartingAmount) return false;
+    return WorldIsNew(world->second);
+}
+
+bool WorldCatalog::WorldIsNew(const WorldModel& w) {
+    if (w.TotalWorldCoins > GetWorldConfig(w.ID).CoinsStartingAmount) return false;
     if (w.Export.Level > 1) return false;
     if (auto dock = w.Docks.find(1); dock != w.Docks.end()) {
         if (auto slot = dock->second.Deliveries.find(1); slot != dock->second.Deliveries.end() && slot->second.Level > 1)

@@ -5,6 +5,8 @@
 
 namespace vellora {
 
+class WorldModel;
+
 // The configuration rows of every world, built once on first use.
 class WorldCatalog {
 public:
@@ -20,6 +22,9 @@ public:
     // True while the world's record shows no progress beyond its starting state.
     // A world the save does not hold counts as new.
     static bool WorldIsNew(int id);
+    // The same test on a given world record (the save merge asks it of the
+    // record it is filling).
+    static bool WorldIsNew(const WorldModel& world);
 };
 
 } // namespace vellora

@@ -1,16 +1,15 @@
 #pragma once
 #include <map>
-#include <optional>
 #include <string>
 #include <tuple>
-#include <utility>
 
 namespace vellora {
 
 class QuestModel;
 
-// The quest rows. The quest table comes with the quests; until then no quest
-// id has a row.
+// The quest rows. So far the rows of world 1's first star cycle and the
+// earn-coins chains of the last cycle of worlds 1 to 3; the other rows come
+// with the quests.
 class QuestCatalog {
 public:
     // Stored in saves by number.
@@ -46,22 +45,26 @@ public:
     };
 
     // One quest definition.
-    struct QuestDefinition {
-        Type type{};
-        double targetValue = 0.0;
-        int affectsID = 0;
-        std::optional<std::string> boxReward;
+    class Property {
+    public:
+        Property(QuestCatalog::Type type, double targetValue, int affectsID, std::string boxReward);
+
+        QuestCatalog::Type Type;
+        double TargetValue;
+        int AffectsID; // the station, world or battle the quest names; 0 for none
+        std::string BoxReward;
     };
-    // (world id, progress stars of that world, quest id) -> definition.
+
+    // (world id, star level, quest id); ids are unique over the whole table.
     using Key = std::tuple<int, int, int>;
-    static const std::map<Key, QuestDefinition> catalog;
-    // (world, star count) -> quests needed for the next star.
-    static const std::map<std::pair<int, int>, int> questsToStarUp;
+    // Rows in table order: world, then star, then id.
+    static const std::map<Key, Property>& catalog();
 
     // The highest star level the quests of the world lead to: 5 for worlds 1
     // to 4, 0 for a world without quests.
     static int MaxStarsPerWorld(int worldID);
-    // Copies type, target, affected station and box reward of the quest's row.
+    // Copies type, target, affected station and box reward of the row with the
+    // model's id, whatever its world and star; no row leaves the model as it is.
     static void AddPropertyToModel(QuestModel& model);
 };
 

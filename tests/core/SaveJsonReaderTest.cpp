@@ -115,3 +115,28 @@ TEST(SaveJsonReader, ParseReportsInsteadOfThrowing) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     EXPECT_TRUE(SaveJsonReader::Parse(deep).Ok());
 }
+
+TEST(SaveJsonReader, NumbersTheSaveWouldWriteOtherwiseKeepTheirText) {
+    const auto parsed = SaveJsonReader::Parse(
+        R"([480.0, 0.333333343, 1E-05, 2.5E+20, 1.50, 0.0013888888888888888888888889, 1e5, -0.0, 12, 0.1])");
+    ASSERT_TRUE(parsed.Ok()) << parsed.error;
+    const auto& a = *parsed.value;
+    for (size_t i : {0u, 1u, 2u, 3u, 9u}) EXPECT_TRUE(a[i].is_number_float()) << i;
+    for (size_t i : {4u, 5u, 6u, 7u}) EXPECT_TRUE(a[i].is_string()) << i;
+    // Either way the number reads the same.
+    EXPECT_EQ(SaveJsonReader::ToDouble(a[4]), 1.5);
+    EXPECT_EQ(SaveJsonReader::ToDouble(a[6]), 1e5);
+    EXPECT_EQ(SaveJsonReader::ToInt(a[6]), 100000);
+    EXPECT_TRUE(std::signbit(*SaveJsonReader::ToDouble(a[7])));
+
+    auto decimal = [&](size_t i) { return SaveJsonReader::ToDecimal(a[i])->ToString(); };
+    EXPECT_EQ(decimal(0), "480.0");
+    EXPECT_EQ(decimal(4), "1.50");
+    EXPECT_EQ(decimal(5), "0.0013888888888888888888888889");
+    EXPECT_EQ(decimal(8), "12");
+    EXPECT_EQ(decimal(9), "0.1");
+    EXPECT_EQ(SaveJsonReader::ToDecimal(SaveJsonReader::Json(" 2.250 "))->ToString(), "2.250"); // as numeric strings read
+    EXPECT_EQ(SaveJsonReader::ToDecimal(SaveJsonReader::Json("x")), std::nullopt);
+    EXPECT_EQ(SaveJsonReader::ToDecimal(SaveJsonReader::Json("1e40")), std::nullopt);
+    EXPECT_EQ(SaveJsonReader::ToDecimal(SaveJsonReader::Json(true)), std::nullopt);
+}
