@@ -4,14 +4,8 @@
 
 namespace vellora {
 
-DataLoader* DataLoader::instance = nullptr;
-
 DataLoader::DataLoader() {
-    if (instance == nullptr) instance = this;
-}
-
-DataLoader::~DataLoader() {
-    if (instance == this) instance = nullptr;
+    if (!instance) instance = this;
 }
 
 void DataLoader::Load() {
@@ -19,5 +13,8 @@ void DataLoader::Load() {
     // No save file is read yet, so every start is a first start.
     NewPlayer = true;
 }
+
+// Stand-in until the save file is written: nothing repeats yet.
+void DataLoader::StartSaveInvocation() {}
 
 } // namespace vellora
