@@ -1,5 +1,6 @@
 #include "core/GameScenes.h"
 
+#include "core/CoroutineHelper.h"
 #include "core/DataLoader.h"
 #include "core/InitGame.h"
 #include "core/InitGameObjectManager.h"
@@ -26,6 +27,7 @@ void BuildBoot(engine::Scene&) {
     Single<LoadingScreenUI>("LoadingScreen");
     Single<AppLovinManager>("AppLovinManager");
     Single<GameAnalyticsLaunchHelper>("GameAnalytics");
+    Single<CoroutineHelper>("CoroutineHelper");
     Single<DataLoader>("DataLoader");
     Single<InitGame>("InitGame");
 }

@@ -8,6 +8,7 @@ namespace vellora {
 class SaveGameManager {
 public:
     SaveGameManager() = delete;
+    class PlayerPrefs;
 
     // A new root record with the new-player defaults; the save owner builds one
     // before every load.

@@ -93,6 +93,8 @@ TEST_F(Boot, OnlineFromLaunchToTheFirstWorld) {
     EXPECT_EQ(GameData::Data().Statistics.SessionID, 1);
     EXPECT_TRUE(logs().Contains("SceneLoadDone"));
     EXPECT_TRUE(ReportingEventsManager::WasSent("design", "WorldStarted:World1"));
+    // Only the save owner and quitting write the device settings.
+    EXPECT_EQ(store().flushCount, 0);
     // Login 0.25 s, comparison 0.25 s, the shown bar passing 49, the load, the
     // pool wait, 0.1 + 0.3 + 0.5 s: done within a few seconds.
     EXPECT_LT(engine::Time::time(), 4.0);
