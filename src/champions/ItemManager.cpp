@@ -2,14 +2,16 @@
 
 #include "champions/BoxCatalog.h"
 #include "champions/BoxManager.h"
+#include "champions/ItemCatalog.h"
 #include "core/GameData.h"
 
 namespace vellora {
 namespace {
 bool BadgeRarity(const std::string& key, Rarity& rarity) {
     static const std::pair<const char*, Rarity> badges[] = {
-        {"RarityBadgeCommon", Rarity::Common}, {"RarityBadgeGreat", Rarity::Great}, {"RarityBadgeRare", Rarity::Rare},
-        {"RarityBadgeEpic", Rarity::Epic},     {"RarityBadgeLegendary", Rarity::Legendary},
+        {ItemCatalog::Items::RarityBadgeCommon, Rarity::Common}, {ItemCatalog::Items::RarityBadgeGreat, Rarity::Great},
+        {ItemCatalog::Items::RarityBadgeRare, Rarity::Rare},     {ItemCatalog::Items::RarityBadgeEpic, Rarity::Epic},
+        {ItemCatalog::Items::RarityBadgeLegendary, Rarity::Legendary},
     };
     for (const auto& [name, r] : badges)
         if (key == name) {
@@ -26,9 +28,9 @@ void ItemManager::GrantReward(const Reward& reward) {
     Rarity rarity{};
     if (BoxCatalog::Boxes::IsBox(reward.key)) BoxManager::OpenLootBox(reward.key);
     else if (reward.amount <= 0) return;
-    else if (reward.key == "Gems") GameData::SetGems(GameData::Gems() + reward.amount);
-    else if (reward.key == "Tokens") GameData::SetTokens(GameData::Tokens() + reward.amount);
-    else if (reward.key == "Credibility") GameData::SetCredibility(GameData::Credibility() + reward.amount);
+    else if (reward.key == ItemCatalog::Items::Gems) GameData::SetGems(GameData::Gems() + reward.amount);
+    else if (reward.key == ItemCatalog::Items::Tokens) GameData::SetTokens(GameData::Tokens() + reward.amount);
+    else if (reward.key == ItemCatalog::Items::Credibility) GameData::SetCredibility(GameData::Credibility() + reward.amount);
     else if (BadgeRarity(reward.key, rarity)) GameData::RarityBadges()[rarity] += reward.amount;
 }
 

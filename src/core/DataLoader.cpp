@@ -12,14 +12,8 @@
 
 namespace vellora {
 
-DataLoader* DataLoader::instance = nullptr;
-
 DataLoader::DataLoader() {
-    if (instance == nullptr) instance = this;
-}
-
-DataLoader::~DataLoader() {
-    if (instance == this) instance = nullptr;
+    if (!instance) instance = this;
 }
 
 void DataLoader::Load() {
@@ -60,5 +54,8 @@ bool DataLoader::SaveToDirectory(const std::filesystem::path& saveDir, SaveFileP
     LogHelper::Log("Saved PlayerData to File in " + DoubleStringConverter::ToText(ms) + "ms");
     return true;
 }
+
+// Stand-in until the save file is written: nothing repeats yet.
+void DataLoader::StartSaveInvocation() {}
 
 } // namespace vellora

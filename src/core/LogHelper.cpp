@@ -1,6 +1,7 @@
 #include "core/LogHelper.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/Log.h"
 
@@ -42,6 +43,17 @@ void LogHelper::Log(std::string_view message) { engine::Log::Info(WithTrace(mess
 void LogHelper::Log(std::string_view message, const engine::Color& color) { Log(Colored(message, color)); }
 void LogHelper::LogWarning(std::string_view message) { engine::Log::Warning(WithTrace(message)); }
 void LogHelper::LogError(std::string_view message) { engine::Log::Error(WithTrace(message)); }
+void LogHelper::LogPath(std::string_view title, const std::vector<engine::Vec3>& path, const engine::Color& color) {
+    std::string line(title);
+    for (const engine::Vec3& p : path) {
+        char point[96];
+        std::snprintf(point, sizeof point, " (%.2f, %.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.y),
+                      static_cast<double>(p.z));
+        line += point;
+    }
+    Log(line, color);
+}
+
 void LogHelper::CodeMissing(std::string_view message) {
     LogWarning(std::string("Code missing: ").append(message));
 }

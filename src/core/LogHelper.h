@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Color.h"
+#include "engine/Vec3.h"
 
 namespace vellora {
 
@@ -16,6 +18,9 @@ public:
     static void LogError(std::string_view message);
     // Marks a place where code is still missing.
     static void CodeMissing(std::string_view message);
+
+    // A coloured line: the title, then the path's points with two decimals.
+    static void LogPath(std::string_view title, const std::vector<engine::Vec3>& path, const engine::Color& color);
 
     // "<color=#RRGGBB>" + message + "</color>".
     static std::string Colored(std::string_view message, const engine::Color& color);

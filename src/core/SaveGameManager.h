@@ -30,6 +30,7 @@ public:
     };
 
     SaveGameManager() = delete;
+    class PlayerPrefs;
 
     // A new root record with the new-player defaults; the save owner builds one
     // before every load.

@@ -37,6 +37,7 @@ engine::Routine CharacterPool::Fill(engine::Ref<CharacterPool> pool, float inter
 CharacterHandler* CharacterPool::CreateCharacter() {
     ++created_;
     engine::GameObject* go = engine::GameObject::Create("Character" + std::to_string(created_), transform());
+    go->transform()->SetPosition(ConstantsCatalog::characterPoolPosition);
     return go->AddComponent<CharacterHandler>();
 }
 

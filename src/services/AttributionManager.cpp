@@ -1,6 +1,6 @@
 #include "services/AttributionManager.h"
 
-#include "engine/RoutineHost.h"
+#include "core/CoroutineHelper.h"
 #include "engine/StaticReset.h"
 #include "shop/AppLovinManager.h"
 
@@ -24,7 +24,7 @@ engine::Routine CheckCrashReporting() {
 }
 } // namespace
 
-void AttributionManager::AppsflyerStart() { engine::RoutineHost::Start(StartAttribution()); }
-void AttributionManager::FirebaseStart() { engine::RoutineHost::Start(CheckCrashReporting()); }
+void AttributionManager::AppsflyerStart() { CoroutineHelper::StartCoroutine(StartAttribution()); }
+void AttributionManager::FirebaseStart() { CoroutineHelper::StartCoroutine(CheckCrashReporting()); }
 
 } // namespace vellora

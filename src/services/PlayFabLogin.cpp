@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "core/CoroutineHelper.h"
 #include "core/InitGame.h"
 #include "core/LoadingScreenManager.h"
 #include "core/ServerTimeManager.h"
-#include "engine/Engine.h"
 #include "engine/Platform.h"
-#include "engine/RoutineHost.h"
 #include "engine/StaticReset.h"
 #include "engine/WallClock.h"
 #include "services/PlayFabUserData.h"
@@ -70,7 +69,7 @@ engine::Routine Attempt(int gen, float delay) {
         PlayFabLogin::LoggedIn = true;
         PlayFabLogin::PlayFabID = engine::Platform::Current().deviceId();
         PlayFabLogin::OnPlayFabLoginEvent.Raise();
-        pending = engine::RoutineHost::Start(CompareData(gen));
+        pending = CoroutineHelper::StartCoroutine(CompareData(gen));
         co_return;
     }
     ++failures;
@@ -79,7 +78,7 @@ engine::Routine Attempt(int gen, float delay) {
         LoadingScreenManager::ReportOfflineRescue();
     }
     const float retry = std::min(30.0f, 0.75f * static_cast<float>(failures));
-    pending = engine::RoutineHost::Start(Attempt(gen, retry + PlayFabLogin::Backend.answerSeconds));
+    pending = CoroutineHelper::StartCoroutine(Attempt(gen, retry + PlayFabLogin::Backend.answerSeconds));
 }
 } // namespace
 
@@ -97,11 +96,11 @@ void PlayFabLogin::Login(bool) {
     GooglePlayGamesAuthenticated = false;
     GooglePlayGamesLinkedToPlayFab = false;
     ++generation;
-    if (engine::Engine::Exists()) engine::RoutineHost::Stop(pending);
+    CoroutineHelper::StopCoroutine(pending);
     if (!InitGame::instance || !InitGame::instance->MainSceneLoaded) LoadingScreenManager::ReportGamePlatformInit();
     // The games sign-in (with its prompt when asked for by hand) is not there
     // yet, so the stand-in goes straight on to the backend.
-    pending = engine::RoutineHost::Start(Attempt(generation, Backend.answerSeconds));
+    pending = CoroutineHelper::StartCoroutine(Attempt(generation, Backend.answerSeconds));
 }
 
 void PlayFabLogin::PlatformAuthenticationCheck() {

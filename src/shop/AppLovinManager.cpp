@@ -1,6 +1,6 @@
 #include "shop/AppLovinManager.h"
 
-#include "engine/KeyValueStore.h"
+#include "core/PlayerPrefs.h"
 #include "engine/Platform.h"
 #include "engine/StaticReset.h"
 
@@ -11,10 +11,6 @@ bool AppLovinManager::AdPlaying = false;
 namespace {
 [[maybe_unused]] const bool reset = engine::StaticReset::Register([] { AppLovinManager::AdPlaying = false; });
 
-bool ConsentStored() {
-    engine::KeyValueStore& store = engine::KeyValueStore::Current();
-    return store.HasKey("GDPR") && store.GetInt("GDPR") != 0;
-}
 } // namespace
 
 bool AppLovinManager::IsRewardedAdReady() { return false; }
@@ -22,11 +18,11 @@ bool AppLovinManager::IsRewardedAdReady() { return false; }
 void AppLovinManager::Start() {
     if (!initializeOnStart) return;
     SDKInitialized = true;
-    if (engine::Platform::Current().kind() != engine::PlatformKind::Android || ConsentStored()) GDPRHandled = true;
+    if (engine::Platform::Current().kind() != engine::PlatformKind::Android || SaveGameManager::PlayerPrefs::HasGDPRConsent()) GDPRHandled = true;
 }
 
 void AppLovinManager::AndroidConsentHandled() {
-    engine::KeyValueStore::Current().SetInt("GDPR", 1);
+    SaveGameManager::PlayerPrefs::SetGDPRConsent();
     GDPRHandled = true;
 }
 

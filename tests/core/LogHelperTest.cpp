@@ -24,6 +24,8 @@ TEST_F(LogHelperTest, MessageThenBlankLineThenStackTrace) {
         {[] { LogHelper::LogWarning("W"); }, LogLevel::Warning, "W\n\n  at TestStackTrace\n"},
         {[] { LogHelper::LogError("E"); }, LogLevel::Error, "E\n\n  at TestStackTrace\n"},
         {[] { LogHelper::Log("A", {1, 0, 0, 1}); }, LogLevel::Info, "<color=#FF0000>A</color>\n\n  at TestStackTrace\n"},
+        {[] { LogHelper::LogPath("P", {{1, 2.345f, 0}, {-0.004f, 10, 3}}, {0, 0, 1, 1}); }, LogLevel::Info,
+         "<color=#0000FF>P (1.00, 2.35, 0.00) (-0.00, 10.00, 3.00)</color>\n\n  at TestStackTrace\n"},
     };
     for (const auto& c : cases) {
         logs().Clear();

@@ -1,30 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "core/DataLoader.h"
 #include "core/GameData.h"
 #include "services/AppsFlyerHelper.h"
 #include "services/ReportingEventsManager.h"
-#include "support/EngineTest.h"
+#include "support/EngineDataTest.h"
 
 namespace vellora {
 namespace {
 
-class ReportingTest : public test::EngineTest {
+class ReportingTest : public test::EngineDataTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        loader = std::make_unique<DataLoader>();
-    }
-    void TearDown() override {
-        loader.reset();
-        EngineTest::TearDown();
-    }
     static std::string Param(const ReportingEventsManager::Event& e, const std::string& key) {
         for (const auto& [k, v] : e.parameters)
             if (k == key) return v;
         return "<none>";
     }
-    std::unique_ptr<DataLoader> loader;
 };
 
 TEST_F(ReportingTest, WorldStartedOnceForANewWorld) {

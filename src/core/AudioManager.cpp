@@ -1,0 +1,7 @@
+#include "core/AudioManager.h"
+
+namespace vellora {
+
+void AudioManager::Init() {}
+
+} // namespace vellora
