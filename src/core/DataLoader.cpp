@@ -1,12 +1,18 @@
 #include "core/DataLoader.h"
 
+#include <exception>
 #include <string>
 #include <utility>
 
 #include "core/DoubleStringConverter.h"
+#include "core/IdleCashManager.h"
 #include "core/LogHelper.h"
 #include "core/PlatformHelper.h"
+#include "core/PlayerPrefs.h"
 #include "core/SaveGameManager.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Platform.h"
+#include "services/NotificationManager.h"
 #include "engine/Log.h"
 #include "engine/WallClock.h"
 
@@ -16,9 +22,57 @@ DataLoader::DataLoader() {
     if (!instance) instance = this;
 }
 
+void DataLoader::Awake() {
+    if (!ClaimInstance(true)) return;
+    gameFilePath = engine::Platform::Current().dataDirectory() + "/UserData";
+}
+
 void DataLoader::Load() {
-    gameData = SaveGameManager::CreateDefaultGameData();
-    NewPlayer = true;
+    if (gameFilePath.empty()) gameFilePath = engine::Platform::Current().dataDirectory() + "/UserData";
+    const SaveFilePipeline::LoadReport report = LoadFromDirectory(gameFilePath, SaveFilePipeline::FormOfThisPlatform());
+    if (report.FirstStart()) {
+        SaveGameManager::PlayerPrefs::DeleteAll();
+        PlatformHelper::Performance::NewPlayerInit();
+    }
+    LoadProblem = report.Recovered() ? report.problem : std::string();
+    if (!LoadProblem.empty()) LogHelper::LogError("The save file could not be read and was put aside: " + LoadProblem);
+}
+
+void DataLoader::Save() {
+    if (gameFilePath.empty()) return;
+    if (SaveToDirectory(gameFilePath, SaveFilePipeline::FormOfThisPlatform(), IdleCashManager::IdleCashInProgress))
+        engine::KeyValueStore::Current().Flush();
+}
+
+void DataLoader::TriggerSaveExternally() {
+    if (!CurrentlySaving) Save();
+}
+
+void DataLoader::TriggerSaveExternallyAsync(float waitS) { StartCoroutine(SaveAsync(waitS)); }
+
+engine::Routine DataLoader::SaveAsync(float waitS) {
+    co_await engine::EndOfFrame{};
+    if (waitS > 0) co_await engine::WaitSeconds{waitS};
+    if (!CurrentlySaving) Save();
+}
+
+void DataLoader::StartSaveInvocation() {
+    InvokeRepeating(&DataLoader::Save, 15.0f, 10.0f);
+    InvokeRepeating(&DataLoader::NotificationsRefreshTick, 25.0f, 25.0f);
+}
+
+void DataLoader::NotificationsRefresh(bool getLastIntent) {
+    // A failing refresh must never take the save owner down with it.
+    try {
+        StartCoroutine(NotificationManager::RunScheduling(getLastIntent));
+    } catch (const std::exception& e) {
+        LogHelper::LogError(e.what());
+    }
+}
+
+void DataLoader::OnDisable() {
+    // Quitting on desktop disables the owner; on phones the pause handler saves.
+    if (instance == this && PlatformHelper::IsDesktop()) Save();
 }
 
 SaveFilePipeline::LoadReport DataLoader::LoadFromDirectory(const std::filesystem::path& saveDir,
@@ -55,7 +109,6 @@ bool DataLoader::SaveToDirectory(const std::filesystem::path& saveDir, SaveFileP
     return true;
 }
 
-// Stand-in until the save file is written: nothing repeats yet.
-void DataLoader::StartSaveInvocation() {}
+
 
 } // namespace vellora
