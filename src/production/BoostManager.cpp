@@ -99,12 +99,12 @@ float BoostManager::DoubleAdTimeRemaining() {
 }
 
 void BoostManager::ProcessDoubleBoostAd() {
+    const int world = GameData::CurrentWorldID();
     BoostModel* boost = FindDoubleAd();
-    if (boost == nullptr)
-        boost = &GameData::Boosts().emplace_back(std::string(BoostCatalog::ID::DoubleAd), GameData::CurrentWorldID(), 0.0f);
+    if (boost == nullptr) boost = &GameData::Boosts().emplace_back(std::string(BoostCatalog::ID::DoubleAd), world, 0.0f);
     // The step follows the seconds left before this ad.
-    const int step = BoostCatalog::DoubleAdTimeS();
-    boost->TimeRemainingS = std::min(boost->TimeRemainingS + static_cast<float>(step), static_cast<float>(boost->MaxTimeS));
+    const float step = static_cast<float>(BoostCatalog::DoubleAdTimeS());
+    boost->TimeRemainingS = std::min(boost->TimeRemainingS + step, static_cast<float>(boost->MaxTimeS));
     GameData::AdOffer().DailyDoubleAdsWatched += 1;
     OnTemporaryBoostActivatedEvent.Raise();
 
@@ -116,7 +116,8 @@ void BoostManager::ProcessDoubleBoostAd() {
 const BoostModel* BoostManager::FindBottleneck(std::string_view id) {
     const int world = GameData::CurrentWorldID();
     for (const BoostModel& boost : GameData::Boosts())
-        if (boost.Active() && boost.Target == Target::Bottleneck && boost.WorldID == world && (id.empty() || boost.ID == id))
+        if (boost.Active() && boost.Target == Target::Bottleneck && boost.WorldID == world &&
+            (id.empty() || boost.ID == id))
             return &boost;
     return nullptr;
 }

@@ -32,7 +32,8 @@ protected:
         CurrencyManager::OnTokensChangedEvent.Add(listener, [this] { journal.push_back("tokens"); });
         CurrencyManager::OnCredibilityChangedEvent.Add(listener, [this] { journal.push_back("credibility"); });
         QuestManager::OnQuestProgressEvent.Add(listener, [this] {
-            journal.push_back(QuestManager::ChecksMade.empty() ? "quest progress" : "check " + QuestManager::ChecksMade.back());
+            const auto& checks = QuestManager::ChecksMade;
+            journal.push_back(checks.empty() ? "quest progress" : "check " + checks.back());
         });
     }
     QuestModel& AddQuest(int id, QuestCatalog::Type type) {
