@@ -5,23 +5,12 @@
 #include "core/ServerTimeManager.h"
 #include "services/PlayFabLogin.h"
 #include "services/PlayFabUserData.h"
-#include "support/EngineTest.h"
+#include "support/GameStateTest.h"
 
 namespace vellora {
 namespace {
 
-class PlayFabLoginTest : public test::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        loader = std::make_unique<DataLoader>();
-    }
-    void TearDown() override {
-        loader.reset();
-        EngineTest::TearDown();
-    }
-    std::unique_ptr<DataLoader> loader;
-};
+class PlayFabLoginTest : public test::GameStateTest {};
 
 TEST_F(PlayFabLoginTest, OnlineReportsThirtyFortyThenFiftyWithTheReadyFlag) {
     int logins = 0;

@@ -4,27 +4,18 @@
 #include "core/GameData.h"
 #include "services/AppsFlyerHelper.h"
 #include "services/ReportingEventsManager.h"
-#include "support/EngineTest.h"
+#include "support/GameStateTest.h"
 
 namespace vellora {
 namespace {
 
-class ReportingTest : public test::EngineTest {
+class ReportingTest : public test::GameStateTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        loader = std::make_unique<DataLoader>();
-    }
-    void TearDown() override {
-        loader.reset();
-        EngineTest::TearDown();
-    }
     static std::string Param(const ReportingEventsManager::Event& e, const std::string& key) {
         for (const auto& [k, v] : e.parameters)
             if (k == key) return v;
         return "<none>";
     }
-    std::unique_ptr<DataLoader> loader;
 };
 
 TEST_F(ReportingTest, WorldStartedOnceForANewWorld) {
