@@ -3,13 +3,16 @@
 namespace vellora {
 
 // Sounds and music. Loading the clips, playing them and the music cross-fade
-// come with the audio; so far the start-up's call finds nothing to load.
+// come with the audio; until then the calls are silent.
 class AudioManager {
 public:
     AudioManager() = delete;
 
+    enum class Type { CoinsAdded = 16, PremiumCurrencyAdded = 17 };
+
     // Loads every sound and music clip once.
     static void Init();
+    static void Play(Type /*type*/) {}
 };
 
 } // namespace vellora

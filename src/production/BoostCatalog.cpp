@@ -1,5 +1,6 @@
 #include "production/BoostCatalog.h"
 
+#include "production/BoostManager.h"
 #include "production/BoostModel.h"
 
 namespace vellora {
@@ -28,6 +29,13 @@ void BoostCatalog::AddPropertyToModel(BoostModel& model) {
     model.Target = it->second.Target;
     model.Factor = it->second.Factor;
     model.MaxTimeS = it->second.MaxTimeS;
+}
+
+int BoostCatalog::DoubleAdTimeS() {
+    const float left = BoostManager::DoubleAdTimeRemaining();
+    if (left > 21300.0f) return 7200;
+    if (left > 6900.0f) return 3600;
+    return 1800;
 }
 
 } // namespace vellora

@@ -39,6 +39,9 @@ public:
     static const std::map<std::string, Property, std::less<>>& Catalog();
     // Copies the definition of the model's id, if the catalog has one.
     static void AddPropertyToModel(BoostModel& model);
+    // Seconds the next double-income ad adds in the current world: 7200 with
+    // more than 21300 s left, 3600 with more than 6900 s, else 1800.
+    static int DoubleAdTimeS();
 };
 
 } // namespace vellora

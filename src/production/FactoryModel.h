@@ -21,6 +21,8 @@ public:
     int AssignedChampionID = 0;
 
     double LevelScale() const;
+    // Derived, not saved.
+    bool Unlocked() const { return Stage > 0; }
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {

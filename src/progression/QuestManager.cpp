@@ -1,8 +1,16 @@
 #include "progression/QuestManager.h"
 
 #include "core/GameData.h"
+#include "engine/StaticReset.h"
 
 namespace vellora {
+
+std::vector<std::string> QuestManager::ChecksMade;
+
+namespace {
+[[maybe_unused]] const bool reset = engine::StaticReset::Register([] { QuestManager::ChecksMade.clear(); });
+} // namespace
+
 bool QuestManager::Add(WorldModel::QuestMap& quests, QuestCatalog::Type type, double amount, int affectsID) {
     bool any = false;
     for (auto& [id, quest] : quests) {
@@ -15,8 +23,14 @@ bool QuestManager::Add(WorldModel::QuestMap& quests, QuestCatalog::Type type, do
 
 // Stand-ins until the quests exist: no quest is created or re-measured.
 void QuestManager::QuestInitializer() {}
-void QuestManager::CheckAutomationQuests() { OnQuestProgressEvent.Raise(); }
-void QuestManager::CheckLevelQuests() { OnQuestProgressEvent.Raise(); }
+void QuestManager::CheckAutomationQuests() {
+    ChecksMade.emplace_back("Automation");
+    OnQuestProgressEvent.Raise();
+}
+void QuestManager::CheckLevelQuests() {
+    ChecksMade.emplace_back("Level");
+    OnQuestProgressEvent.Raise();
+}
 void QuestManager::ProcessIdleTimeForQuests() {}
 
 void QuestManager::ReportCoinsEarned(double amount) {

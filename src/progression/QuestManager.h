@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/Event.h"
 #include "production/WorldModel.h"
 #include "progression/QuestCatalog.h"
@@ -23,6 +26,9 @@ public:
     // Re-measure the current world's automation and unlock quests, and its level quests.
     static void CheckAutomationQuests();
     static void CheckLevelQuests();
+    // Until the station quests are re-measured, each check is noted here in
+    // call order ("Automation", "Level"), which is what tests read.
+    static std::vector<std::string> ChecksMade;
     // Credits the delivery and factory quests for the capped idle time.
     static void ProcessIdleTimeForQuests();
 

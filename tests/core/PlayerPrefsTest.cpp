@@ -8,7 +8,7 @@
 #include "services/AttributionManager.h"
 #include "services/PlayFabLogin.h"
 #include "services/PlayFabUserData.h"
-#include "support/EngineDataTest.h"
+#include "support/GameStateTest.h"
 
 namespace vellora {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 using Prefs = SaveGameManager::PlayerPrefs;
 using Keys = Prefs::Keys;
 
-class PlayerPrefsTest : public test::EngineDataTest {};
+class PlayerPrefsTest : public test::GameStateTest {};
 
 struct FlagCase {
     const char* key;

@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "core/DataLoader.h"
 #include "core/LoadingScreenManager.h"
 #include "core/ServerTimeManager.h"
 #include "services/PlayFabLogin.h"
 #include "services/PlayFabUserData.h"
-#include "support/EngineDataTest.h"
+#include "support/GameStateTest.h"
 
 namespace vellora {
 namespace {
 
-class PlayFabLoginTest : public test::EngineDataTest {};
+class PlayFabLoginTest : public test::GameStateTest {};
 
 TEST_F(PlayFabLoginTest, OnlineReportsThirtyFortyThenFiftyWithTheReadyFlag) {
     int logins = 0;

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "core/DataLoader.h"
 #include "core/GameData.h"
 #include "services/AppsFlyerHelper.h"
 #include "services/ReportingEventsManager.h"
-#include "support/EngineDataTest.h"
+#include "support/GameStateTest.h"
 
 namespace vellora {
 namespace {
 
-class ReportingTest : public test::EngineDataTest {
+class ReportingTest : public test::GameStateTest {
 protected:
     static std::string Param(const ReportingEventsManager::Event& e, const std::string& key) {
         for (const auto& [k, v] : e.parameters)

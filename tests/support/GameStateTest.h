@@ -2,13 +2,13 @@
 #include <memory>
 
 #include "core/DataLoader.h"
+#include "core/GameData.h"
 #include "support/EngineTest.h"
 
 namespace vellora::test {
 
-// The engine fixture with a save owner holding a new-player record, for game
-// code that reads the record while routines, timers and settings run.
-class EngineDataTest : public EngineTest {
+// The engine fixture with a live new-player save record behind GameData.
+class GameStateTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
