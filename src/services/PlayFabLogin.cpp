@@ -25,6 +25,7 @@ PlayFabLogin::StandInBackend PlayFabLogin::Backend;
 namespace {
 int attempts = 0;
 int failures = 0;
+int timeRequests = 0;
 // A newer login makes the answers of an older one stale.
 int generation = 0;
 engine::RoutineHandle pending;
@@ -40,6 +41,7 @@ engine::RoutineHandle pending;
     PlayFabLogin::Backend = {};
     attempts = 0;
     failures = 0;
+    timeRequests = 0;
     generation = 0;
     pending = {};
 });
@@ -51,12 +53,25 @@ bool Current(int gen) { return gen == generation; }
 engine::Routine CompareData(int gen) {
     co_await engine::WaitSeconds{PlayFabLogin::Backend.answerSeconds};
     if (!Current(gen)) co_return;
-    // The stand-in server's clock is the device's.
-    ServerTimeManager::SetServerTime(engine::WallClock::Current().UtcNow());
+    // The stand-in server's clock is the device's unless a test sets one.
+    const auto& backend = PlayFabLogin::Backend;
+    ServerTimeManager::SetServerTime(backend.serverTime.value_or(engine::WallClock::Current().UtcNow()));
     if (!ServerTimeManager::IsOnline()) ServerTimeManager::RefreshTime();
-    PlayFabUserData::NextUserDataUpdate = ServerTimeManager::ServerTime().AddSeconds(35.0);
+    PlayFabUserData::NextUserDataUpdate =
+        ServerTimeManager::ServerTime().AddSeconds(PlayFabUserData::InitialUserDataUpdateTimeS);
     LoadingScreenManager::ReportPlayFabDataCompare();
     PlayFabLogin::ReadyToLoadMainScene = true;
+}
+
+// Each time request is answered by itself; a later login does not drop it.
+engine::Routine AnswerServerTime(PlayFabLogin::ServerTimeAnswer onAnswer, PlayFabLogin::ServerTimeError onError) {
+    co_await engine::WaitSeconds{PlayFabLogin::Backend.answerSeconds};
+    const PlayFabLogin::StandInBackend& backend = PlayFabLogin::Backend;
+    if (backend.serverTimeError != 0) {
+        if (onError) onError(backend.serverTimeError);
+        co_return;
+    }
+    if (onAnswer) onAnswer(backend.serverTime.value_or(engine::WallClock::Current().UtcNow()));
 }
 
 engine::Routine Attempt(int gen, float delay) {
@@ -84,6 +99,12 @@ engine::Routine Attempt(int gen, float delay) {
 
 int PlayFabLogin::Attempts() { return attempts; }
 int PlayFabLogin::Failures() { return failures; }
+int PlayFabLogin::ServerTimeRequests() { return timeRequests; }
+
+void PlayFabLogin::GetServerTime(ServerTimeAnswer onAnswer, ServerTimeError onError) {
+    ++timeRequests;
+    CoroutineHelper::StartCoroutine(AnswerServerTime(onAnswer, onError));
+}
 
 // Stand-in: there is no games service to configure yet.
 void PlayFabLogin::GooglePlayGamesConfigure() {}

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/DateTime.h"
 #include "engine/Event.h"
 
 namespace vellora {
@@ -41,17 +42,30 @@ public:
     // Clears the sign-in flag when the platform has no signed-in user any more.
     static void PlatformAuthenticationCheck();
 
+    // The backend client's server-time request. One of the two is called
+    // later, on the main thread, never inside this call: with the server's
+    // time, or with the backend's error code (1074: not authenticated).
+    using ServerTimeAnswer = void (*)(engine::DateTime serverTime);
+    using ServerTimeError = void (*)(int errorCode);
+    static void GetServerTime(ServerTimeAnswer onAnswer, ServerTimeError onError);
+
     // What the stand-in backend answers.
     struct StandInBackend {
         // Attempts that fail before one succeeds; negative: every attempt fails.
         int failuresBeforeSuccess = 0;
-        // Seconds each answer (login, data comparison) takes.
+        // Seconds each answer (login, data comparison, server time) takes.
         float answerSeconds = 0.25f;
+        // Error code of the server-time answers; 0: they carry the time.
+        int serverTimeError = 0;
+        // The time the server reports; absent: the device's UTC clock.
+        std::optional<engine::DateTime> serverTime;
     };
     static StandInBackend Backend;
     // Login attempts answered since the process started, and failures of the current login.
     static int Attempts();
     static int Failures();
+    // Server-time requests sent since the process started.
+    static int ServerTimeRequests();
 };
 
 } // namespace vellora

@@ -39,7 +39,7 @@ void PlayFabUserData::UpdateUserData(bool) {
     LastUserDataTriggeredDate = engine::WallClock::Current().UtcNow();
     // Stand-in: the upload succeeds at once; the snapshot goes nowhere yet.
     SetLastUserDataUpdatedDate(ServerTimeManager::ServerTime());
-    NextUserDataUpdate = ServerTimeManager::ServerTime().AddSeconds(300.0);
+    NextUserDataUpdate = ServerTimeManager::ServerTime().AddSeconds(ContinouesUserDataUpdateTimeS);
     UpdateUserDataInProgress = false;
 }
 

@@ -10,6 +10,12 @@ class PlayFabUserData {
 public:
     PlayFabUserData() = delete;
 
+    // Seconds from the comparison's server time to the first automatic upload,
+    // from a successful upload to the next, and at least between two requests.
+    static constexpr int InitialUserDataUpdateTimeS = 35;
+    static constexpr int ContinouesUserDataUpdateTimeS = 300;
+    static constexpr int ManualUserDataUpdateTimeS = 60;
+
     static bool DevMode;
     static bool AdTesterMode;
     static bool PublisherMode;
