@@ -5,11 +5,14 @@
 #include "core/InitGame.h"
 #include "core/InitGameObjectManager.h"
 #include "core/LoadingScreenUI.h"
+#include "core/ServerTimeManager.h"
+#include "core/TimeReduceHelper.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "presentation/ViewManager.h"
 #include "services/AppsFlyerHelper.h"
 #include "services/GameAnalyticsLaunchHelper.h"
+#include "services/PlayFabHelper.h"
 #include "shop/AdOfferManager.h"
 #include "shop/AppLovinManager.h"
 #include "ui/WindowManager.h"
@@ -22,18 +25,24 @@ void Single(const char* name) {
 }
 
 // The SDK wrappers come first so that they have started when the start-up
-// first looks at them.
+// first looks at them. The server clock lives here because the first login
+// already delivers a time, long before the world exists.
 void BuildBoot(engine::Scene&) {
     Single<LoadingScreenUI>("LoadingScreen");
     Single<AppLovinManager>("AppLovinManager");
     Single<GameAnalyticsLaunchHelper>("GameAnalytics");
     Single<CoroutineHelper>("CoroutineHelper");
+    Single<ServerTimeManager>("ServerTimeManager");
+    Single<PlayFabHelper>("PlayFabHelper");
     Single<DataLoader>("DataLoader");
     Single<InitGame>("InitGame");
 }
 
+// The local tick runs down boosts and the day clock of the world, so it comes
+// with the world's scene.
 void BuildMain(engine::Scene&) {
     Single<WindowManager>("WindowManager");
+    Single<TimeReduceHelper>("TimeReduceHelper");
     Single<ViewManager>("ViewManager");
     Single<AdOfferManager>("AdOfferManager");
     Single<AppsFlyerHelper>("AppsFlyerHelper");

@@ -1,0 +1,31 @@
+#include "services/PlayFabHelper.h"
+
+#include "core/ServerTimeManager.h"
+#include "core/TimeReduceHelper.h"
+#include "services/PlayFabUserData.h"
+
+namespace vellora {
+
+void PlayFabHelper::UpdateUserDataInvocation() {
+    if (!ServerTimeManager::IsOnline()) return;
+    const engine::DateTime now = ServerTimeManager::ServerTime();
+    if (now <= PlayFabUserData::NextUserDataUpdate) return;
+    // Only the 60 s rule keeps requests apart, not the in-progress flag.
+    const double sinceRequest = (now - PlayFabUserData::LastUserDataTriggeredDate).TotalSeconds();
+    if (sinceRequest <= PlayFabUserData::ManualUserDataUpdateTimeS) return;
+    PlayFabUserData::UpdateUserData(false);
+}
+
+void PlayFabHelper::Awake() { ClaimInstance(true); }
+
+void PlayFabHelper::Start() {
+    if (instance.get() != this) return;
+    TimeReduceHelper::OnLocalTimeUpdatedEvent.Add(this, &PlayFabHelper::UpdateUserDataInvocation);
+    subscribed_ = true;
+}
+
+void PlayFabHelper::OnDestroy() {
+    if (subscribed_) TimeReduceHelper::OnLocalTimeUpdatedEvent.Remove(this, &PlayFabHelper::UpdateUserDataInvocation);
+}
+
+} // namespace vellora
