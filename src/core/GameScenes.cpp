@@ -1,5 +1,6 @@
 #include "core/GameScenes.h"
 
+#include "content/WorldObjectPrefab.h"
 #include "core/CoroutineHelper.h"
 #include "core/DataLoader.h"
 #include "core/InitGame.h"
@@ -51,6 +52,7 @@ void BuildMain(engine::Scene&) {
 } // namespace
 
 void GameScenes::Register() {
+    WorldObjectPrefab::Register();
     engine::SceneManager::RegisterScene(Boot, "Boot", BuildBoot);
     engine::SceneManager::RegisterScene(Main, "Main", BuildMain);
 }

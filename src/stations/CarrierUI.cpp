@@ -1,0 +1,34 @@
+#include "stations/CarrierUI.h"
+
+#include "core/LogHelper.h"
+
+namespace vellora {
+
+void CarrierUI::SetDirection(Orientation orientation) {
+    if (orientation != Orientation::R && orientation != Orientation::L) {
+        LogHelper::LogWarning("CarrierUI can only handle Orientation.L and Orientation.R but " +
+                              OrientationName(orientation) + " was set");
+        return;
+    }
+    this->orientation = orientation;
+}
+
+void CarrierUI::SetState(CarrierHandlerState handlerState, float timeToComplete, CarrierVariant carrierType,
+                         int shipOrd) {
+    if (recordCalls) calls.push_back({handlerState, timeToComplete, carrierType, shipOrd});
+    StateReporter* reports = Reports(carrierType);
+    if (!reports) return;
+    currentStates[static_cast<size_t>(carrierType)] = handlerState;
+    reports->Play(handlerState == CarrierHandlerState::Wait ? 0.0f : timeToComplete);
+}
+
+StateReporter* CarrierUI::Reports(CarrierVariant leg) {
+    const int index = static_cast<int>(leg);
+    return index >= 0 && index < 3 ? &legReports_[static_cast<size_t>(index)] : nullptr;
+}
+
+void CarrierUI::SetReportMode(ViewReportMode mode) {
+    for (auto& reports : legReports_) reports.mode = mode;
+}
+
+} // namespace vellora

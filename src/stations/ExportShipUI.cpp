@@ -1,0 +1,12 @@
+#include "stations/ExportShipUI.h"
+
+#include "core/InitGameObjectManager.h"
+
+namespace vellora {
+
+void ExportShipUI::Init() {
+    initialized = true;
+    boxSpritesFromFactories = InitGameObjectManager::instance && InitGameObjectManager::instance->initCompleted;
+}
+
+} // namespace vellora

@@ -1,0 +1,66 @@
+#pragma once
+#include <vector>
+
+#include "engine/Action.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "production/ExportHandlerState.h"
+#include "stations/LevelButtonUI.h"
+#include "stations/StateReporter.h"
+#include "stations/StationWalkingPathHelper.h"
+
+namespace vellora {
+
+// The export harbour's view, on the export handler's object. So far it
+// stands in for the export ship's animations: it keeps what it is told and
+// answers each state through `reports`. Once the world's objects are built
+// it puts the ship into Wait and reports that, which gives the handler its
+// first ready flag. The building's look, pile, champion, ship swap and taps
+// come with the station views.
+//
+// The handler installs its report in its Init, before the world is complete:
+//   view->reportUIStateDone = engine::Bind(this, &ExportHandler::ReportUIStateDone);
+class ExportUI : public engine::Component {
+public:
+    struct Call {
+        ExportHandlerState state;
+        float timeToComplete;
+        bool operator==(const Call&) const = default;
+    };
+
+    // Scene values: the badge (one arc) and the export-leg walk points of
+    // dock n at index n - 1.
+    engine::Ref<LevelButtonUI> levelButton;
+    std::vector<engine::Ref<StationWalkingPathHelper>> paths;
+
+    // Called once for every state played, when its animation is over.
+    engine::Action<> reportUIStateDone;
+    StateReporter reports{this, [this] { ReportStateDone(); }};
+
+    bool initialized = false;
+    ExportHandlerState currentState = ExportHandlerState::Wait;
+    bool recordCalls = StateReporter::defaults.recordCalls;
+    std::vector<Call> calls;
+
+    void Init() { initialized = true; }
+
+    // The walk path of dock `dockOrder`'s export carrier. A dock without its
+    // own logs an error and gets the first path, or null when there is none.
+    StationWalkingPathHelper* Path(int dockOrder) const;
+
+    // Plays the ship's new state; Wait is answered at once.
+    void SetState(ExportHandlerState handlerState, float timeToComplete);
+
+    // Tells the handler the current state's animation is over.
+    void ReportStateDone() { reportUIStateDone(); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // The world is complete: the ship waits, and says so.
+    void LateInit();
+};
+
+} // namespace vellora

@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace vellora {
+
+// A station's goods pile of box sprites. Its boxes, fill and labels come
+// with the station views.
+class PileUI : public engine::Component {};
+
+} // namespace vellora
