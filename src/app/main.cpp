@@ -1,7 +1,15 @@
 #include "engine/AppRunner.h"
+#include "engine/sdl/SdlBackends.h"
+
+using namespace vellora::engine;
 
 // The window back ends (SDL) and the game's scenes plug in here.
 int main(int argc, char** argv) {
-    vellora::engine::AppHooks hooks;
-    return vellora::engine::AppRunner::Main(argc, argv, hooks);
+    // Labels measure with the real font in every mode, so layouts do not
+    // depend on having a window.
+    sdl::SdlBackends::TextMetrics fonts;
+    sdl::SdlBackends::InstallOffscreenFactory();
+    AppHooks hooks;
+    hooks.createWindowBackends = sdl::SdlBackends::CreateWindowBackends;
+    return AppRunner::Main(argc, argv, hooks);
 }
