@@ -77,8 +77,8 @@ void Animator::Undo(DriverState& d) {
         Vec3 p = t->localPosition();
         p.y -= d.applied;
         t->SetLocalPosition(p);
-    } else if (d.driver.kind == DriverKind::Bounce && d.applied != 0.0f) {
-        t->SetLocalScale(t->localScale() / (1.0f + d.applied));
+    } else if (d.driver.kind == DriverKind::Bounce && d.running) {
+        t->SetLocalScale(d.base);
     }
     d.applied = 0.0f;
 }
@@ -109,17 +109,22 @@ void Animator::LateUpdate() {
         }
         case DriverKind::Bounce: {
             if (ConsumeTrigger(v.parameter)) {
+                if (!d.running) d.base = transform()->localScale();
                 d.running = true;
                 d.time = 0.0f;
             }
             if (!d.running) break;
             d.time += dt;
             const float u = Mathf::Clamp01(d.time / v.period);
-            const float swell = v.amount * std::sin(Mathf::PI * u);
-            if (u >= 1.0f) d.running = false;
-            const float factor = (1.0f + (d.running ? swell : 0.0f)) / (1.0f + d.applied);
-            transform()->SetLocalScale(transform()->localScale() * factor);
-            d.applied = d.running ? swell : 0.0f;
+            // From the scale it had when the bounce began, back to it exactly.
+            if (u >= 1.0f) {
+                d.running = false;
+                d.applied = 0.0f;
+                transform()->SetLocalScale(d.base);
+                break;
+            }
+            d.applied = v.amount * std::sin(Mathf::PI * u);
+            transform()->SetLocalScale(d.base * (1.0f + d.applied));
             break;
         }
         case DriverKind::Fade: {

@@ -62,8 +62,9 @@ private:
         Driver driver;
         float time = 0.0f;
         bool running = false;
-        float applied = 0.0f; // offset (bob) or factor - 1 (bounce) now in the transform
+        float applied = 0.0f; // offset (bob) or swell (bounce) now in the transform
         float alpha = 1.0f;   // fade
+        Vec3 base;            // bounce: the scale it began from
     };
     void Undo(DriverState& d);
 
