@@ -45,6 +45,19 @@ bool OffTarget(float cx, float cy, float w, float h, int width, int height) {
     return cx + r < 0.0f || cy + r < 0.0f || cx - r > static_cast<float>(width) || cy - r > static_cast<float>(height);
 }
 
+// A label's box of bw x bh target pixels centred at (cx, cy), faded by alpha.
+DrawCommand TextCommand(const TextLayout::Result* layout, float cx, float cy, float bw, float bh, float scale,
+                        float alpha) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Text;
+    c.layout = layout;
+    c.x = cx - bw * 0.5f;
+    c.y = cy - bh * 0.5f;
+    c.scale = scale;
+    c.color = {255, 255, 255, Rgba8::ToByte(alpha)};
+    return c;
+}
+
 const Sprite* Glow() { return Sprite::Get("light_glow", SpriteArt::Style::Glow); }
 
 } // namespace
@@ -214,14 +227,7 @@ void DrawListBuilder::EmitWorld(const Camera& cam, DrawList& out) {
             const float bw = tm->size.x * TextMesh::kLayoutUnitsPerWorldUnit * s;
             const float bh = tm->size.y * TextMesh::kLayoutUnitsPerWorldUnit * s;
             if (OffTarget(p.x, p.y, bw, bh, width_, height_)) break;
-            DrawCommand c;
-            c.kind = DrawCommand::Kind::Text;
-            c.layout = layout.get();
-            c.x = p.x - bw * 0.5f;
-            c.y = p.y - bh * 0.5f;
-            c.scale = s;
-            c.color = {255, 255, 255, Rgba8::ToByte(tm->color.a)};
-            out.commands.push_back(c);
+            out.commands.push_back(TextCommand(layout.get(), p.x, p.y, bw, bh, s, tm->color.a));
             break;
         }
         }
@@ -290,14 +296,7 @@ void DrawListBuilder::EmitCanvas(Canvas& canvas, DrawList& out) {
                     const float bw = r.width * s, bh = r.height * s;
                     if (OffTarget(centre.x, centre.y, bw, bh, width_, height_)) continue;
                     const auto& layout = text->LayoutIn(r.width, r.height, text->color);
-                    DrawCommand c;
-                    c.kind = DrawCommand::Kind::Text;
-                    c.layout = layout.get();
-                    c.x = centre.x - bw * 0.5f;
-                    c.y = centre.y - bh * 0.5f;
-                    c.scale = s;
-                    c.color = {255, 255, 255, Rgba8::ToByte(text->color.a)};
-                    out.commands.push_back(c);
+                    out.commands.push_back(TextCommand(layout.get(), centre.x, centre.y, bw, bh, s, text->color.a));
                 }
             }
             const RectMask2D* mask = go->GetComponent<RectMask2D>();

@@ -1,5 +1,6 @@
 #include "engine/Text.h"
 
+#include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 
 namespace vellora::engine {
@@ -15,6 +16,11 @@ const std::string* Text::LinkAt(Vec3 world) {
     const Vec3 local = transform()->InverseTransformPoint(world);
     Layout();
     return LinkAtBoxPoint(local.x - r.x, r.y + r.height - local.y);
+}
+
+const std::string* Text::LinkAtScreenPoint(Vec2 screen) {
+    const Canvas* c = canvas();
+    return c ? LinkAt(c->ScreenToWorld(screen)) : nullptr;
 }
 
 } // namespace vellora::engine

@@ -23,6 +23,8 @@ public:
     // The id of the link under a world point of the canvas; null outside
     // every link.
     const std::string* LinkAt(Vec3 world);
+    // The same for a screen point (a pointer's position).
+    const std::string* LinkAtScreenPoint(Vec2 screen);
 
 private:
     friend class DrawListBuilder;

@@ -18,6 +18,17 @@ TextLayout::Options OptionsFor(TextAnchor a, bool wrap, float lineSpacing) {
 
 } // namespace
 
+std::vector<RichText::Run> TextContent::Runs(Rgba8 color, float unitScale) const {
+    RichText::Style base;
+    base.color = color;
+    base.size = fontSize * unitScale;
+    base.bold = bold;
+    base.italic = italic;
+    if (richText) return RichText::Parse(text, base);
+    if (text.empty()) return {};
+    return {{text, base}};
+}
+
 TextContent::Key TextContent::KeyFor(float w, float h, Color c, float unitScale) const {
     Key k;
     k.text = text;
@@ -50,29 +61,15 @@ const std::shared_ptr<const TextLayout::Result>& TextContent::LayoutIn(float box
         key_.generation == TextMetrics::generation() && key_.flags == flags && key_.alignment == alignment)
         return layout_;
     key_ = KeyFor(boxWidth, boxHeight, baseColor, unitScale);
-    RichText::Style base;
-    base.color = Rgba8::FromFloats(baseColor.r, baseColor.g, baseColor.b);
-    base.size = fontSize * unitScale;
-    base.bold = bold;
-    base.italic = italic;
-    std::vector<RichText::Run> runs;
-    if (richText) runs = RichText::Parse(text, base);
-    else if (!text.empty()) runs.push_back({text, base});
     layout_ = std::make_shared<const TextLayout::Result>(
-        TextLayout::Layout(runs, boxWidth * unitScale, boxHeight * unitScale,
+        TextLayout::Layout(Runs(Rgba8::FromFloats(baseColor.r, baseColor.g, baseColor.b), unitScale),
+                           boxWidth * unitScale, boxHeight * unitScale,
                            OptionsFor(alignment, wordWrap, lineSpacing), TextMetrics::Measurer()));
     return layout_;
 }
 
 TextLayout::Size TextContent::PreferredSize(float unitScale) {
-    RichText::Style base;
-    base.size = fontSize * unitScale;
-    base.bold = bold;
-    base.italic = italic;
-    std::vector<RichText::Run> runs;
-    if (richText) runs = RichText::Parse(text, base);
-    else if (!text.empty()) runs.push_back({text, base});
-    const auto r = TextLayout::Layout(runs, 0.0f, 0.0f, OptionsFor(TextAnchor::UpperLeft, false, lineSpacing),
+    const auto r = TextLayout::Layout(Runs({}, unitScale), 0.0f, 0.0f, OptionsFor(TextAnchor::UpperLeft, false, lineSpacing),
                                       TextMetrics::Measurer());
     if (!(unitScale > 0.0f)) return {r.width, r.height};
     return {r.width / unitScale, r.height / unitScale};

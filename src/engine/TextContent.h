@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Color.h"
+#include "engine/RichText.h"
 #include "engine/TextAnchor.h"
 #include "engine/TextLayout.h"
 
@@ -51,6 +52,7 @@ private:
         bool operator==(const Key&) const = default;
     };
     Key KeyFor(float w, float h, Color c, float unitScale) const;
+    std::vector<RichText::Run> Runs(Rgba8 color, float unitScale) const;
 
     Key key_;
     std::shared_ptr<const TextLayout::Result> layout_;

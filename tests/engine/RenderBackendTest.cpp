@@ -23,9 +23,11 @@
 #include "engine/sdl/SdlWindowBackend.h"
 #include "engine/sdl/SdlWindowTarget.h"
 #include "support/EngineTest.h"
+#include "support/PixelMatch.h"
 
 using namespace vellora::engine;
 using namespace vellora::engine::sdl;
+using vellora::test::Near;
 
 namespace {
 
@@ -33,14 +35,6 @@ constexpr Rgba8 kBackground{0, 0, 64, 255};
 constexpr Rgba8 kMagenta{255, 0, 255, 255};
 constexpr Rgba8 kBlack{0, 0, 0, 255};
 
-::testing::AssertionResult Near(Rgba8 actual, Rgba8 expected, int tolerance = 3) {
-    auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
-    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b))
-        return ::testing::AssertionFailure() << "got " << int(actual.r) << ',' << int(actual.g) << ','
-                                             << int(actual.b) << " want " << int(expected.r) << ','
-                                             << int(expected.g) << ',' << int(expected.b);
-    return ::testing::AssertionSuccess();
-}
 
 // A tenth of the reference screen: 108 x 192 pixels, 100 pixels per world
 // unit, world (0, 0) at pixel (54, 96); canvas units are ten pixels.

@@ -156,4 +156,5 @@ TEST_F(UiLayoutTest, LabelsLayOutHeadlessWithTheEstimateAndFindTheirLinks) {
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(*link, "shop");
     EXPECT_EQ(label->LinkAt({40 + 5, 1010 - 10, 0}), nullptr);
+    EXPECT_NE(label->LinkAtScreenPoint({40 + 22 * 12, 1010 - 30}), nullptr);
 }
