@@ -28,8 +28,6 @@ void ParticleSystem::SetSprite(const Sprite* sprite) {
     if (sprite) sprites.push_back(sprite);
 }
 
-void ParticleSystem::Awake() { (void)seedReset; }
-
 void ParticleSystem::Start() {
     // Not when the game already played or stopped it.
     if (playOnAwake && !controlled_) Play();

@@ -102,7 +102,6 @@ public:
     const std::vector<Particle>& particles() const { return particles_; }
 
 protected:
-    void Awake() override;
     void Start() override;
     void Update() override;
 

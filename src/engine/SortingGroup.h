@@ -11,12 +11,11 @@ class SortingGroup : public Component {
 public:
     int sortingOrder = 0;
 
+    ~SortingGroup() override { ComponentRegistry<SortingGroup>::Remove(this); }
+
 protected:
     void OnEnable() override { ComponentRegistry<SortingGroup>::Add(this); }
     void OnDisable() override { ComponentRegistry<SortingGroup>::Remove(this); }
-
-public:
-    ~SortingGroup() override { ComponentRegistry<SortingGroup>::Remove(this); }
 };
 
 } // namespace vellora::engine
