@@ -25,6 +25,17 @@ Camera* Camera::main() {
     return marked ? marked : first;
 }
 
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> out;
+    for (Camera* c : Cameras::All())
+        if (c->isActiveAndEnabled()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
+        if (a->depth != b->depth) return a->depth < b->depth;
+        return a->GetInstanceID() < b->GetInstanceID();
+    });
+    return out;
+}
+
 int Camera::screenWidth() { return std::max(1, Platform::Current().screenWidth()); }
 int Camera::screenHeight() { return std::max(1, Platform::Current().screenHeight()); }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Vec3.h"
@@ -26,6 +28,8 @@ public:
     // The first enabled camera marked main, else the first enabled camera
     // (in creation order); null when none is enabled.
     static Camera* main();
+    // Enabled cameras in drawing order: depth, then creation.
+    static std::vector<Camera*> allCameras();
 
     float pixelsPerUnit() const;
     // Screen size in pixels (the platform's).

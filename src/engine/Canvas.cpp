@@ -91,11 +91,25 @@ void Canvas::ForceUpdateCanvases() {
         CanvasTraversal::Visit(c, [](GameObject*, RectTransform*) { return true; }, [](GameObject*, RectTransform*) {});
 }
 
+void Canvas::FollowCameras() {
+    for (Canvas* c : Canvases::All())
+        if (c->isActiveAndEnabled() && c->placementCamera() && c->isRootCanvas()) c->rectTransform()->Resolve();
+}
+
 std::vector<Canvas*> Canvas::RootCanvases() {
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    // The camera's place in the drawing order; overlays after every camera.
+    auto rank = [&](const Canvas* c) {
+        const Camera* cam = c->placementCamera();
+        const auto it = std::find(cameras.begin(), cameras.end(), cam);
+        return cam && it != cameras.end() ? static_cast<size_t>(it - cameras.begin()) : cameras.size();
+    };
     std::vector<Canvas*> out;
     for (Canvas* c : Canvases::All())
         if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    std::stable_sort(out.begin(), out.end(), [&](const Canvas* a, const Canvas* b) {
+        const size_t ra = rank(a), rb = rank(b);
+        if (ra != rb) return ra < rb;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->GetInstanceID() < b->GetInstanceID();
     });

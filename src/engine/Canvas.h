@@ -52,7 +52,13 @@ public:
 
     // Every rectangle of every canvas worked out now.
     static void ForceUpdateCanvases();
-    // Enabled root canvases in drawing order.
+    // Puts the canvases placed for a camera in front of it again (the event
+    // system does it every frame, so their elements' world positions follow
+    // the camera, headless too).
+    static void FollowCameras();
+    // Enabled root canvases in drawing order: those placed for a camera
+    // with that camera (cameras by depth), then the overlays; within each,
+    // by sorting order, then creation.
     static std::vector<Canvas*> RootCanvases();
 
     ~Canvas() override;

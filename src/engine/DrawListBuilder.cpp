@@ -340,13 +340,7 @@ void DrawListBuilder::Build(Engine& engine, int width, int height, DrawList& out
     out.height = height_ = std::max(1, height);
     SortWorld(engine);
 
-    std::vector<Camera*> cameras;
-    for (Camera* c : ComponentRegistry<Camera>::All())
-        if (c->isActiveAndEnabled()) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
-        if (a->depth != b->depth) return a->depth < b->depth;
-        return a->GetInstanceID() < b->GetInstanceID();
-    });
+    const std::vector<Camera*> cameras = Camera::allCameras();
     const std::vector<Canvas*> canvases = Canvas::RootCanvases();
 
     if (cameras.empty() || cameras.front()->clearFlags != Camera::ClearFlags::SolidColor) {

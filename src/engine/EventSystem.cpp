@@ -251,6 +251,7 @@ void EventSystem::Up(const PlatformEvent& e, Vec2 at, bool canceled) {
 }
 
 void EventSystem::Dispatch(std::span<const PlatformEvent> events) {
+    Canvas::FollowCameras();
     input_.BeginFrame();
     const float h = ScreenHeight();
     for (const PlatformEvent& e : events) {

@@ -12,9 +12,10 @@ namespace vellora::engine {
 class GameObject;
 class Graphic;
 
-// The engine's pointer handling, run in the frame's pointer phase: it builds
-// the input state (Input) and hands presses, releases, clicks and drags to
-// UI elements and to scene colliders (see PointerHandler, DragHandler).
+// The engine's pointer handling, run in the frame's pointer phase: it places
+// the canvases that follow a camera, builds the input state (Input) and hands
+// presses, releases, clicks and drags to UI elements and to scene colliders
+// (see PointerHandler, DragHandler).
 // Each engine owns one; EventSystem::current() reaches it.
 class EventSystem final : public InputHandler {
 public:

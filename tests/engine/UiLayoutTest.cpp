@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/RectTransform.h"
@@ -157,4 +158,34 @@ TEST_F(UiLayoutTest, LabelsLayOutHeadlessWithTheEstimateAndFindTheirLinks) {
     EXPECT_EQ(*link, "shop");
     EXPECT_EQ(label->LinkAt({40 + 5, 1010 - 10, 0}), nullptr);
     EXPECT_NE(label->LinkAtScreenPoint({40 + 22 * 12, 1010 - 30}), nullptr);
+}
+
+TEST_F(UiLayoutTest, CameraCanvasesLieInTheWorldInFrontOfTheirCamera) {
+    GameObject* camObject = Create("Camera");
+    camObject->transform()->SetPosition({10, 5, -20});
+    auto* cam = camObject->AddComponent<Camera>();
+    cam->orthographicSize = 9.6f;
+    auto* canvas = Create("HUD")->AddComponent<Canvas>();
+    canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = cam;
+    auto* icon = RectTransform::For(Create("icon", canvas->transform()));
+    icon->SetAnchors({1, 1}, {1, 1});
+    icon->SetPivot({1, 1});
+    icon->SetSizeDelta({100, 100});
+    // The top right corner of the view, where world objects can fly to.
+    Vec3 c[4];
+    icon->GetWorldCorners(c);
+    EXPECT_NEAR(c[2].x, 10 + 5.4f, 1e-4f);
+    EXPECT_NEAR(c[2].y, 5 + 9.6f, 1e-4f);
+    EXPECT_NEAR(c[0].x, 10 + 5.4f - 1.0f, 1e-4f); // 100 pixels: one world unit here
+    EXPECT_FLOAT_EQ(c[2].z, -10.0f);
+
+    // The camera moves and zooms: by the next frame the canvas follows, and
+    // its elements' transforms tell the new place.
+    camObject->transform()->SetPosition({0, 0, -20});
+    cam->orthographicSize = 4.8f;
+    Step();
+    const Vec3 corner = icon->transform()->TransformPoint({0, 0, 0}); // the pivot: top right
+    EXPECT_NEAR(corner.x, 2.7f, 1e-4f);
+    EXPECT_NEAR(corner.y, 4.8f, 1e-4f);
 }
