@@ -6,12 +6,14 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Camera.h"
+#include "engine/DrawListBuilder.h"
 #include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -132,16 +134,48 @@ void BM_EngineRenderBackend(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * (kSprites + kLabels));
 }
 
+void RawFrame(Scene& s) {
+    SDL_Renderer* r = s.backend->renderer();
+    SDL_SetRenderDrawColor(r, 40, 90, 140, 255);
+    SDL_RenderClear(r);
+    for (const RawCopy& c : s.raw) SDL_RenderCopy(r, c.texture, nullptr, &c.dst);
+    SDL_RenderFlush(r);
+}
+
 void BM_RawRenderCopy(benchmark::State& state) {
     Scene& s = TheScene();
-    SDL_Renderer* r = s.backend->renderer();
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(r, 40, 90, 140, 255);
-        SDL_RenderClear(r);
-        for (const RawCopy& c : s.raw) SDL_RenderCopy(r, c.texture, nullptr, &c.dst);
-        SDL_RenderFlush(r);
-    }
+    for (auto _ : state) RawFrame(s);
     state.SetItemsProcessed(state.iterations() * (kSprites + kLabels));
+}
+
+// Both paths frame by frame in turn, so a busy machine slows both alike:
+// "ratio" is our time over the raw time.
+void BM_EngineOverRaw(benchmark::State& state) {
+    Scene& s = TheScene();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration ours{}, raw{};
+    for (auto _ : state) {
+        const auto a = Clock::now();
+        s.backend->Draw(*s.engine);
+        SDL_RenderFlush(s.backend->renderer());
+        const auto b = Clock::now();
+        RawFrame(s);
+        const auto c = Clock::now();
+        ours += b - a;
+        raw += c - b;
+    }
+    state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(raw).count();
+}
+
+// The engine's own share: sorting the scene into a draw list, nothing drawn.
+void BM_BuildDrawList(benchmark::State& state) {
+    Scene& s = TheScene();
+    DrawListBuilder builder;
+    DrawList list;
+    for (auto _ : state) {
+        builder.Build(*s.engine, 1080, 1920, list);
+        benchmark::DoNotOptimize(list.commands.data());
+    }
 }
 
 } // namespace
@@ -149,3 +183,5 @@ void BM_RawRenderCopy(benchmark::State& state) {
 BENCHMARK(BM_RawRenderCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineRenderBackend)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawRenderCopy)->Unit(benchmark::kMillisecond)->Name("BM_RawRenderCopy_again");
+BENCHMARK(BM_EngineOverRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMicrosecond);
