@@ -1,9 +1,17 @@
 #include "core/GameScenes.h"
 #include "engine/AppRunner.h"
+#include "engine/sdl/SdlBackends.h"
 
-// The window back ends (SDL) plug in here.
+using namespace vellora::engine;
+
+// The window back ends (SDL) and the game's scenes plug in here.
 int main(int argc, char** argv) {
-    vellora::engine::AppHooks hooks;
+    // Labels measure with the real font in every mode, so layouts do not
+    // depend on having a window.
+    sdl::SdlBackends::TextMetrics fonts;
+    sdl::SdlBackends::InstallOffscreenFactory();
+    AppHooks hooks;
+    hooks.createWindowBackends = sdl::SdlBackends::CreateWindowBackends;
     hooks.registerScenes = [] { vellora::GameScenes::Register(); };
-    return vellora::engine::AppRunner::Main(argc, argv, hooks);
+    return AppRunner::Main(argc, argv, hooks);
 }

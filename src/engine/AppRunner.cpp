@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/DesktopPlatform.h"
+#include "engine/EngineDemo.h"
 #include "engine/FileKeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -66,7 +67,8 @@ int AppRunner::Run(const AppOptions& options, const AppHooks& hooks) {
 
     Engine engine(std::move(config));
     if (hooks.registerScenes) hooks.registerScenes();
-    if (!SceneManager::HasScene(0)) SceneManager::RegisterScene(0, "Empty", nullptr);
+    // Until the game has a first scene, the engine shows its own widgets.
+    if (!SceneManager::HasScene(0)) SceneManager::RegisterScene(0, "Engine demo", EngineDemo::Build);
     SceneManager::LoadScene(0);
 
     stopFlag = 0;

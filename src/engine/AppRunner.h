@@ -11,7 +11,7 @@ struct AppHooks {
     // Fills the window, renderer and audio back ends for a real display;
     // false (or no hook) runs headless on the null back ends.
     std::function<bool(EngineConfig&)> createWindowBackends;
-    // Registers the game's scenes; without scene 0 an empty scene is shown.
+    // Registers the game's scenes; without scene 0 the engine demo is shown.
     std::function<void()> registerScenes;
 };
 

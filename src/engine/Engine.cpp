@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/Component.h"
+#include "engine/EventSystem.h"
 #include "engine/FakePlatform.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -34,6 +35,7 @@ Engine::Engine(EngineConfig config)
       audio_(config.audio ? std::move(config.audio) : std::make_unique<NullAudioBackend>()),
       platform_(config.platform ? std::move(config.platform) : std::make_unique<FakePlatform>()),
       store_(config.store ? std::move(config.store) : std::make_unique<MemoryKeyValueStore>()),
+      eventSystem_(std::make_unique<EventSystem>()), input_(eventSystem_.get()),
       maxDeltaTime_(config.maxDeltaTime > 0 ? config.maxDeltaTime : 1.0f / 3.0f),
       sceneLoadFrames_(std::max(1, config.sceneLoadFrames)) {
     if (current_) {

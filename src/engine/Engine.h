@@ -19,6 +19,7 @@
 namespace vellora::engine {
 
 class Component;
+class EventSystem;
 class GameObject;
 class Transform;
 
@@ -95,7 +96,10 @@ public:
     Platform& platform() { return *platform_; }
     KeyValueStore& store() { return *store_; }
     float maxDeltaTime() const { return maxDeltaTime_; }
-    // The UI event system; null drops pointer events.
+    // Pointer input, UI and scene presses (installed as the input handler).
+    EventSystem& eventSystem() { return *eventSystem_; }
+    // Replaces the input handler (null drops pointer events); the event
+    // system is the default.
     void SetInputHandler(InputHandler* handler) { input_ = handler; }
     // Renders the current state to a PNG (see RenderBackend).
     bool WriteScreenshot(const std::string& path);
@@ -164,6 +168,7 @@ private:
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<EventSystem> eventSystem_;
     InputHandler* input_ = nullptr;
     float maxDeltaTime_;
     int sceneLoadFrames_;

@@ -398,23 +398,44 @@ int SpriteArt::DefaultWidth(Style style) {
     }
 }
 
+SpriteArt::Size SpriteArt::PictureSize(std::string_view name, Style style) {
+    if (style == Style::Auto) style = GuessStyle(name);
+    switch (style) {
+    case Style::Icon:
+    case Style::Gem: {
+        const int s = HasWord(Words(name), "large") ? 256 : 128;
+        return {s, s};
+    }
+    case Style::Button: return {192, 96};
+    case Style::Bar: return {64, 32};
+    case Style::GoodsBox:
+    case Style::Panel: return {96, 96};
+    case Style::CharacterPart:
+    case Style::Glow:
+    case Style::Missing: return {64, 64};
+    case Style::Auto:
+    case Style::Generic: break;
+    }
+    return {128, 128};
+}
+
 SpriteArt::Picture SpriteArt::Generate(std::string_view name, Style style) {
     if (style == Style::Auto) style = GuessStyle(name);
-    const bool large = HasWord(Words(name), "large");
+    const Size size = PictureSize(name, style);
     Picture p;
     p.border = SliceBorder(style);
     switch (style) {
-    case Style::Icon: p.image = MakeIcon(name, large ? 256 : 128); break;
-    case Style::Gem: p.image = MakeGem(name, large ? 256 : 128); break;
-    case Style::GoodsBox: p.image = MakeBox(name, 96); break;
-    case Style::Button: p.image = MakeBar(name, 192, 96, 40.0f, 6.0f); break;
-    case Style::Bar: p.image = MakeBar(name, 64, 32, 14.0f, 0.0f); break;
-    case Style::Panel: p.image = MakePanel(name, 96); break;
+    case Style::Icon: p.image = MakeIcon(name, size.width); break;
+    case Style::Gem: p.image = MakeGem(name, size.width); break;
+    case Style::GoodsBox: p.image = MakeBox(name, size.width); break;
+    case Style::Button: p.image = MakeBar(name, size.width, size.height, 40.0f, 6.0f); break;
+    case Style::Bar: p.image = MakeBar(name, size.width, size.height, 14.0f, 0.0f); break;
+    case Style::Panel: p.image = MakePanel(name, size.width); break;
     case Style::CharacterPart: p.image = MakeCharacterPart(name); break;
-    case Style::Glow: p.image = MakeGlow(64); break;
+    case Style::Glow: p.image = MakeGlow(size.width); break;
     case Style::Missing: p.image = MakeMissing(); break;
     case Style::Auto:
-    case Style::Generic: p.image = MakeGeneric(name, 128); break;
+    case Style::Generic: p.image = MakeGeneric(name, size.width); break;
     }
     return p;
 }

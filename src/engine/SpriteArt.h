@@ -44,6 +44,13 @@ public:
 
     static Picture Generate(std::string_view name, Style style = Style::Auto);
 
+    // The pixel size Generate gives, without drawing anything.
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+    static Size PictureSize(std::string_view name, Style style = Style::Auto);
+
     // The style a name suggests: "MissingSprite", "..._symbol" icons,
     // "gem"/"diamond", "box_..._front"/"_iso" crates, buttons, bars, panels,
     // glows; anything else is Generic.

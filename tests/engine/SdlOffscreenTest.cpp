@@ -13,9 +13,11 @@
 #include "engine/sdl/SdlSpriteDrawer.h"
 #include "engine/sdl/SdlTextRenderer.h"
 #include "engine/sdl/SdlTextureCache.h"
+#include "support/PixelMatch.h"
 
 using namespace vellora::engine;
 using namespace vellora::engine::sdl;
+using vellora::test::Near;
 using Drawer = SdlSpriteDrawer;
 
 namespace {
@@ -27,16 +29,6 @@ constexpr Rgba8 kGreen{0, 255, 0, 255};
 constexpr Rgba8 kBlue{0, 0, 255, 255};
 constexpr Rgba8 kMagenta{255, 0, 255, 255};
 constexpr Rgba8 kBlack{0, 0, 0, 255};
-
-// Each channel within a step of the expected colour (blending rounds).
-::testing::AssertionResult Near(Rgba8 actual, Rgba8 expected, int tolerance = 3) {
-    auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
-    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b))
-        return ::testing::AssertionFailure() << "got " << int(actual.r) << ',' << int(actual.g) << ','
-                                             << int(actual.b) << " want " << int(expected.r) << ','
-                                             << int(expected.g) << ',' << int(expected.b);
-    return ::testing::AssertionSuccess();
-}
 
 class SdlOffscreen : public ::testing::Test {
 protected:

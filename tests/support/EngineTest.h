@@ -12,7 +12,9 @@
 #include "engine/FakePlatform.h"
 #include "engine/GameObject.h"
 #include "engine/MemoryKeyValueStore.h"
+#include "engine/NullAudioBackend.h"
 #include "engine/NullWindowBackend.h"
+#include "engine/Vec3.h"
 #include "engine/WallClock.h"
 
 namespace vellora::test {
@@ -45,6 +47,9 @@ public:
     engine::PlatformKind platformKind = engine::PlatformKind::Desktop;
     // Fixed text of Log::StackTrace.
     std::string stackTrace = "  at TestStackTrace\n";
+    // Size of the null window's screen.
+    int screenWidth = 1080;
+    int screenHeight = 1920;
 
     void SetUp() override;
     void TearDown() override;
@@ -54,6 +59,7 @@ public:
     engine::FakePlatform& platform() { return *platform_; }
     engine::MemoryKeyValueStore& store() { return *store_; }
     engine::NullWindowBackend& window() { return *window_; }
+    engine::NullAudioBackend& audio() { return *audio_; }
     engine::CaptureLogSink& logs() { return *logs_; }
     const std::string& dataDir() const { return dataDir_; }
 
@@ -72,6 +78,24 @@ public:
 
     engine::GameObject* Create(std::string name = "GameObject", engine::Transform* parent = nullptr);
 
+    // Pointer input in screen pixels, origin bottom left (as Input reports
+    // it), delivered in the next frame's pointer phase. Touches by default;
+    // touch = false is the mouse's left button.
+    void PointerDown(engine::Vec2 screen, int id = 0, bool touch = true);
+    void PointerMove(engine::Vec2 screen, int id = 0, bool touch = true);
+    void PointerUp(engine::Vec2 screen, int id = 0, bool touch = true);
+    // Down in one frame, up in the next.
+    void Tap(engine::Vec2 screen, bool touch = true);
+    // Down at `from`, `frames` moves to `to`, one a frame, then up.
+    void Drag(engine::Vec2 from, engine::Vec2 to, int frames = 8, bool touch = true);
+    // Two fingers about `center` going from `startDistance` to `endDistance`
+    // apart over `frames` frames, then lifted.
+    void Pinch(engine::Vec2 center, float startDistance, float endDistance, int frames = 8);
+    // Mouse wheel steps (positive away from the user) in the next frame.
+    void Wheel(float steps, engine::Vec2 at = {});
+    // Where a world point shows through the main camera.
+    engine::Vec2 WorldToScreen(engine::Vec3 world) const;
+
     // Ends the engine early (shutdown callbacks run); TearDown does it otherwise.
     void ShutdownEngine();
 
@@ -81,6 +105,7 @@ private:
     engine::FakePlatform* platform_ = nullptr;
     engine::MemoryKeyValueStore* store_ = nullptr;
     engine::NullWindowBackend* window_ = nullptr;
+    engine::NullAudioBackend* audio_ = nullptr;
     std::shared_ptr<engine::CaptureLogSink> logs_;
     std::string dataDir_;
 };

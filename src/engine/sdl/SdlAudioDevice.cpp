@@ -169,6 +169,12 @@ void SdlAudioDevice::StopAll() {
     if (open_) Mix_HaltChannel(-1);
 }
 
+void SdlAudioDevice::SetPaused(bool paused) {
+    if (!open_) return;
+    if (paused) Mix_Pause(-1);
+    else Mix_Resume(-1);
+}
+
 bool SdlAudioDevice::PlayMusic(int slot, std::string_view name, float volume, float pitch) {
     if (slot < 0 || slot >= kMusicSlots) return false;
     Mix_Chunk* chunk = ChunkFor(name, pitch);

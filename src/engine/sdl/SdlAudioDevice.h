@@ -49,6 +49,8 @@ public:
     void Stop(int channel);
     bool IsPlaying(int channel) const;
     void StopAll();
+    // Holds and resumes every channel (the app in the background).
+    void SetPaused(bool paused);
 
     // Music on slot 0 or 1, looping from the start. A track at volume 0 keeps
     // running.

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
+#include "engine/TextMetrics.h"
 
 namespace vellora::engine::sdl {
 namespace {
@@ -20,12 +21,6 @@ bool FileExists(const std::string& path) {
     if (!f) return false;
     SDL_RWclose(f);
     return true;
-}
-
-size_t CodePoints(std::string_view s) {
-    size_t n = 0;
-    for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
 }
 
 template <typename T>
@@ -98,8 +93,10 @@ TextLayout::Size SdlTextRenderer::Measure(std::string_view text, const RichText:
         if (!text.empty()) TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h);
         size = {static_cast<float>(w), static_cast<float>(TTF_FontHeight(font))};
     } else {
-        // Without a font the layout still runs, on a rough estimate.
-        size = {0.55f * fk.size * static_cast<float>(CodePoints(text)), 1.2f * fk.size};
+        // Without a font the layout still runs, on the engine's estimate.
+        RichText::Style rounded = style;
+        rounded.size = static_cast<float>(fk.size);
+        size = TextMetrics::Estimate(text, rounded);
     }
     if (measures_.size() >= kMeasureCapacity) measures_.clear();
     measures_.emplace(std::move(key), size);
