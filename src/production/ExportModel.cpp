@@ -1,11 +1,47 @@
 #include "production/ExportModel.h"
 
+#include "champions/ChampionManager.h"
 #include "core/GameBalancing.h"
+#include "core/GameData.h"
+#include "presentation/DaylightManager.h"
+#include "production/BoostManager.h"
+#include "production/ExportCatalog.h"
 
 namespace vellora {
 
 ExportModel::ExportModel(int worldID) : WorldID(worldID) {}
 
 double ExportModel::LevelScale() const { return GameBalancing::GetLevelScaleFactor(StationType::Export, WorldID, 0, 0); }
+
+double ExportModel::OutputRaw() const { return GameBalancing::GetExportOutput(WorldID, Level); }
+
+double ExportModel::OutputBoosted() const {
+    return OutputRaw() * ChampionEconomyBoost() * BoostManager::BottleneckBoostAmount("BottleneckExport");
+}
+
+double ExportModel::ChampionEconomyBoost() const { return ChampionManager::GetEconomyBoostForExport(WorldID); }
+
+int ExportModel::AssignedChampionLevel() const {
+    const auto& champions = GameData::Champions();
+    const auto it = champions.find(AssignedChampionID);
+    return it != champions.end() ? it->second.Level : 0;
+}
+
+int ExportModel::ChampionLevelNeededForAutomation() const {
+    return ChampionManager::GetLevelForAutomation(StationType::Export, WorldID, 0);
+}
+
+bool ExportModel::ChampionSuitableForAutomation() const {
+    return AssignedChampionLevel() >= ChampionLevelNeededForAutomation();
+}
+
+bool ExportModel::Managed() const { return AutoPurchased && ChampionSuitableForAutomation(); }
+
+float ExportModel::TotalTimeRaw() const { return ExportCatalog::TotalTimeRaw(); }
+
+float ExportModel::TotalTime() const {
+    return DaylightManager::CurrentDaylight == DaylightManager::DaylightMode::Night ? TotalTimeRaw() * 2.0f
+                                                                                      : TotalTimeRaw();
+}
 
 } // namespace vellora

@@ -3,8 +3,9 @@
 
 namespace vellora {
 
-// The export station of a world. Its derived members (ship capacity, champion,
-// automation, trip time) come with the export handler.
+// The export station of a world: its level, its manager, the goods on its pile
+// and on the ship with their money value. Derived members are computed on each
+// read; only LevelScale is saved beside them.
 class ExportModel {
 public:
     explicit ExportModel(int worldID);
@@ -21,6 +22,24 @@ public:
     int AssignedChampionID = 0;
 
     double LevelScale() const;
+
+    // Derived, not saved.
+    // Goods one ship trip can take, before boosts.
+    double OutputRaw() const;
+    // The ship's capacity: the champion's factor and a running export bottleneck boost applied.
+    double OutputBoosted() const;
+    // The assigned champion's factor; 1 without one.
+    double ChampionEconomyBoost() const;
+    // 0 when the assigned id is not among the champions.
+    int AssignedChampionLevel() const;
+    int ChampionLevelNeededForAutomation() const;
+    bool ChampionSuitableForAutomation() const;
+    // The manager is bought and a champion of the needed level is assigned:
+    // the ship sails by itself.
+    bool Managed() const;
+    // A trip's seconds in daylight, and now (doubled at night).
+    float TotalTimeRaw() const;
+    float TotalTime() const;
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {

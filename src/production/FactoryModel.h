@@ -3,8 +3,8 @@
 
 namespace vellora {
 
-// The factory of one dock. Stage 0 means locked. Its derived members (outputs,
-// price, champion, cycle time) come with the factory handler.
+// The factory of one dock. Stage 0 means locked. Its other derived members
+// (champion level, cycle time) come with the factory handler.
 class FactoryModel {
 public:
     FactoryModel(int worldID, int dockOrd);
@@ -23,6 +23,15 @@ public:
     double LevelScale() const;
     // Derived, not saved.
     bool Unlocked() const { return Stage > 0; }
+    // Goods one cycle turns into products, before boosts.
+    double OutputRaw() const;
+    // Unit price of the current stage's good.
+    double ProductPrice() const;
+    double ChampionEconomyBoost() const;
+    // The champion's factor and a running factory bottleneck boost applied.
+    double OutputBoosted() const;
+    // Money value of OutputBoosted.
+    double MultOutputBoosted() const;
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {
