@@ -20,7 +20,9 @@ using engine::LogLevel;
 
 class DeliveryCatalogTest : public test::GameStateTest {
 protected:
-    DeliveryModel& Slot(int world, int dock, int ord) { return data().Worlds.at(world).Docks.at(dock).Deliveries.at(ord); }
+    DeliveryModel& Slot(int world, int dock, int ord) {
+        return data().Worlds.at(world).Docks.at(dock).Deliveries.at(ord);
+    }
 
     void OwnChampion(int id, int level, float economy) {
         ChampionModel c(id, level, 1, 0);
