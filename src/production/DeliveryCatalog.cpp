@@ -1,21 +1,40 @@
 #include "production/DeliveryCatalog.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <map>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/GameData.h"
+#include "core/LogHelper.h"
+#include "core/PlatformHelper.h"
+#include "production/WorldCatalog.h"
 
 namespace vellora {
 namespace {
 
-using Key = std::tuple<int, int, int>;
+using Key = DeliveryCatalog::SlotKey;
+using DockKey = std::pair<int, int>;
 using P = DeliveryProducerType;
 
 struct ProducerRow {
     Key key;
     P type;
 };
+
+// Every slot the world rows count must have a type; gaps only show in the log.
+void CheckProducerTypes(const std::map<Key, P>& types) {
+    if (!PlatformHelper::IsDesktop()) return;
+    for (int world = 1; world <= WorldCatalog::DefinedWorlds; ++world)
+        for (const auto& [dock, slots] : WorldCatalog::GetWorldConfig(world).AmountStationsPerDock)
+            for (int slot = 1; slot <= slots; ++slot)
+                if (!types.count({world, dock, slot}))
+                    LogHelper::LogError("[DeliveryCatalog] Producer type not configured for world " +
+                                        std::to_string(world) + " dock " + std::to_string(dock) + " shipOrd " +
+                                        std::to_string(slot));
+}
 
 // In the order the rows were added: the fallback takes the first row of a world.
 const std::vector<ProducerRow>& ProducerRows() {
@@ -42,9 +61,66 @@ const std::map<Key, P>& ProducerTypes() {
     static const std::map<Key, P> types = [] {
         std::map<Key, P> m;
         for (const auto& row : ProducerRows()) m.emplace(row.key, row.type);
+        CheckProducerTypes(m);
         return m;
     }();
     return types;
+}
+
+const std::map<DockKey, DeliveryType>& DeliveryTypes() {
+    static const std::map<DockKey, DeliveryType> types = {
+        {{1, 1}, DeliveryType::Ship}, {{1, 2}, DeliveryType::Ship}, {{2, 1}, DeliveryType::Mine},
+        {{2, 2}, DeliveryType::Mine}, {{2, 3}, DeliveryType::Mine}, {{3, 1}, DeliveryType::Pump},
+        {{3, 2}, DeliveryType::Ship}, {{3, 3}, DeliveryType::Pump},
+    };
+    return types;
+}
+
+// ShipI is "_8": the numbering skips 7.
+const std::map<P, std::string>& ShipPrefabs() {
+    static const std::map<P, std::string> prefabs = {
+        {P::ShipA, "DeliveryLogPrefab_1"},  {P::ShipB, "DeliveryShipPrefab_0"}, {P::ShipC, "DeliveryShipPrefab_1"},
+        {P::ShipD, "DeliveryShipPrefab_2"}, {P::ShipE, "DeliveryShipPrefab_3"}, {P::ShipF, "DeliveryShipPrefab_4"},
+        {P::ShipG, "DeliveryShipPrefab_5"}, {P::ShipH, "DeliveryShipPrefab_6"}, {P::ShipI, "DeliveryShipPrefab_8"},
+    };
+    return prefabs;
+}
+
+// Only the rows of mine and pump docks are ever read.
+const std::map<Key, std::string>& StationPrefabs() {
+    static const std::map<Key, std::string> prefabs = [] {
+        std::map<Key, std::string> m;
+        auto add = [&m](int world, int dock, int slots, const char* name) {
+            for (int slot = 1; slot <= slots; ++slot) m.emplace(Key{world, dock, slot}, name);
+        };
+        add(1, 1, 6, "Mine_1");
+        add(1, 2, 8, "Mine_1");
+        add(2, 1, 8, "Mine_1");
+        add(2, 2, 8, "Mine_1_c");
+        add(2, 3, 8, "Mine_1_b");
+        add(3, 1, 6, "Pump_1");
+        add(3, 2, 6, "Mine_1");
+        add(3, 3, 6, "Pump_2");
+        return m;
+    }();
+    return prefabs;
+}
+
+// Index = look level. Types without rows of their own show these.
+const std::array<const char*, 14> AddonsFallback = {
+    "log_sail_active",  "lifebuoy",         "Motor_iso",        "Motor_iso",        "motor2_iso",
+    "motor2_iso",       "motor3_iso",       "motor3_iso",       "Speed_Motor1_iso", "Speed_Motor1_iso",
+    "Speed_Motor2_Iso", "Speed_Motor2_Iso", "Speed_Motor3_Iso", "Speed_Motor3_Iso",
+};
+
+const std::map<std::pair<P, int>, std::string>& ShipAddons() {
+    static const std::map<std::pair<P, int>, std::string> addons = [] {
+        std::map<std::pair<P, int>, std::string> m;
+        for (int level = 0; level < static_cast<int>(AddonsFallback.size()); ++level)
+            m.emplace(std::pair{P::ShipA, level}, level == 1 ? "water_carnister_iso" : AddonsFallback[level]);
+        return m;
+    }();
+    return addons;
 }
 
 const std::map<P, int>& MaxVisualLevels() {
@@ -57,7 +133,22 @@ const std::map<P, int>& MaxVisualLevels() {
     return levels;
 }
 
+std::string Cased(std::string text, bool caps, bool lowercase) {
+    if (caps) std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    else if (lowercase)
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
 } // namespace
+
+DeliveryType DeliveryCatalog::GetDeliveryTypePerWorld(int worldID, int dockOrd) {
+    const auto& types = DeliveryTypes();
+    if (auto it = types.find({worldID, dockOrd}); it != types.end()) return it->second;
+    LogHelper::LogError("Delivery type for world " + std::to_string(worldID) +
+                        " not defined. returning Fallback DeliveryShip");
+    return DeliveryType::Ship;
+}
 
 DeliveryProducerType DeliveryCatalog::GetDeliveryProducerType(int worldID, int dock, int producerOrd) {
     const auto& types = ProducerTypes();
@@ -66,6 +157,10 @@ DeliveryProducerType DeliveryCatalog::GetDeliveryProducerType(int worldID, int d
     for (const auto& row : ProducerRows())
         if (std::get<0>(row.key) == worldID) return row.type;
     return P::Undefined;
+}
+
+DeliveryProducerType DeliveryCatalog::GetDeliveryProducerType(const SlotKey& key) {
+    return GetDeliveryProducerType(std::get<0>(key), std::get<1>(key), std::get<2>(key));
 }
 
 float DeliveryCatalog::GetTotalTimePerDeliveryType(DeliveryProducerType type) {
@@ -93,6 +188,68 @@ int DeliveryCatalog::GetMaxVisualLevel(DeliveryProducerType type, int) {
     const auto& levels = MaxVisualLevels();
     const auto it = levels.find(type);
     return it != levels.end() ? it->second : 0;
+}
+
+std::string DeliveryCatalog::GetDeliveryShipAddon(DeliveryProducerType type, int level) {
+    level = std::clamp(level, 0, static_cast<int>(AddonsFallback.size()) - 1);
+    const auto& addons = ShipAddons();
+    if (auto it = addons.find({type, level}); it != addons.end()) return it->second;
+    return AddonsFallback[static_cast<size_t>(level)];
+}
+
+std::string DeliveryCatalog::GetDeliveryShipAddon(int worldID, int dockOrd, int shipOrd, int level) {
+    return GetDeliveryShipAddon(GetDeliveryProducerType(worldID, dockOrd, shipOrd), level);
+}
+
+std::string DeliveryCatalog::GetDeliveryStationPrefabName(int worldID, int dockOrd, int deliveryOrd) {
+    switch (GetDeliveryTypePerWorld(worldID, dockOrd)) {
+    case DeliveryType::Mine:
+    case DeliveryType::Pump: {
+        const auto& prefabs = StationPrefabs();
+        if (auto it = prefabs.find({worldID, dockOrd, deliveryOrd}); it != prefabs.end()) return it->second;
+        LogHelper::LogError("Delivery Station not defined for world:" + std::to_string(worldID) +
+                            " dock:" + std::to_string(dockOrd) + " shipord:" + std::to_string(deliveryOrd));
+        return {};
+    }
+    case DeliveryType::Ship: {
+        const auto& prefabs = ShipPrefabs();
+        const auto it = prefabs.find(GetDeliveryProducerType(worldID, dockOrd, deliveryOrd));
+        return it != prefabs.end() ? it->second : prefabs.at(P::ShipA);
+    }
+    default: return {};
+    }
+}
+
+std::string DeliveryCatalog::GetDeliveryStationPrefabName(const SlotKey& key) {
+    return GetDeliveryStationPrefabName(std::get<0>(key), std::get<1>(key), std::get<2>(key));
+}
+
+std::string DeliveryCatalog::GetDeliveryTypeLocationWording(int worldID, int dockOrd, bool attachNumber,
+                                                            bool /*singular*/, bool caps, bool lowercase) {
+    std::string text;
+    switch (GetDeliveryTypePerWorld(worldID, dockOrd)) {
+    case DeliveryType::Ship: text = "Dock"; break;
+    case DeliveryType::Mine:
+    case DeliveryType::Pump: text = "Beach"; break;
+    default: break;
+    }
+    text = Cased(std::move(text), caps, lowercase);
+    if (attachNumber) text += " " + std::to_string(dockOrd);
+    return text;
+}
+
+std::string DeliveryCatalog::GetDeliveryTypeName(int worldID, int dockOrd, int ord, bool attachNumber, bool singular,
+                                                 bool caps, bool lowercase) {
+    std::string text;
+    switch (GetDeliveryTypePerWorld(worldID, dockOrd)) {
+    case DeliveryType::Ship: text = singular ? "Ship" : "Ships"; break;
+    case DeliveryType::Mine: text = singular ? "Mine" : "Mines"; break;
+    case DeliveryType::Pump: text = singular ? "Pump" : "Pumps"; break;
+    default: break;
+    }
+    text = Cased(std::move(text), caps, lowercase);
+    if (attachNumber) text += " " + std::to_string(ord);
+    return text;
 }
 
 } // namespace vellora

@@ -1,14 +1,83 @@
 #include "production/DeliveryModel.h"
 
+#include "champions/ChampionManager.h"
 #include "core/GameBalancing.h"
+#include "core/GameData.h"
+#include "presentation/DaylightManager.h"
+#include "production/BoostCatalog.h"
+#include "production/BoostManager.h"
+#include "production/DeliveryCatalog.h"
 
 namespace vellora {
+namespace {
+const DockModel* DockOf(int worldID, int dockOrd) {
+    const auto& worlds = GameData::Data().Worlds;
+    const auto world = worlds.find(worldID);
+    if (world == worlds.end()) return nullptr;
+    const auto dock = world->second.Docks.find(dockOrd);
+    return dock == world->second.Docks.end() ? nullptr : &dock->second;
+}
+} // namespace
 
 DeliveryModel::DeliveryModel(int worldID, int dockOrd, int ord)
     : DockOrd(dockOrd), WorldID(worldID), Ord(ord), Unlocked(ord == 1 && dockOrd == 1) {}
 
 double DeliveryModel::LevelScale() const {
     return GameBalancing::GetLevelScaleFactor(StationType::Delivery, WorldID, DockOrd, Ord);
+}
+
+DeliveryProducerType DeliveryModel::Type() const {
+    return DeliveryCatalog::GetDeliveryProducerType(WorldID, DockOrd, Ord);
+}
+
+float DeliveryModel::TotalTime() const {
+    const float time = DeliveryCatalog::GetTotalTimePerDeliveryType(Type());
+    return DaylightManager::CurrentDaylight == DaylightManager::DaylightMode::Night ? time * 2.0f : time;
+}
+
+double DeliveryModel::OutputRaw() const {
+    return GameBalancing::GetDeliveryOutput(WorldID, DockOrd, Ord, static_cast<float>(Level));
+}
+
+double DeliveryModel::OutputBoosted() const {
+    return OutputRaw() * ChampionEconomyBoost() *
+           static_cast<double>(BoostManager::BottleneckBoostAmount(BoostCatalog::ID::BottleneckDeliveries));
+}
+
+int DeliveryModel::AssignedChampionID() const {
+    const DockModel* dock = DockOf(WorldID, DockOrd);
+    return dock ? dock->AssignedChampionID : 0;
+}
+
+int DeliveryModel::AssignedChampionLevel() const {
+    const auto& champions = GameData::Champions();
+    const auto it = champions.find(AssignedChampionID());
+    return it == champions.end() ? 0 : it->second.Level;
+}
+
+double DeliveryModel::ChampionEconomyBoost() const {
+    return ChampionManager::GetEconomyBoostForDeliveryShip(WorldID, DockOrd);
+}
+
+int DeliveryModel::ChampionLevelNeededForAutomation() const {
+    return ChampionManager::GetLevelForAutomation(StationType::Delivery, WorldID, DockOrd);
+}
+
+bool DeliveryModel::ChampionSuitableForAutomation() const {
+    return AssignedChampionLevel() >= ChampionLevelNeededForAutomation();
+}
+
+bool DeliveryModel::Managed() const { return AutoPurchased && ChampionSuitableForAutomation(); }
+
+bool DeliveryModel::IsNextUnlockable() const {
+    if (Unlocked) return false;
+    if (Ord == 1) return true;
+    const DockModel* dock = DockOf(WorldID, DockOrd);
+    if (!dock) return false;
+    int lastBought = 0;
+    for (const auto& [ord, slot] : dock->Deliveries)
+        if (slot.Unlocked) lastBought = ord;
+    return lastBought != 0 && Ord == lastBought + 1;
 }
 
 } // namespace vellora

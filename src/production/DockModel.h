@@ -6,8 +6,7 @@
 
 namespace vellora {
 
-// One dock with its row of delivery slots. Its derived members come with the
-// delivery handler.
+// One dock with its row of delivery slots.
 class DockModel {
 public:
     // Slot ordinal -> slot, built 1..n.
@@ -21,6 +20,12 @@ public:
     DeliveryMap Deliveries;
     double StationCoins = 0.0; // goods on the dock pile
     int AssignedChampionID = 0;
+
+    // Derived, not saved.
+    int AmountUnlockedShips() const;
+    // The highest automation level among the bought slots; 0 with none
+    // bought (the champion window asks at least 1 anyway).
+    int ChampionLevelNeededToAutomateAll() const;
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {
