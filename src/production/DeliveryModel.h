@@ -23,6 +23,9 @@ public:
 
     // Written beside the level so a later balancing can rescale it on load.
     double LevelScale() const;
+    // Derived, not saved: one cycle's goods with the dock's champion and a
+    // running delivery bottleneck boost.
+    double OutputBoosted() const;
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {

@@ -3,8 +3,9 @@
 
 namespace vellora {
 
-// The factory of one dock. Stage 0 means locked. Its derived members (outputs,
-// price, champion, cycle time) come with the factory handler.
+// The factory of one dock. Stage 0 means locked; from stage 1 it makes that
+// stage's product of the dock's ladder. Unlike the other stations it has no
+// manager: it runs whenever it is unlocked and holds input.
 class FactoryModel {
 public:
     FactoryModel(int worldID, int dockOrd);
@@ -21,8 +22,23 @@ public:
     int AssignedChampionID = 0;
 
     double LevelScale() const;
+
     // Derived, not saved.
     bool Unlocked() const { return Stage > 0; }
+    // Goods one cycle turns into products.
+    double OutputRaw() const;
+    // Unit price of the current stage; the raw good's while locked.
+    double ProductPrice() const;
+    double MultOutputRaw() const;
+    double ChampionEconomyBoost() const;
+    // With the champion and a running factory bottleneck boost.
+    double OutputBoosted() const;
+    double MultOutputBoosted() const;
+    // 0 when the champion is not among the current play mode's.
+    int AssignedChampionLevel() const;
+    float TotalTimeRaw() const;
+    // Seconds of one cycle: doubled at night.
+    float TotalTime() const;
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {
