@@ -8,7 +8,7 @@ class AudioManager {
 public:
     AudioManager() = delete;
 
-    enum class Type { CoinsAdded = 16, PremiumCurrencyAdded = 17 };
+    enum class Type { Click = 0, CoinsAdded = 16, PremiumCurrencyAdded = 17 };
 
     // Loads every sound and music clip once.
     static void Init();
