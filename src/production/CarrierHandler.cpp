@@ -9,6 +9,7 @@
 #include "core/GameBalancing.h"
 #include "core/GameData.h"
 #include "core/InitGame.h"
+#include "core/LevelPurchase.h"
 #include "core/InitGameObjectManager.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
@@ -451,30 +452,18 @@ double CarrierHandler::CoinsFromShips() const {
 double CarrierHandler::NextXCost(int levelsToBuy) const {
     const CarrierModel* data = Data();
     if (!data) return 0.0;
-    double sum = 0.0;
-    for (int level = data->Level + 1; level <= data->Level + levelsToBuy; ++level)
-        sum += GameBalancing::GetCarrierCost(WorldID, DockOrd, static_cast<float>(level));
-    return sum;
+    return LevelPurchase::NextXCost(data->Level, levelsToBuy, [this](int level) {
+        return GameBalancing::GetCarrierCost(WorldID, DockOrd, static_cast<float>(level));
+    });
 }
 
 std::tuple<int, int, double> CarrierHandler::MaxAffordableLevel() const {
     const CarrierModel* data = Data();
     if (!data) return {0, 0, 0.0};
     const int target = GameBalancing::GetCarrierLevelBoost(WorldID, DockOrd, data->Level).NextStepLevel;
-    int n = 1;
-    double sum = 0.0;
-    while (data->Level + n <= target) {
-        const double price =
-            sum + GameBalancing::GetCarrierCost(WorldID, DockOrd, static_cast<float>(data->Level + n));
-        if (!CurrencyManager::CanBuyWithCoins(price)) {
-            --n;
-            break;
-        }
-        ++n;
-        sum = price;
-    }
-    if (data->Level + n > target) --n;
-    return {data->Level + n, n, sum};
+    return LevelPurchase::MaxAffordable(data->Level, target, [this](int level) {
+        return GameBalancing::GetCarrierCost(WorldID, DockOrd, static_cast<float>(level));
+    });
 }
 
 bool CarrierHandler::CanBuyLevelUpMax() const {

@@ -8,6 +8,7 @@
 #include "core/GameBalancing.h"
 #include "core/GameData.h"
 #include "core/InitGame.h"
+#include "core/LevelPurchase.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "production/FactoryCatalog.h"
@@ -134,10 +135,9 @@ double FactoryHandler::UnlockCost() const {
 double FactoryHandler::NextXCost(int levelsToBuy) const {
     const FactoryModel* data = Data();
     if (!data) return 0.0;
-    double sum = 0.0;
-    for (int level = data->Level + 1; level <= data->Level + levelsToBuy; ++level)
-        sum += GameBalancing::GetFactoryCost(WorldID, DockOrd, level);
-    return sum;
+    return LevelPurchase::NextXCost(data->Level, levelsToBuy, [this](int level) {
+        return GameBalancing::GetFactoryCost(WorldID, DockOrd, level);
+    });
 }
 
 double FactoryHandler::NextXBoostedOutput(int levelsToBuy) const {
@@ -151,19 +151,9 @@ std::tuple<int, int, double> FactoryHandler::MaxAffordableLevel() const {
     const FactoryModel* data = Data();
     if (!data) return {0, 0, 0.0};
     const int target = GameBalancing::GetFactoryLevelBoost(WorldID, DockOrd, data->Level).NextStepLevel;
-    int k = 1;
-    double total = 0.0;
-    while (data->Level + k <= target) {
-        const double price = total + GameBalancing::GetFactoryCost(WorldID, DockOrd, data->Level + k);
-        if (!CurrencyManager::CanBuyWithCoins(price)) {
-            --k;
-            break;
-        }
-        total = price;
-        ++k;
-    }
-    if (data->Level + k > target) --k;
-    return {data->Level + k, k, total};
+    return LevelPurchase::MaxAffordable(data->Level, target, [this](int level) {
+        return GameBalancing::GetFactoryCost(WorldID, DockOrd, level);
+    });
 }
 
 bool FactoryHandler::CanBuyLevelUpSingle() const { return CurrencyManager::CanBuyWithCoins(NextXCost(1)); }
