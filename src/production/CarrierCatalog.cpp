@@ -100,7 +100,8 @@ void CheckTables() {
     if (!PlatformHelper::IsDesktop()) return;
     for (int world = 1; world <= 3; ++world) {
         for (const auto& [dock, slots] : WorldCatalog::GetWorldConfig(world).AmountStationsPerDock) {
-            const std::string head = "CARRIER: worldID " + std::to_string(world) + " \u2013 Dock " + std::to_string(dock);
+            const std::string head =
+                "CARRIER: worldID " + std::to_string(world) + " \u2013 Dock " + std::to_string(dock);
             auto missing = [&head](const char* ending) { engine::Log::Error(head + " \u2013\u00A0" + ending); };
             if (!BuildingPrefabs().contains({world, dock})) missing("prefab not defnied");
             if (!Orientations().contains({world, dock})) missing("orientation not defnied");

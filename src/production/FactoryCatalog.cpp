@@ -106,7 +106,8 @@ const SpriteTable& BoxSpritesFront() {
     static const SpriteTable table = [] {
         SpriteTable t{{{0, 0, 0}, "box2_front"}};
         AddBoxes(t, 1, 1,
-                 {"box_banana_front", "box_bananas_juice_front", "box_bananas_bread_front", "box_bananas_muffin_front"});
+                 {"box_banana_front", "box_bananas_juice_front", "box_bananas_bread_front",
+                  "box_bananas_muffin_front"});
         AddBoxes(t, 1, 2,
                  {"box_cocos_front", "box_cocos_water_front", "box_cocos_milk_front", "box_cocos_flakes_front",
                   "box_cocos_oil_front"});
@@ -206,7 +207,8 @@ void CheckTables() {
     bool anyMissing = false;
     for (int world = 1; world <= 3; ++world) {
         for (const auto& [dock, slots] : WorldCatalog::GetWorldConfig(world).AmountStationsPerDock) {
-            const std::string head = "FACTORY: worldID " + std::to_string(world) + " \u2013 Dock " + std::to_string(dock);
+            const std::string head =
+                "FACTORY: worldID " + std::to_string(world) + " \u2013 Dock " + std::to_string(dock);
             auto missing = [&](const char* ending) {
                 engine::Log::Error(head + " \u2013\u00A0" + ending);
                 anyMissing = true;

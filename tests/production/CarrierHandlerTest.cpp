@@ -343,7 +343,8 @@ TEST_F(CarrierHandlerTest, PurchasesChargeOnceAndRefuseNegativeLevels) {
     GameData::SetCoins(0.0);
     EXPECT_EQ(handler->MaxAffordableLevel(), std::make_tuple(level, 0, 0.0));
     const double two = handler->NextXCost(2);
-    EXPECT_DOUBLE_EQ(two, GameBalancing::GetCarrierCost(1, 1, level + 1) + GameBalancing::GetCarrierCost(1, 1, level + 2));
+    EXPECT_DOUBLE_EQ(two,
+                     GameBalancing::GetCarrierCost(1, 1, level + 1) + GameBalancing::GetCarrierCost(1, 1, level + 2));
     GameData::SetCoins(two);
     EXPECT_EQ(handler->MaxAffordableLevel(), std::make_tuple(level + 2, 2, two));
     EXPECT_FALSE(handler->CanBuyLevelUpMax());

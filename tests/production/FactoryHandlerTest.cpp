@@ -164,7 +164,8 @@ TEST_F(FactoryHandlerTest, LevelPurchases) {
     EXPECT_EQ(view->visualUpgradeUpdates, 1);
 
     const double two = handler->NextXCost(2);
-    EXPECT_DOUBLE_EQ(two, GameBalancing::GetFactoryCost(1, 1, level + 1) + GameBalancing::GetFactoryCost(1, 1, level + 2));
+    EXPECT_DOUBLE_EQ(two,
+                     GameBalancing::GetFactoryCost(1, 1, level + 1) + GameBalancing::GetFactoryCost(1, 1, level + 2));
     GameData::SetCoins(two);
     EXPECT_EQ(handler->MaxAffordableLevel(), std::make_tuple(level + 2, 2, two));
     handler->LevelUp(3); // cannot pay three
