@@ -1,9 +1,42 @@
 #include "production/CarrierModel.h"
 
+#include <algorithm>
+
+#include "champions/ChampionManager.h"
 #include "core/GameBalancing.h"
 #include "core/GameData.h"
+#include "presentation/DaylightManager.h"
+#include "production/BoostCatalog.h"
+#include "production/BoostManager.h"
+#include "production/CarrierCatalog.h"
+#include "production/StarLockCatalog.h"
 
 namespace vellora {
+namespace {
+
+// The dock of the carrier's own world, or null.
+const DockModel* DockOf(int worldID, int dockOrd) {
+    const auto& worlds = GameData::Data().Worlds;
+    const auto world = worlds.find(worldID);
+    if (world == worlds.end()) return nullptr;
+    const auto dock = world->second.Docks.find(dockOrd);
+    return dock != world->second.Docks.end() ? &dock->second : nullptr;
+}
+
+float AtNight(float seconds) {
+    return DaylightManager::CurrentDaylight == DaylightManager::DaylightMode::Night ? seconds * 2.0f : seconds;
+}
+
+// A delivery trip past `ships` ships: walking to and loading at each, a step
+// back per ship, unloading.
+float DockTripTime(int ships) {
+    return (CarrierCatalog::ShipWalkingToEachTime + CarrierCatalog::ShipLoadingEachTime +
+            CarrierCatalog::ShipBackTimePerElement) *
+               static_cast<float>(ships) +
+           CarrierCatalog::ShipUnloadTime;
+}
+
+} // namespace
 
 CarrierModel::CarrierModel(int worldID, int dockOrd) : WorldID(worldID), DockOrd(dockOrd) {}
 
@@ -15,5 +48,76 @@ bool CarrierModel::ServeOrder() const {
     const ExportOrderModel& order = GameData::ExportOrder();
     return order.Active() && order.OrderTarget.contains(DockOrd) && !order.OrderDone(DockOrd);
 }
+
+double CarrierModel::OutputRaw() const {
+    return GameBalancing::GetCarrierOutput(WorldID, DockOrd, static_cast<float>(Level));
+}
+
+double CarrierModel::OutputBoosted() const {
+    return OutputRaw() * ChampionEconomyBoost() *
+           static_cast<double>(BoostManager::BottleneckBoostAmount(BoostCatalog::ID::BottleneckCarriers));
+}
+
+double CarrierModel::ChampionEconomyBoost() const {
+    return ChampionManager::GetEconomyBoostForCarrier(WorldID, DockOrd);
+}
+
+int CarrierModel::AssignedChampionLevel() const {
+    const auto& champions = GameData::Champions();
+    const auto it = champions.find(AssignedChampionID);
+    return it != champions.end() ? it->second.Level : 0;
+}
+
+int CarrierModel::ChampionLevelNeededForAutomation() const {
+    return ChampionManager::GetLevelForAutomation(StationType::Carrier, WorldID, DockOrd);
+}
+
+bool CarrierModel::ChampionSuitableForAutomation() const {
+    return AssignedChampionLevel() >= ChampionLevelNeededForAutomation();
+}
+
+bool CarrierModel::Managed() const { return AutoPurchased && ChampionSuitableForAutomation(); }
+
+bool CarrierModel::Unlocked() const {
+    return GameData::TotalStars() >= StarLockCatalog::StarsNeededForStation(StationType::Carrier, WorldID, DockOrd);
+}
+
+float CarrierModel::TotalDockTimeRaw() const {
+    int ships = 0;
+    if (const DockModel* dock = DockOf(WorldID, DockOrd))
+        for (const auto& [ord, ship] : dock->Deliveries)
+            if (ship.Unlocked) ++ships;
+    return DockTripTime(ships);
+}
+
+float CarrierModel::TotalDockTime() const { return AtNight(TotalDockTimeRaw()); }
+
+float CarrierModel::CurrentRealDockTime() const {
+    double remaining = OutputBoosted();
+    int count = 0;
+    if (const DockModel* dock = DockOf(WorldID, DockOrd)) {
+        for (const auto& [ord, ship] : dock->Deliveries) {
+            if (!(remaining > 0.0)) break;
+            if (!ship.Unlocked) continue;
+            ++count;
+            remaining -= std::max(ship.StationCoins, ship.StationCoinsBuffer) + ship.OutputBoosted();
+        }
+    }
+    return AtNight(DockTripTime(count));
+}
+
+float CarrierModel::TotalFactoryTimeRaw() const {
+    return CarrierCatalog::FactoryWalkingTime + CarrierCatalog::FactoryLoadingTime +
+           CarrierCatalog::FactoryWalkingBackTime + CarrierCatalog::FactoryUnloadTime;
+}
+
+float CarrierModel::TotalFactoryTime() const { return AtNight(TotalFactoryTimeRaw()); }
+
+float CarrierModel::TotalExportTimeRaw() const {
+    return CarrierCatalog::ExportWalkingTime + CarrierCatalog::ExportLoadingTime +
+           CarrierCatalog::ExportWalkingBackTime + CarrierCatalog::ExportUnloadTime;
+}
+
+float CarrierModel::TotalExportTime() const { return AtNight(TotalExportTimeRaw()); }
 
 } // namespace vellora

@@ -3,9 +3,9 @@
 
 namespace vellora {
 
-// The carrier station of one dock with its three legs. Its derived members
-// (outputs, trip times, champion and automation, unlock) come with the
-// carrier handler.
+// The carrier station of one dock with its three legs. Every leg carries at
+// most OutputBoosted per trip; loads travel in the record, so a load picked
+// up before a save is delivered after loading.
 class CarrierModel {
 public:
     CarrierModel(int worldID, int dockOrd);
@@ -27,6 +27,30 @@ public:
     double LevelScale() const;
     // The active export order still wants goods from this dock.
     bool ServeOrder() const;
+
+    // Derived, not saved.
+    // Goods one trip of any leg can carry.
+    double OutputRaw() const;
+    // With the champion and a running carrier bottleneck boost.
+    double OutputBoosted() const;
+    double ChampionEconomyBoost() const;
+    // 0 when the champion is not among the current play mode's.
+    int AssignedChampionLevel() const;
+    int ChampionLevelNeededForAutomation() const;
+    bool ChampionSuitableForAutomation() const;
+    // A bought manager with a champion of the automation level: the legs run by themselves.
+    bool Managed() const;
+    bool Unlocked() const;
+    // Seconds of a delivery trip past every unlocked ship; doubled at night.
+    float TotalDockTimeRaw() const;
+    float TotalDockTime() const;
+    // Seconds of the delivery leg's next trip: only the ships it expects to
+    // visit before its capacity is used up.
+    float CurrentRealDockTime() const;
+    float TotalFactoryTimeRaw() const;
+    float TotalFactoryTime() const;
+    float TotalExportTimeRaw() const;
+    float TotalExportTime() const;
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {

@@ -1,5 +1,7 @@
 #include "production/ExportOrderModel.h"
 
+#include <algorithm>
+
 #include "core/GameData.h"
 
 namespace vellora {
@@ -23,5 +25,9 @@ bool ExportOrderModel::AvailableInWorld() const {
 }
 
 bool ExportOrderModel::OrderDone(int slot) const { return AmountOf(AmountAtStation, slot) >= AmountOf(OrderTarget, slot); }
+
+double ExportOrderModel::AmountLeft(int slot) const {
+    return std::max(AmountOf(OrderTarget, slot) - AmountOf(AmountAtStation, slot), 0.0);
+}
 
 } // namespace vellora

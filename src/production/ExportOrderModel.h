@@ -59,6 +59,8 @@ public:
     bool Active() const { return InProgress && AvailableInWorld(); }
     // The dock has delivered its target; a dock missing from a map counts 0 there.
     bool OrderDone(int slot) const;
+    // Goods the dock still owes the order, never below 0.
+    double AmountLeft(int slot) const;
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {

@@ -2,6 +2,9 @@
 
 #include "champions/ChampionManager.h"
 #include "core/GameBalancing.h"
+#include "core/GameData.h"
+#include "presentation/DaylightManager.h"
+#include "production/BoostCatalog.h"
 #include "production/BoostManager.h"
 #include "production/FactoryCatalog.h"
 
@@ -15,17 +18,37 @@ double FactoryModel::LevelScale() const {
 
 double FactoryModel::OutputRaw() const { return GameBalancing::GetFactoryOutput(WorldID, DockOrd, Level); }
 
-double FactoryModel::ProductPrice() const { return FactoryCatalog::GetProductPrice(WorldID, DockOrd, Stage); }
+double FactoryModel::ProductPrice() const {
+    return static_cast<double>(FactoryCatalog::GetProductPrice(WorldID, DockOrd, Stage));
+}
 
-double FactoryModel::ChampionEconomyBoost() const { return ChampionManager::GetEconomyBoostForFactory(WorldID, DockOrd); }
+double FactoryModel::MultOutputRaw() const { return OutputRaw() * ProductPrice(); }
+
+double FactoryModel::ChampionEconomyBoost() const {
+    return ChampionManager::GetEconomyBoostForFactory(WorldID, DockOrd);
+}
 
 double FactoryModel::OutputBoosted() const {
-    return OutputRaw() * ChampionEconomyBoost() * BoostManager::BottleneckBoostAmount("BottleneckFactories");
+    return OutputRaw() * ChampionEconomyBoost() *
+           static_cast<double>(BoostManager::BottleneckBoostAmount(BoostCatalog::ID::BottleneckFactories));
 }
 
 double FactoryModel::MultOutputBoosted() const {
     return OutputRaw() * ProductPrice() * ChampionEconomyBoost() *
-           BoostManager::BottleneckBoostAmount("BottleneckFactories");
+           static_cast<double>(BoostManager::BottleneckBoostAmount(BoostCatalog::ID::BottleneckFactories));
+}
+
+int FactoryModel::AssignedChampionLevel() const {
+    const auto& champions = GameData::Champions();
+    const auto it = champions.find(AssignedChampionID);
+    return it != champions.end() ? it->second.Level : 0;
+}
+
+float FactoryModel::TotalTimeRaw() const { return FactoryCatalog::ProductionTime; }
+
+float FactoryModel::TotalTime() const {
+    return DaylightManager::CurrentDaylight == DaylightManager::DaylightMode::Night ? TotalTimeRaw() * 2.0f
+                                                                                    : TotalTimeRaw();
 }
 
 } // namespace vellora

@@ -3,8 +3,9 @@
 
 namespace vellora {
 
-// The factory of one dock. Stage 0 means locked. Its other derived members
-// (champion level, cycle time) come with the factory handler.
+// The factory of one dock. Stage 0 means locked; from stage 1 it makes that
+// stage's product of the dock's ladder. Unlike the other stations it has no
+// manager: it runs whenever it is unlocked and holds input.
 class FactoryModel {
 public:
     FactoryModel(int worldID, int dockOrd);
@@ -21,17 +22,23 @@ public:
     int AssignedChampionID = 0;
 
     double LevelScale() const;
+
     // Derived, not saved.
     bool Unlocked() const { return Stage > 0; }
-    // Goods one cycle turns into products, before boosts.
+    // Goods one cycle turns into products.
     double OutputRaw() const;
-    // Unit price of the current stage's good.
+    // Unit price of the current stage; the raw good's while locked.
     double ProductPrice() const;
+    double MultOutputRaw() const;
     double ChampionEconomyBoost() const;
-    // The champion's factor and a running factory bottleneck boost applied.
+    // With the champion and a running factory bottleneck boost.
     double OutputBoosted() const;
-    // Money value of OutputBoosted.
     double MultOutputBoosted() const;
+    // 0 when the champion is not among the current play mode's.
+    int AssignedChampionLevel() const;
+    float TotalTimeRaw() const;
+    // Seconds of one cycle: doubled at night.
+    float TotalTime() const;
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {
