@@ -56,6 +56,17 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
     for (int world : {1, 3})
         m.Add(WorldAtlas(world), {"dock1_way_start", "dock1_way_long", "dock1_way_1", "dock1_way_end"}, Style::Generic);
 
+    // Carrier and export buildings, five looks per world.
+    for (int world = 1; world <= 3; ++world)
+        for (int look = 1; look <= 5; ++look) {
+            const std::string suffix = std::to_string(world) + "_" + std::to_string(look);
+            m.Add(WorldAtlas(world), "CarrierBuilding_" + suffix, Style::Generic);
+            m.Add(WorldAtlas(world), "exportBuilding_" + suffix, Style::Generic);
+        }
+
+    // The export-order buyers.
+    m.Add(UIbasic, {"buyer_1", "buyer_2", "buyer_3", "buyer_4"}, Style::Icon);
+
     m.Add(ShipsAddonsSheet,
           {"log_sail_active", "water_carnister_iso", "lifebuoy", "Motor_iso", "motor2_iso", "motor3_iso",
            "Speed_Motor1_iso", "Speed_Motor2_Iso", "Speed_Motor3_Iso"},

@@ -6,6 +6,7 @@
 #include "core/InitGame.h"
 #include "core/InitGameObjectManager.h"
 #include "core/LoadingScreenUI.h"
+#include "core/PrefabLoader.h"
 #include "core/ServerTimeManager.h"
 #include "core/TimeReduceHelper.h"
 #include "engine/GameObject.h"
@@ -33,6 +34,7 @@ void BuildBoot(engine::Scene&) {
     Single<AppLovinManager>("AppLovinManager");
     Single<GameAnalyticsLaunchHelper>("GameAnalytics");
     Single<CoroutineHelper>("CoroutineHelper");
+    Single<PrefabLoader>("PrefabLoader");
     Single<ServerTimeManager>("ServerTimeManager");
     Single<PlayFabHelper>("PlayFabHelper");
     Single<DataLoader>("DataLoader");

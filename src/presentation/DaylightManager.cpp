@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/AudioManager.h"
 #include "core/GameData.h"
 #include "core/IdleCashManager.h"
 #include "core/InitGame.h"
@@ -74,7 +75,8 @@ void DaylightManager::UpdateDaylight() {
     CurrentDimLevel = level;
     if (phase == CurrentDaylight) return;
     CurrentDaylight = phase;
-    // The idle rate and the music follow the phase once they exist.
+    // The idle rate follows the phase once it exists.
+    AudioManager::HandleMainTheme();
     OnDaylightChangedEvent.Raise();
 }
 

@@ -1,10 +1,13 @@
 #include "presentation/ViewManager.h"
 
+#include "core/AudioManager.h"
+
 namespace vellora {
 
 void ViewManager::SetViewMode(ViewMode newViewMode, bool force) {
     if (newViewMode == currentViewMode && !force) return;
     currentViewMode = newViewMode;
+    AudioManager::HandleMainTheme();
 }
 
 bool ViewManager::ViewIsMainIsland() {

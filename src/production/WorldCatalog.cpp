@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "core/LogHelper.h"
 #include "core/PlatformHelper.h"
+#include "core/SpriteLoader.h"
 
 namespace vellora {
 namespace {
@@ -54,12 +55,12 @@ std::string WorldCatalog::WorldName(int id) {
     }
 }
 
-std::string WorldCatalog::WorldIconName(int id) {
+const engine::Sprite* WorldCatalog::WorldIcon(int id) {
     const auto& icons = WorldIcons();
-    if (auto it = icons.find(id); it != icons.end()) return it->second;
+    if (auto it = icons.find(id); it != icons.end()) return SpriteLoader::GetSpriteByName(it->second);
     LogHelper::LogWarning("World Icon Sprite not configured for world " + std::to_string(id) +
                           ". Returning fallback (world 1 icon).");
-    return icons.at(1);
+    return SpriteLoader::GetSpriteByName(icons.at(1));
 }
 
 bool WorldCatalog::WorldIsNew(int id) {

@@ -6,6 +6,9 @@
 namespace vellora {
 
 class WorldModel;
+namespace engine {
+class Sprite;
+}
 
 // The configuration rows of every world, built once on first use.
 class WorldCatalog {
@@ -16,9 +19,8 @@ public:
     // Worlds 1 to 4 have rows; any other id gets world 3's row.
     static const WorldConfigObject& GetWorldConfig(int id);
     static std::string WorldName(int id);
-    // Name of the world's icon sprite; world 1's for an id without one. The
-    // sprite itself is loaded by name once sprites exist.
-    static std::string WorldIconName(int id);
+    // The world's icon; world 1's, with a warning, for an id without one.
+    static const engine::Sprite* WorldIcon(int id);
     // True while the world's record shows no progress beyond its starting state.
     // A world the save does not hold counts as new.
     static bool WorldIsNew(int id);

@@ -15,6 +15,10 @@ TEST(SpriteManifests, BuiltInNamesSitInTheirAtlases) {
     EXPECT_TRUE(m.Contains(SpriteManifests::WorldAtlas(3), "box_water_water_bombs_front"));
     EXPECT_TRUE(m.Contains(SpriteManifests::WorldAtlas(3), "dock1_way_1"));
     EXPECT_TRUE(m.Contains(SpriteManifests::ShipsAddonsSheet, "Speed_Motor2_Iso"));
+    EXPECT_TRUE(m.Contains(SpriteManifests::WorldAtlas(3), "CarrierBuilding_3_5"));
+    EXPECT_TRUE(m.Contains(SpriteManifests::WorldAtlas(1), "exportBuilding_1_1"));
+    EXPECT_FALSE(m.Contains(SpriteManifests::WorldAtlas(2), "exportBuilding_1_1"));
+    EXPECT_EQ(m.Find(SpriteManifests::UIbasic, "buyer_4"), Style::Icon);
     // Large product icons are not drawn, so their lookup falls back.
     EXPECT_FALSE(m.Contains(SpriteManifests::UIbasic, "bananas_symbol_large"));
     EXPECT_FALSE(m.Contains(SpriteManifests::WorldAtlas(2), "box_banana_front"));

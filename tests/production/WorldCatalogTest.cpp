@@ -8,6 +8,7 @@
 #include "core/GameData.h"
 #include "core/SaveGameManager.h"
 #include "production/DeliveryCatalog.h"
+#include "engine/Sprite.h"
 #include "production/WorldCatalog.h"
 #include "support/GameDataFixture.h"
 
@@ -40,10 +41,12 @@ TEST_F(World, NamesAndIcons) {
     EXPECT_EQ(WorldCatalog::WorldName(1), "Varovuze Dededav");
     EXPECT_EQ(WorldCatalog::WorldName(3), "Vulcano Peninsula");
     EXPECT_EQ(WorldCatalog::WorldName(4), "World #4");
-    EXPECT_EQ(WorldCatalog::WorldIconName(1), "island_level_1");
-    EXPECT_EQ(WorldCatalog::WorldIconName(3), WorldCatalog::WorldIconName(2));
+    ASSERT_NE(WorldCatalog::WorldIcon(1), nullptr);
+    EXPECT_EQ(WorldCatalog::WorldIcon(1)->name(), "island_level_1");
+    EXPECT_EQ(WorldCatalog::WorldIcon(3), WorldCatalog::WorldIcon(2));
+    EXPECT_NE(WorldCatalog::WorldIcon(2), WorldCatalog::WorldIcon(1));
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(WorldCatalog::WorldIconName(4), "island_level_1");
+    EXPECT_EQ(WorldCatalog::WorldIcon(4), WorldCatalog::WorldIcon(1));
     EXPECT_NE(::testing::internal::GetCapturedStderr().find(
                   "World Icon Sprite not configured for world 4. Returning fallback (world 1 icon)."),
               std::string::npos);

@@ -1,0 +1,174 @@
+#include "core/PrefabLoader.h"
+
+#include "battle/BattleCatalog.h"
+#include "battle/BattleMapUI.h"
+#include "champions/CompanionUI.h"
+#include "core/ConstantsCatalog.h"
+#include "core/InitGameObjectManager.h"
+#include "core/LogHelper.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "presentation/AnimalHandler.h"
+#include "presentation/AnimalMovementHandler.h"
+#include "presentation/AnimalPool.h"
+#include "presentation/CharacterCarrierDeliveryShip.h"
+#include "presentation/CharacterCarrierExport.h"
+#include "presentation/CharacterCarrierFactory.h"
+#include "presentation/CharacterPool.h"
+#include "presentation/WorldBackgroundUI.h"
+#include "production/WorldObjects.h"
+#include "progression/MonumentCatalog.h"
+#include "stations/CarrierCarrierUI.h"
+
+namespace vellora {
+namespace {
+
+engine::GameObject* WorldBuilderObject() {
+    return InitGameObjectManager::instance ? InitGameObjectManager::instance->gameObject() : nullptr;
+}
+
+// The registry a world object is spawned into; without one nothing is spawned.
+WorldObjects* Registry(std::string_view what) {
+    if (!WorldObjects::instance)
+        LogHelper::LogError("No world registry: " + std::string(what) + " is not spawned.");
+    return WorldObjects::instance.get();
+}
+
+template <class T>
+void AddIfMissing(engine::GameObject& go) {
+    if (!go.GetComponent<T>()) go.AddComponent<T>();
+}
+
+void SetScale(engine::GameObject* go, float scale) {
+    if (go) go->transform()->SetLocalScale({scale, scale, scale});
+}
+
+} // namespace
+
+std::optional<PrefabLoader::Prefab> PrefabLoader::GetPrefabByName(std::string_view name) {
+    if (!name.empty() && engine::Resources::HasTemplate(name)) return Prefab{std::string(name)};
+    engine::Log::Error("Could not find prefab: " + std::string(name));
+    return std::nullopt;
+}
+
+engine::GameObject* PrefabLoader::InstantiatePrefab(const Prefab& prefab, engine::GameObject* parentPanel,
+                                                    engine::Vec3 position, bool returnObject,
+                                                    std::string_view objectName) const {
+    engine::GameObject* copy = engine::Resources::Instantiate(
+        prefab.name, position, parentPanel ? parentPanel->transform() : nullptr, transform()->rotationZ());
+    if (copy && !objectName.empty()) copy->SetName(std::string(objectName));
+    return returnObject ? copy : nullptr;
+}
+
+engine::GameObject* PrefabLoader::InstantiatePrefabByName(std::string_view name, engine::Vec3 position,
+                                                          engine::GameObject* parentPanel, bool returnObject,
+                                                          float scale) const {
+    engine::GameObject* copy = Spawn(name, parentPanel, position, name);
+    SetScale(copy, scale);
+    return returnObject ? copy : nullptr;
+}
+
+engine::GameObject* PrefabLoader::LoadAndInstantiate(std::string_view prefabName, engine::GameObject* parentPanel) {
+    if (!GetPrefabByName(prefabName)) return nullptr;
+    return engine::Resources::Instantiate(prefabName, {}, parentPanel ? parentPanel->transform() : nullptr);
+}
+
+engine::GameObject* PrefabLoader::Spawn(std::string_view name, engine::GameObject* parent, engine::Vec3 position,
+                                        std::string_view objectName) const {
+    const std::optional<Prefab> prefab = GetPrefabByName(name);
+    return prefab ? InstantiatePrefab(*prefab, parent, position, true, objectName) : nullptr;
+}
+
+engine::GameObject* PrefabLoader::SpawnWorldObject(engine::GameObject* parent, bool returnObject) const {
+    engine::GameObject* go = Spawn("WorldObjectPrefab", parent, {});
+    return returnObject ? go : nullptr;
+}
+
+engine::GameObject* PrefabLoader::SpawnWorldBackground(int worldID, bool returnObject) const {
+    const std::string name = "World_" + std::to_string(worldID) + "_Background";
+    WorldObjects* registry = Registry(name);
+    if (!registry) return nullptr;
+    engine::GameObject* go = Spawn(name, registry->worldBackgroundPanel.get(), {});
+    return returnObject ? go : nullptr;
+}
+
+engine::GameObject* PrefabLoader::SpawnMonument(int worldID, int monumentOrd, bool returnObject) const {
+    const std::string name = MonumentCatalog::GetMonumentPrefab(worldID, monumentOrd);
+    WorldObjects* registry = Registry(name);
+    if (!registry) return nullptr;
+    // No background or no marker: the origin.
+    const WorldBackgroundUI* background = registry->GetWorldBackgroundUI();
+    const engine::Vec3 position = background ? background->GetMonumentPosition(monumentOrd) : engine::Vec3{};
+    engine::GameObject* go = Spawn(name, registry->townhallPanel.get(), position);
+    return returnObject ? go : nullptr;
+}
+
+engine::GameObject* PrefabLoader::SpawnCharacterCarrier(engine::Vec3 position, CarrierVariant carrierVariant) const {
+    if (!CharacterPool::instance) {
+        LogHelper::LogError("No character pool: the carrier is not spawned.");
+        return nullptr;
+    }
+    CharacterHandler* character =
+        CharacterPool::instance->GetCharacter(position, CharacterHandler::LayerManagementType::initial);
+    engine::GameObject* go = character->gameObject();
+    go->AddComponent<CarrierCarrierUI>();
+    switch (carrierVariant) {
+    case CarrierVariant::Delivery: go->AddComponent<CharacterCarrierDeliveryShip>(); break;
+    case CarrierVariant::Factory: go->AddComponent<CharacterCarrierFactory>(); break;
+    case CarrierVariant::Export: go->AddComponent<CharacterCarrierExport>(); break;
+    }
+    character->SetLayerType(CharacterHandler::LayerManagementType::continuous);
+    character->EnableAmount(true, true);
+    return go;
+}
+
+engine::GameObject* PrefabLoader::SpawnCharacterPool() const {
+    return Spawn("CharacterPoolPrefab", WorldBuilderObject(), ConstantsCatalog::characterPoolPosition, "CharacterPool");
+}
+
+engine::GameObject* PrefabLoader::SpawnAnimalPool() const {
+    return Spawn("AnimalPoolPrefab", WorldBuilderObject(), ConstantsCatalog::animalPoolPosition, "AnimalPool");
+}
+
+engine::GameObject* PrefabLoader::SpawnCharacter(engine::Vec3 position, float scale,
+                                                 std::string_view objectName) const {
+    engine::GameObject* parent = nullptr;
+    if (engine::GameObject* builder = WorldBuilderObject())
+        if (engine::Transform* pool = builder->transform()->Find("CharacterPool")) parent = pool->gameObject();
+    engine::GameObject* go = Spawn("CharacterPrefab", parent, position, objectName);
+    SetScale(go, scale);
+    return go;
+}
+
+engine::GameObject* PrefabLoader::SpawnCompanion(engine::Vec3 position, std::string_view prefabName,
+                                                 float scale) const {
+    engine::GameObject* parent = AnimalPool::instance ? AnimalPool::instance->gameObject() : nullptr;
+    engine::GameObject* go = Spawn(prefabName, parent, position, prefabName);
+    if (!go) return nullptr;
+    AddIfMissing<AnimalHandler>(*go);
+    AddIfMissing<AnimalMovementHandler>(*go);
+    AddIfMissing<CompanionUI>(*go);
+    SetScale(go, scale);
+    return go;
+}
+
+engine::GameObject* PrefabLoader::SpawnBattleObject() const {
+    return Spawn("BattleObject", WorldBuilderObject(), ConstantsCatalog::battleBackgroundPosition, "BattleObject");
+}
+
+engine::GameObject* PrefabLoader::SpawnBattleMap(int mapID) const {
+    engine::GameObject* go = Spawn(BattleCatalog::GetBattleMapPrefabName(mapID), WorldBuilderObject(),
+                                   ConstantsCatalog::battleMapPosition, "BattleMap");
+    if (go)
+        if (auto* map = go->GetComponent<BattleMapUI>()) map->Init(mapID);
+    return go;
+}
+
+engine::GameObject* PrefabLoader::SpawnBattleBackground(engine::GameObject* battleBackgroundPanel,
+                                                        int backgroundID) const {
+    const std::string name = BattleCatalog::GetBattleBackgroundPrefabName(backgroundID);
+    return Spawn(name, battleBackgroundPanel, ConstantsCatalog::battleBackgroundPosition, name);
+}
+
+} // namespace vellora
