@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/Event.h"
+
 namespace vellora {
 
 // Income of the time away. Only what the start-up, the currencies and the
@@ -26,6 +28,9 @@ public:
     static void StartIdleProcess(bool fromStart);
     // Reward of the welcome-back rewarded ad.
     static void ProcessWelcomeBackAd();
+
+    // Raised once pending idle income has been handed out.
+    static inline engine::Event<> OnIdleCashAddedEvent;
 };
 
 } // namespace vellora
