@@ -1,5 +1,6 @@
 #include "core/GameScenes.h"
 
+#include "content/InfoBarPrefab.h"
 #include "content/WindowPrefabs.h"
 #include "content/WorldObjectPrefab.h"
 #include "core/CoroutineHelper.h"
@@ -45,6 +46,7 @@ void BuildBoot(engine::Scene&) {
 // with the world's scene.
 void BuildMain(engine::Scene&) {
     Built("WindowManager", &WindowPrefabs::BuildWindowManager);
+    Built("PopUpInfoBar", &InfoBarPrefab::Build);
     Single<TimeReduceHelper>("TimeReduceHelper");
     Single<ViewManager>("ViewManager");
     Single<AdOfferManager>("AdOfferManager");
