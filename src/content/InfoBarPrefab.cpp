@@ -26,7 +26,7 @@ RectTransform* Stretched(GameObject* go) {
 
 engine::Text* Label(engine::Transform* parent, const char* name, engine::TextAnchor align) {
     auto* text = GameObject::Create(name, parent)->AddComponent<engine::Text>();
-    text->fontSize = 54;
+    text->fontSize = 48;
     text->bold = true;
     text->alignment = align;
     text->color = engine::Color::white();
@@ -39,9 +39,9 @@ engine::Text* Label(engine::Transform* parent, const char* name, engine::TextAnc
 void InfoBarPrefab::Build(GameObject& root) {
     root.AddComponent<engine::Canvas>()->sortingOrder = CanvasSortingOrder;
 
-    // Upper middle of the screen, clear of the title bar.
+    // Above the dialogs, below the title bar.
     RectTransform* bar = RectTransform::For(GameObject::Create("MessageBar", root.transform()));
-    bar->SetAnchors({0.5f, 0.7f}, {0.5f, 0.7f});
+    bar->SetAnchors({0.5f, 0.84f}, {0.5f, 0.84f});
     bar->SetSizeDelta({960, 150});
     auto* image = bar->gameObject()->AddComponent<engine::Image>();
     image->sprite = engine::Sprite::Get(BarSprite);
