@@ -1,19 +1,14 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/GameObject.h"
 #include "engine/SingleInstance.h"
+#include "ui/WindowBase.h"
 
 namespace vellora {
 
-// The box window. Only what the progress locks read so far; the window comes
-// with the window framework and the boxes, which decide when it is open.
-class BoxWindow : public engine::Component, public engine::SingleInstance<BoxWindow> {
-public:
-    // Open while its object is shown.
-    bool IsOpen() const { return gameObject()->activeInHierarchy(); }
-
+// The box window. The progress locks read whether it is open (IsOpen); its
+// content comes with the boxes, which decide when it opens.
+class BoxWindow : public WindowBase, public engine::SingleInstance<BoxWindow> {
 protected:
-    void Awake() override { ClaimInstance(); }
+    void Awake() override { ClaimInstance(false, false); }
 };
 
 } // namespace vellora

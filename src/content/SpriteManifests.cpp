@@ -27,6 +27,11 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
           Style::Icon);
     m.Add(UIbasic, {"box2_front", "box2_iso"}, Style::GoodsBox);
 
+    // Window frames, their close button and the info bar.
+    m.Add(UIbasic, {"window_panel", "fullscreen_window_panel", "popup_info_panel"}, Style::Panel);
+    m.Add(UIbasic, "close_button", Style::Button);
+    m.Add(UIbasic, "star_symbol", Style::Icon);
+
     // Goods piles, per world; the names stand as the factory tables use them.
     m.Add(WorldAtlas(1),
           {"box_banana_front", "box_bananas_juice_front", "box_bananas_bread_front", "box_bananas_muffin_front",

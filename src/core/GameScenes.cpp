@@ -1,5 +1,7 @@
 #include "core/GameScenes.h"
 
+#include "content/InfoBarPrefab.h"
+#include "content/WindowPrefabs.h"
 #include "content/WorldObjectPrefab.h"
 #include "core/CoroutineHelper.h"
 #include "core/DataLoader.h"
@@ -17,7 +19,6 @@
 #include "services/PlayFabHelper.h"
 #include "shop/AdOfferManager.h"
 #include "shop/AppLovinManager.h"
-#include "ui/WindowManager.h"
 
 namespace vellora {
 namespace {
@@ -25,6 +26,8 @@ template <class T>
 void Single(const char* name) {
     engine::GameObject::Create(name)->AddComponent<T>();
 }
+
+void Built(const char* name, void (*build)(engine::GameObject&)) { build(*engine::GameObject::Create(name)); }
 
 // The SDK wrappers come first so that they have started when the start-up
 // first looks at them. The server clock lives here because the first login
@@ -44,7 +47,8 @@ void BuildBoot(engine::Scene&) {
 // The local tick runs down boosts and the day clock of the world, so it comes
 // with the world's scene.
 void BuildMain(engine::Scene&) {
-    Single<WindowManager>("WindowManager");
+    Built("WindowManager", &WindowPrefabs::BuildWindowManager);
+    Built("PopUpInfoBar", &InfoBarPrefab::Build);
     Single<TimeReduceHelper>("TimeReduceHelper");
     Single<ViewManager>("ViewManager");
     Single<AdOfferManager>("AdOfferManager");
@@ -55,6 +59,7 @@ void BuildMain(engine::Scene&) {
 
 void GameScenes::Register() {
     WorldObjectPrefab::Register();
+    WindowPrefabs::Register();
     engine::SceneManager::RegisterScene(Boot, "Boot", BuildBoot);
     engine::SceneManager::RegisterScene(Main, "Main", BuildMain);
 }

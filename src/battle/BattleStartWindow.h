@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/SingleInstance.h"
+#include "ui/WindowBase.h"
+
+namespace vellora {
+
+// Picks the champions before a battle.
+// Its content comes with the window; until then it shows its frame.
+class BattleStartWindow : public WindowBase, public engine::SingleInstance<BattleStartWindow> {
+protected:
+    void Awake() override { ClaimInstance(false, false); }
+};
+
+} // namespace vellora

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/SingleInstance.h"
+#include "ui/WindowBase.h"
+
+namespace vellora {
+
+// Shows one granted reward.
+// Its content comes with the window; until then it shows its frame.
+class GrantAnimationWindow : public WindowBase, public engine::SingleInstance<GrantAnimationWindow> {
+protected:
+    void Awake() override { ClaimInstance(false, false); }
+};
+
+} // namespace vellora

@@ -1,0 +1,29 @@
+#pragma once
+#include <string_view>
+
+namespace vellora {
+namespace engine {
+class GameObject;
+}
+
+// The window templates, one "<Class>Prefab" per window class, and the window
+// manager's canvas. Each window's root carries its component and is its
+// window panel; dialogs sit on a dimmed background that closes them, the
+// full-screen windows cover the screen.
+class WindowPrefabs {
+public:
+    // Above the world and the HUD, below the info bar.
+    static constexpr int CanvasSortingOrder = 10;
+
+    static constexpr std::string_view PanelSprite = "window_panel";
+    static constexpr std::string_view FullScreenSprite = "fullscreen_window_panel";
+    static constexpr std::string_view CloseButtonSprite = "close_button";
+
+    // Registers every window template with the engine's resources.
+    static void Register();
+    // Fills the window manager's object: an overlay canvas, the panel the
+    // windows are created under, and the manager wired to it.
+    static void BuildWindowManager(engine::GameObject& root);
+};
+
+} // namespace vellora

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/SingleInstance.h"
+#include "ui/WindowBase.h"
+
+namespace vellora {
+
+// The dialog of a rewarded-ad offer.
+// Its content comes with the window; until then it shows its frame.
+class AdOfferWindow : public WindowBase, public engine::SingleInstance<AdOfferWindow> {
+protected:
+    void Awake() override { ClaimInstance(false, false); }
+};
+
+} // namespace vellora
