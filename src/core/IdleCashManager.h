@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/DateTime.h"
 #include "engine/Event.h"
 
 namespace vellora {
@@ -18,13 +19,35 @@ class IdleCashManager {
 public:
     IdleCashManager() = delete;
 
+    // Gems of the fourfold collection.
+    static constexpr int IdleCashGemPrice = 30;
+    // The counted time away: three hours.
+    static constexpr int MaxIdleTimeS = 10800;
+    static constexpr int MaxIdleTimeFree = 10800;
+    // The full length of the welcome-back time bar: twelve hours.
+    static constexpr int MaxIdleTimePurchase = 43200;
     // The share of the running rate that idle time earns without boosts.
     static float IdleFactor() { return 0.5f; }
 
-    // Raised once pending idle income has been handed out.
-    static inline engine::Event<> OnIdleCashAddedEvent;
+    // Raised after pending idle coins were handed out, and after the
+    // first-welcome or new-world window was closed.
+    using OnIdleCashAdded = engine::Event<>;
+    static inline OnIdleCashAdded OnIdleCashAddedEvent;
 
-    // Idle income is waiting to be collected in the welcome-back window.
+    // From the current world's last save to the last idle process; never
+    // negative (a device clock set back counts as no time away), not capped.
+    static engine::TimeSpan IdleTime;
+    // IdleTime capped at MaxIdleTimeS.
+    static engine::TimeSpan IdleTimeClamped();
+    // Idle coins waiting to be granted.
+    static double CurrentIdleCash;
+    // The idle boost factor of the last process exceeded 1.01.
+    static bool IdleHadDiscountedBoost;
+    // Grant twice the pending coins (the welcome-back ad was watched).
+    static bool IdleHasBeenDoubled;
+    // Grant four times the pending coins (the gems were paid).
+    static bool IdleHasBeenGemed;
+    // An idle process runs: pending coins not yet granted.
     static bool IdleCashInProgress;
 
     // Goods per second of a dock's delivery slots: the unlocked managed ones,
@@ -47,10 +70,26 @@ public:
     // Worlds 1, 2 and 3, in that order.
     static void CalculatePerSecForAllWorlds();
 
-    // The idle time and income of the current world; loadingWorld at a world load.
+    // The time away and its income: at a world load or switch (loadingWorld)
+    // the welcome-back window opens; at a resume a longer absence opens it
+    // and a shorter one is granted at once.
     static void StartIdleProcess(bool loadingWorld);
-    // Reward of the welcome-back rewarded ad.
+    // Grants the pending coins (twice or four times when marked) and ends
+    // the process. Nothing while no income is pending, so a late or repeated
+    // call grants nothing. silent: no coin flight.
+    static void AddIdleCash(bool silent);
+    // Reward of the "WelcomeBack" ad: the pending coins are doubled and the
+    // window closes with them. Ignored when nothing is pending.
     static void ProcessWelcomeBackAd();
+    // Pays the gems for the fourfold collection; nothing when short of gems
+    // or nothing is pending.
+    static void PurchaseIdleWithGems();
+    // The first-welcome or new-world layout was closed: the process ends
+    // without a grant.
+    static void ReportInitWorldClose();
+    // What another world earned since its last save, for the world switch;
+    // 0 when no rate is stored for it or the save lacks it.
+    static double GetProjectedIdleCashOtherWorld(int worldID);
 };
 
 } // namespace vellora
