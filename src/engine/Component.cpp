@@ -27,9 +27,9 @@ void Component::SetEnabled(bool enabled) {
 bool Component::isActiveAndEnabled() const { return enableCalled_ && IsAlive(); }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
-    if (!IsAlive() || !gameObject_->activeInHierarchy() || !Engine::Exists()) {
-        Log::Warning("A routine could not be started because the object '" + gameObject_->name() +
-                     "' is inactive or destroyed");
+    if (!gameObject_ || !IsAlive() || !gameObject_->activeInHierarchy() || !Engine::Exists()) {
+        Log::Warning("A routine could not be started because the object '" +
+                     (gameObject_ ? gameObject_->name() : std::string("(none)")) + "' is inactive or destroyed");
         return {};
     }
     return Engine::Current().routines().Start(this, std::move(routine));
@@ -48,13 +48,13 @@ bool Component::IsRunning(RoutineHandle handle) const {
 }
 
 TimerHandle Component::Invoke(Action<> callback, float delay) {
-    if (!IsAlive() || !Engine::Exists()) return {};
+    if (!gameObject_ || !IsAlive() || !Engine::Exists()) return {};
     return Engine::Current().timers().Add(this, std::move(callback), delay, 0.0f, false, Time::frameCount(),
                                           Time::time());
 }
 
 TimerHandle Component::InvokeRepeating(Action<> callback, float firstDelay, float period) {
-    if (!IsAlive() || !Engine::Exists()) return {};
+    if (!gameObject_ || !IsAlive() || !Engine::Exists()) return {};
     return Engine::Current().timers().Add(this, std::move(callback), firstDelay, period, true, Time::frameCount(),
                                           Time::time());
 }

@@ -37,6 +37,8 @@ float DaylightManager::DiscountedIdleDaylightFactor(float) {
 }
 
 void DaylightManager::ProcessIdleTime(float idleTimeS) {
+    // A device clock set back must not turn the day back (nor NaN stop it).
+    if (!(idleTimeS > 0.0f)) idleTimeS = 0.0f;
     double days = DaylightMayChange() ? idleTimeS / 60.0 / 12.0 : 0.0;
     days -= std::floor(days);
     float t = GameData::GameTimeM() + static_cast<float>(days * 24.0 * 60.0);

@@ -20,9 +20,11 @@ public:
     static inline engine::Event<> OnDaylightChangedEvent;
 
     // Average output factor of an idle span starting now: daylight minutes
-    // count fully, night minutes half; 1 while the cycle is held.
+    // count fully, night minutes half; 1 while the cycle is held and for a
+    // span of 0 or less.
     static float DiscountedIdleDaylightFactor(float idleTimeS);
-    // Advances the clock by an idle span (two game minutes per real second).
+    // Advances the clock by an idle span (two game minutes per real second);
+    // a span of 0 or less leaves the clock where it is.
     static void ProcessIdleTime(float idleTimeS);
     // The half-second tick: two game minutes per real second, held at 1365
     // while daylight may not change; nothing while idle income waits or before

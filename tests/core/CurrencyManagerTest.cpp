@@ -11,6 +11,7 @@
 #include "production/BoostManager.h"
 #include "progression/QuestManager.h"
 #include "support/GameStateTest.h"
+#include "support/IdleWorld.h"
 #include "ui/BackgroundAnimationUI.h"
 #include "ui/PopUpInfoBarManager.h"
 
@@ -21,11 +22,18 @@ class CurrencyManagerTest : public test::GameStateTest {
 protected:
     void SetUp() override {
         GameStateTest::SetUp();
+        // A world that earns while away, changed in a way the cached idle
+        // rate has not seen yet: only a recomputation makes it fresh.
+        test::IdleWorld::Earn(1, 3.0, 4.0);
+        staleRate = IdleCashManager::CalculateIdleCashPerSecond(0);
+        test::IdleWorld::Earn(1, 3.0, 10.0);
+        logs().Clear(); // the catalogs' first-use checks
         listener = Create("listener");
         // Each entry shows what a listener sees when it runs.
         CurrencyManager::OnCoinsChangedEvent.Add(listener, [this] {
-            journal.push_back("coins " + std::to_string(static_cast<long long>(GameData::Coins())) + " rates " +
-                              std::to_string(IdleCashManager::RateRequests.size()) + " quests " +
+            journal.push_back("coins " + std::to_string(static_cast<long long>(GameData::Coins())) +
+                              (IdleCashManager::IdleCashPerSecond() == staleRate ? " rate stale" : " rate fresh") +
+                              " quests " +
                               std::to_string(static_cast<long long>(EarnedForQuests())));
         });
         CurrencyManager::OnGemsChangedEvent.Add(listener, [this] { journal.push_back("gems"); });
@@ -47,6 +55,7 @@ protected:
         return it == GameData::Quests().end() ? 0.0 : it->second.ReachedValue;
     }
 
+    double staleRate = 0.0;
     engine::GameObject* listener = nullptr;
     std::vector<std::string> journal;
 };
@@ -58,8 +67,8 @@ TEST_F(CurrencyManagerTest, ReduceCoinsSubtractsRecomputesTheRateAnnouncesThenCh
     CurrencyManager::ReduceCoins(40.0);
 
     // The coin listener already sees the new balance and the recomputed rate.
-    EXPECT_EQ(journal, (std::vector<std::string>{"coins 60 rates 1 quests 0", "check Automation", "check Level"}));
-    EXPECT_EQ(IdleCashManager::RateRequests, std::vector<int>{0});
+    EXPECT_EQ(journal, (std::vector<std::string>{"coins 60 rate fresh quests 0", "check Automation", "check Level"}));
+    EXPECT_GT(IdleCashManager::IdleCashPerSecond(), staleRate);
     EXPECT_EQ(QuestManager::ChecksMade, (std::vector<std::string>{"Automation", "Level"}));
     EXPECT_TRUE(logs().Lines().empty());
 }
@@ -77,7 +86,7 @@ TEST_F(CurrencyManagerTest, AddCoinsCreditsTimesTheCoinBoostAndReportsBeforeAnno
     EXPECT_EQ(GameData::TotalWorldCoins(), 210.0);
     EXPECT_EQ(data().TotalCoins, 230.0);
     EXPECT_EQ(earnCoins().ReachedValue, 200.0);
-    EXPECT_EQ(journal, (std::vector<std::string>{"quest progress", "coins 200 rates 0 quests 200"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"quest progress", "coins 200 rate stale quests 200"}));
     EXPECT_TRUE(logs().Contains("Add coins 100\n"));
 
     // Idle coins are credited as given whatever boost runs.
@@ -85,7 +94,7 @@ TEST_F(CurrencyManagerTest, AddCoinsCreditsTimesTheCoinBoostAndReportsBeforeAnno
     CurrencyManager::AddIdleCoins(50.0, false);
     EXPECT_EQ(GameData::Coins(), 250.0);
     EXPECT_EQ(earnCoins().ReachedValue, 250.0);
-    EXPECT_EQ(journal, (std::vector<std::string>{"quest progress", "coins 250 rates 0 quests 250"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"quest progress", "coins 250 rate stale quests 250"}));
     EXPECT_TRUE(logs().Contains("Add Idle coins 50\n"));
 }
 
@@ -150,7 +159,7 @@ TEST_F(CurrencyManagerTest, WrongAmountsChangeNothingAndRaiseNothing) {
         }
     }
     EXPECT_TRUE(journal.empty());
-    EXPECT_TRUE(IdleCashManager::RateRequests.empty());
+    EXPECT_EQ(IdleCashManager::IdleCashPerSecond(), staleRate);
     EXPECT_TRUE(QuestManager::ChecksMade.empty());
 }
 
@@ -160,7 +169,7 @@ TEST_F(CurrencyManagerTest, ZeroReductionsGoThroughAndReductionsDoNotClamp) {
     CurrencyManager::ReduceCredibility(0);
     CurrencyManager::ReduceTokens(0);
     CurrencyManager::ReduceCoins(0.0);
-    EXPECT_EQ(journal, (std::vector<std::string>{"gems", "credibility", "tokens", "coins 100 rates 1 quests 0",
+    EXPECT_EQ(journal, (std::vector<std::string>{"gems", "credibility", "tokens", "coins 100 rate fresh quests 0",
                                                  "check Automation", "check Level"}));
 
     EXPECT_TRUE(CurrencyManager::CanBuyWithCoins(100.0));

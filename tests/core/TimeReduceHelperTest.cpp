@@ -9,6 +9,7 @@
 #include "core/InitGame.h"
 #include "core/ServerTimeManager.h"
 #include "core/TimeReduceHelper.h"
+#include "core/WelcomeBackWindow.h"
 #include "engine/SceneManager.h"
 #include "presentation/DaylightManager.h"
 #include "production/BoostCatalog.h"
@@ -136,6 +137,9 @@ TEST_F(TickInTheGame, ConsumersRunInOrderThenTheEventThenTheAttributionMinute) {
     ASSERT_TRUE(StepUntil([] { return InitGame::instance->MainSceneLoaded; }));
     ASSERT_TRUE(TimeReduceHelper::instance);
     EXPECT_EQ(TimeReduceHelper::instance->gameObject()->scene()->buildIndex(), GameScenes::Main);
+    // The new player's welcome holds the day clock until it is closed.
+    ASSERT_TRUE(WelcomeBackWindow::instance && WelcomeBackWindow::instance->IsOpen());
+    WelcomeBackWindow::instance->BaseClose();
 
     // Wait for a tick, so that the next one hands out exactly 0.5 s.
     std::vector<std::string> journal;

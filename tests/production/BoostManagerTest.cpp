@@ -7,6 +7,7 @@
 #include "core/IdleCashManager.h"
 #include "production/BoostManager.h"
 #include "support/GameStateTest.h"
+#include "support/IdleWorld.h"
 
 namespace vellora {
 namespace {
@@ -28,9 +29,18 @@ protected:
     static BoostModel& AddBoost(std::string id, int world, float left) {
         return GameData::Boosts().emplace_back(std::move(id), world, left);
     }
+    // Caches the idle rate of an earning world 1, then changes the world so
+    // that only a recomputation of the rate shows it.
+    void CacheAStaleRate() {
+        test::IdleWorld::Earn(1, 3.0, 4.0);
+        staleRate = IdleCashManager::CalculateIdleCashPerSecond(0);
+        test::IdleWorld::Earn(1, 3.0, 10.0);
+    }
+    bool RateRecomputed() const { return IdleCashManager::IdleCashPerSecond() != staleRate; }
 
     engine::GameObject* listener = nullptr;
     std::vector<std::string> events;
+    double staleRate = 0.0;
 };
 
 TEST_F(BoostManagerTest, DoubleIncomeAdExtendsByStepsOfTheTimeLeftAndCapsAtTenHours) {
@@ -79,23 +89,25 @@ TEST_F(BoostManagerTest, BoostRunsDownOnTheTickAndEndsOnTheTickThatReachesZero) 
     BoostManager::ProcessDoubleBoostAd(); // 1800 s
     EXPECT_EQ(BoostManager::TotalCoinBoost(), 2.0);
     events.clear();
-    IdleCashManager::RateRequests.clear();
+    CacheAStaleRate();
 
     Ticks(3599);
     EXPECT_EQ(BoostManager::DoubleAdTimeRemaining(), 0.5f);
     EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(RateRecomputed());
     Ticks(1);
     EXPECT_TRUE(GameData::Boosts().empty());
     EXPECT_EQ(events, std::vector<std::string>{"ended"});
-    EXPECT_EQ(IdleCashManager::RateRequests, std::vector<int>{0});
+    EXPECT_TRUE(RateRecomputed());
     EXPECT_EQ(BoostManager::TotalCoinBoost(), 1.0);
 }
 
 TEST_F(BoostManagerTest, OneBottleneckBoostAtATimePerWorldForTwoMinutesOfItsWorld) {
     const std::string carriers(ID::BottleneckCarriers);
+    CacheAStaleRate();
     BoostManager::UseBottleneckBoost(carriers);
     EXPECT_EQ(events, std::vector<std::string>{"activated"});
-    EXPECT_EQ(IdleCashManager::RateRequests, std::vector<int>{0});
+    EXPECT_TRUE(RateRecomputed());
     EXPECT_EQ(BoostManager::BottleneckBoostAmount(carriers), 10.0f);
     EXPECT_EQ(BoostManager::BottleneckBoostAmount(ID::BottleneckDeliveries), 1.0f);
     EXPECT_TRUE(BoostManager::SpecificBottleneckInUse(StationType::Carrier));
@@ -181,18 +193,21 @@ TEST_F(BoostManagerTest, RemovingABoostRecomputesTheRateAndAnnouncesOnlyTemporar
     ASSERT_TRUE(permanent.Infinite());
     AddBoost(std::string(ID::DoubleAd), 1, 10.0f);
 
+    CacheAStaleRate();
     BoostManager::RemoveBoost(nullptr);
     const BoostModel stranger(std::string(ID::DoubleAd), 1, 10.0f);
     BoostManager::RemoveBoost(&stranger);
     EXPECT_EQ(GameData::Boosts().size(), 2u);
-    EXPECT_TRUE(IdleCashManager::RateRequests.empty());
+    EXPECT_FALSE(RateRecomputed());
 
     BoostManager::RemoveBoost(&GameData::Boosts()[0]);
     EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(RateRecomputed());
+    CacheAStaleRate();
     BoostManager::RemoveBoost(&GameData::Boosts()[0]);
     EXPECT_EQ(events, std::vector<std::string>{"ended"});
     EXPECT_TRUE(GameData::Boosts().empty());
-    EXPECT_EQ(IdleCashManager::RateRequests, (std::vector<int>{0, 0}));
+    EXPECT_TRUE(RateRecomputed());
 }
 
 TEST_F(BoostManagerTest, SeveralBoostsEndingOnOneTickAreAllRemoved) {
