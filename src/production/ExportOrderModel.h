@@ -6,7 +6,7 @@
 
 #include "core/SaveMemberKind.h"
 #include "engine/DateTime.h"
-#include "production/ExportOrderCatalog.h"
+#include "production/ExportOrderLookType.h"
 
 namespace vellora {
 
@@ -27,7 +27,7 @@ public:
         bool CanDouble = false;
         bool RequiresAd = false;
         bool Rejected = false;
-        ExportOrderCatalog::LookType Look{};
+        ExportOrderLookType Look{};
 
         template <class Self, class V>
         static void Visit(Self& self, V&& v) {
@@ -49,18 +49,38 @@ public:
     bool Doubled = false;
     bool CanDouble = false;
     bool RequiresAd = false;
-    ExportOrderCatalog::LookType Look{};
+    ExportOrderLookType Look{};
     IncomingOrderMap IncomingOrders;
     bool ReadyToClaim = false;
     RewardPair NextReward{std::nullopt, 0.0};
 
+    // Derived, not saved. The dock queries read a dock missing from a map
+    // (a merged save may lack one) as 0 and never add it.
+
     // Orders belong to the most advanced world the player has touched.
     bool AvailableInWorld() const;
     bool Active() const { return InProgress && AvailableInWorld(); }
-    // The dock has delivered its target; a dock missing from a map counts 0 there.
+    // Orders may be used here and a factory of the current world is unlocked.
+    bool Unlocked() const;
+    // The dock has delivered its target.
     bool OrderDone(int slot) const;
+    // The goods the dock's carrier has on the way complete its target.
+    bool OrderDoneable(int slot) const;
+    // Share of the dock's target delivered; 1 for a target of 0 or less.
+    float OrderProgress(int slot) const;
+    // The mean OrderProgress of the ordered docks; 1 without any.
+    float OrdersProgress() const;
     // Goods the dock still owes the order, never below 0.
     double AmountLeft(int slot) const;
+    // Every ordered dock has its target (also when none is ordered).
+    bool AllOrdersDone() const;
+    // Server time left until the next offers; negative once they are due.
+    engine::TimeSpan NextOrdersIn() const;
+    bool NextOrdersAvailable() const;
+    // "DONE" once the offers are due, else the time left ("2min 5s").
+    std::string NextOrderInString() const;
+    // Gems to skip the wait now.
+    int FinishGemCost() const;
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {

@@ -3,6 +3,7 @@
 #include "core/PlayerPrefs.h"
 #include "engine/Platform.h"
 #include "engine/StaticReset.h"
+#include "production/ExportOrderHandler.h"
 
 namespace vellora {
 
@@ -32,6 +33,14 @@ void AppLovinManager::ShowAcceptExportOrderAd() { ShowRewardedAd("AcceptExportOr
 void AppLovinManager::ShowWelcomeBackAd() { ShowRewardedAd("WelcomeBack"); }
 
 // Stand-in: no ad is ever ready, and the no-ad window comes with the windows.
-void AppLovinManager::ShowRewardedAd(const char*) {}
+void AppLovinManager::ShowRewardedAd(const char* placement) { CurrentPlacement = placement; }
+
+void AppLovinManager::HandleReward() {
+    if (ExportOrderHandler* order = ExportOrderHandler::Instance()) {
+        if (CurrentPlacement == "AcceptExportOrder") order->AcceptExportOrderRewardedCallback();
+        else if (CurrentPlacement == "DoubleExportOrder") order->DoubleExportOrderRewardedCallback();
+        else if (CurrentPlacement == "NewExportOrder") order->NewExportOrdersRewardedCallback();
+    }
+}
 
 } // namespace vellora

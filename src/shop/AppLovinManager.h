@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/SingleInstance.h"
 
@@ -30,6 +32,12 @@ public:
     void ShowNewExportOrderAd();
     void ShowAcceptExportOrderAd();
     void ShowWelcomeBackAd();
+
+    // The placement of the ad shown or last shown; its reward is dispatched by it.
+    std::string CurrentPlacement;
+    // The ad paid out: grants the reward of CurrentPlacement. A placement
+    // without a reward here grants nothing.
+    void HandleReward();
 
 protected:
     void Awake() override { ClaimInstance(true); }
