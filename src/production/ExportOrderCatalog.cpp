@@ -72,32 +72,6 @@ std::string Lookup(const std::map<int, std::string>& names, int worldID, const c
     return names.at(0);
 }
 
-// What a dock of the current world lets through in goods per second with every
-// station counted as managed, as the idle income measures it: the slowest of
-// its delivery slots together, its carrier and, once unlocked, its factory.
-// While idle income waits to be collected the cycle times have no night.
-double DockThroughput(int dockOrd) {
-    const bool raw = IdleCashManager::IdleCashInProgress;
-    double deliveries = 0.0;
-    if (const auto dock = GameData::Docks().find(dockOrd); dock != GameData::Docks().end())
-        for (const auto& [ord, slot] : dock->second.Deliveries) {
-            const float time = raw ? DeliveryCatalog::GetTotalTimePerDeliveryType(slot.Type()) : slot.TotalTime();
-            deliveries += slot.OutputBoosted() / static_cast<double>(time);
-        }
-    double carrier = 0.0;
-    if (const auto it = GameData::Carriers().find(dockOrd); it != GameData::Carriers().end()) {
-        const float time = raw ? it->second.TotalDockTimeRaw() : it->second.TotalDockTime();
-        carrier = it->second.OutputBoosted() / static_cast<double>(time);
-    }
-    double total = std::min(deliveries, carrier);
-    const auto factory = GameData::Factories().find(dockOrd);
-    if (factory != GameData::Factories().end() && factory->second.Unlocked()) {
-        const float time = raw ? factory->second.TotalTimeRaw() : factory->second.TotalTime();
-        total = std::min(total, factory->second.OutputBoosted() / static_cast<double>(time));
-    }
-    return total;
-}
-
 ExportOrderModel::RewardPair DrawReward(bool& special, int mSum, int unlockedFactories, double value, bool night) {
     auto& random = engine::Random::Shared();
     const double v = random.Value();
@@ -156,7 +130,7 @@ ExportOrderModel::IncomingOrderMap ExportOrderCatalog::GetIncomingOrders() {
             if (!factory.Unlocked()) continue;
             const int r = random.Range(7, 10);
             const int m = night ? r - 3 : r;
-            const double t = DockThroughput(dockOrd);
+            const double t = IdleCashManager::SidePerformanceTotal(GameData::CurrentWorldID(), dockOrd, true);
             offer.OrderTarget[dockOrd] = t * m * 12.0;
             mSum += m;
             value += t * m * factory.ProductPrice() * 12.0 * starFactor;

@@ -27,14 +27,6 @@ namespace {
 
 using State = ExportOrderHandler::State;
 
-// The time away that idle income counts, at most three hours. The save keeps
-// the world's old time stamp until the idle income has been handed out, which
-// is when this is read.
-double IdleSecondsClamped() {
-    const double away = (engine::WallClock::Current().UtcNow() - GameData::SaveTimeStamp()).TotalSeconds();
-    return std::clamp(away, 0.0, 10800.0);
-}
-
 // A reward amount as the inventory counts it: truncated, and a broken or
 // huge stored amount kept within range.
 int TruncatedAmount(double amount) {
@@ -155,7 +147,7 @@ void ExportOrderHandler::CheckLockedState() {
 void ExportOrderHandler::ProcessIdleTime() {
     ExportOrderModel& order = GameData::ExportOrder();
     if (order.AvailableInWorld()) {
-        order.NextOrdersAt = order.NextOrdersAt.AddSeconds(IdleSecondsClamped());
+        order.NextOrdersAt = order.NextOrdersAt.AddSeconds(IdleCashManager::IdleTimeClamped().TotalSeconds());
         const engine::DateTime latest = ServerTimeManager::ServerTime().AddSeconds(ExportOrderCatalog::orderWaitTimeS);
         if (order.NextOrdersAt >= latest) SetNewOrdersAtDate();
     }

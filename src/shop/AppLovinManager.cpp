@@ -1,5 +1,7 @@
 #include "shop/AppLovinManager.h"
 
+#include "core/IdleCashManager.h"
+
 #include "core/PlayerPrefs.h"
 #include "engine/Platform.h"
 #include "engine/StaticReset.h"
@@ -36,6 +38,10 @@ void AppLovinManager::ShowWelcomeBackAd() { ShowRewardedAd("WelcomeBack"); }
 void AppLovinManager::ShowRewardedAd(const char* placement) { CurrentPlacement = placement; }
 
 void AppLovinManager::HandleReward() {
+    if (CurrentPlacement == "WelcomeBack") {
+        IdleCashManager::ProcessWelcomeBackAd();
+        return;
+    }
     if (ExportOrderHandler* order = ExportOrderHandler::Instance()) {
         if (CurrentPlacement == "AcceptExportOrder") order->AcceptExportOrderRewardedCallback();
         else if (CurrentPlacement == "DoubleExportOrder") order->DoubleExportOrderRewardedCallback();

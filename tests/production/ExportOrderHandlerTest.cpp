@@ -180,7 +180,7 @@ TEST_F(ExportOrderHandlerTest, TheIdleReportMovesTheNextOffersOnByTheTimeAway) {
     };
     for (const auto& row : rows) {
         const engine::DateTime now = ServerTimeManager::ServerTime();
-        GameData::SetSaveTimeStamp(clock().UtcNow().AddSeconds(-row.awaySeconds));
+        IdleCashManager::IdleTime = engine::TimeSpan::FromSeconds(row.awaySeconds);
         Order().NextOrdersAt = now.AddSeconds(row.leftAtLastSave - row.awaySeconds);
         handler->ProcessIdleTime();
         EXPECT_NEAR((Order().NextOrdersAt - now).TotalSeconds(), row.leftAfter, 1e-3) << row.what;
@@ -189,7 +189,7 @@ TEST_F(ExportOrderHandlerTest, TheIdleReportMovesTheNextOffersOnByTheTimeAway) {
     // Outside the orders' world the wait is left alone.
     GameData::SetCurrentWorldID(1);
     const engine::DateTime before = Order().NextOrdersAt;
-    GameData::SetSaveTimeStamp(clock().UtcNow().AddSeconds(-600.0));
+    IdleCashManager::IdleTime = engine::TimeSpan::FromSeconds(600.0);
     handler->ProcessIdleTime();
     EXPECT_EQ(Order().NextOrdersAt, before);
     EXPECT_EQ(handler->CurrentState(), State::Hidden);
