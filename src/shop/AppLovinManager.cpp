@@ -1,7 +1,6 @@
 #include "shop/AppLovinManager.h"
 
 #include "core/IdleCashManager.h"
-
 #include "core/PlayerPrefs.h"
 #include "engine/Platform.h"
 #include "engine/StaticReset.h"
