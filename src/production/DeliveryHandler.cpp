@@ -1,7 +1,6 @@
 #include "production/DeliveryHandler.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <string>
 
@@ -198,12 +197,10 @@ double DeliveryHandler::ManagerCost(int worldID, int dockOrd, int ord) {
 
 double DeliveryHandler::NextXCost(int levelsToBuy) const {
     const DeliveryModel* data = Data();
-    if (!data || levelsToBuy <= 0) return 0.0;
-    double total = 0.0;
-    const long long last = std::min<long long>(static_cast<long long>(data->Level) + levelsToBuy, INT_MAX);
-    for (long long level = data->Level + 1LL; level <= last && std::isfinite(total); ++level)
-        total += GameBalancing::GetDeliveryCost(worldID_, dockOrd_, ord_, static_cast<int>(level));
-    return total;
+    if (!data) return 0.0;
+    return LevelPurchase::NextXCost(data->Level, levelsToBuy, [this](int level) {
+        return GameBalancing::GetDeliveryCost(worldID_, dockOrd_, ord_, level);
+    });
 }
 
 double DeliveryHandler::NextXBoostedOutput(int levelsToBuy) const {
@@ -213,27 +210,14 @@ double DeliveryHandler::NextXBoostedOutput(int levelsToBuy) const {
            (OutputBoosted() / OutputRaw());
 }
 
-DeliveryHandler::AffordableLevels DeliveryHandler::MaxAffordableLevel() const {
+LevelPurchase::Affordable DeliveryHandler::MaxAffordableLevel() const {
     const DeliveryModel* data = Data();
     if (!data) return {};
-    const int level = data->Level;
-    const int next = GameBalancing::GetDeliveryLevelBoost(data->WorldID, data->DockOrd, data->Ord, level).NextStepLevel;
-    const double coins = GameData::Coins();
-    int k = 1;
-    double total = 0.0;
-    bool stopped = false;
-    while (level + k <= next) {
-        const double c = total + GameBalancing::GetDeliveryCost(worldID_, dockOrd_, ord_, level + k);
-        if (coins < c) {
-            k -= 1;
-            stopped = true;
-            break;
-        }
-        total = c;
-        k += 1;
-    }
-    if (!stopped) k -= 1;
-    return {level + k, k, total};
+    const int next =
+        GameBalancing::GetDeliveryLevelBoost(data->WorldID, data->DockOrd, data->Ord, data->Level).NextStepLevel;
+    return LevelPurchase::MaxAffordable(data->Level, next, [this](int level) {
+        return GameBalancing::GetDeliveryCost(worldID_, dockOrd_, ord_, level);
+    });
 }
 
 bool DeliveryHandler::CanBuyLevelUpSingle() const { return Data() && NextXCost(1) <= GameData::Coins(); }
