@@ -1,5 +1,7 @@
 #include "core/PrefabLoader.h"
 
+#include <string>
+
 #include "battle/BattleCatalog.h"
 #include "battle/BattleMapUI.h"
 #include "champions/CompanionUI.h"
@@ -17,9 +19,22 @@
 #include "presentation/CharacterCarrierFactory.h"
 #include "presentation/CharacterPool.h"
 #include "presentation/WorldBackgroundUI.h"
+#include "production/CarrierCatalog.h"
+#include "production/DeliveryCatalog.h"
+#include "production/DeliveryHandler.h"
+#include "production/DockCatalog.h"
+#include "production/ExportCatalog.h"
+#include "production/ExportOrderCatalog.h"
+#include "production/FactoryCatalog.h"
 #include "production/WorldObjects.h"
 #include "progression/MonumentCatalog.h"
 #include "stations/CarrierCarrierUI.h"
+#include "stations/CarrierShipUI.h"
+#include "stations/CarrierUI.h"
+#include "stations/DeliveryShipUI.h"
+#include "stations/DeliveryUI.h"
+#include "stations/DockUI.h"
+#include "stations/FactoryUI.h"
 
 namespace vellora {
 namespace {
@@ -43,6 +58,10 @@ void AddIfMissing(engine::GameObject& go) {
 void SetScale(engine::GameObject* go, float scale) {
     if (go) go->transform()->SetLocalScale({scale, scale, scale});
 }
+
+// The registered background's markers; without a background every station
+// stands at the origin.
+const WorldBackgroundUI* Background(const WorldObjects& registry) { return registry.GetWorldBackgroundUI(); }
 
 } // namespace
 
@@ -98,9 +117,103 @@ engine::GameObject* PrefabLoader::SpawnMonument(int worldID, int monumentOrd, bo
     WorldObjects* registry = Registry(name);
     if (!registry) return nullptr;
     // No background or no marker: the origin.
-    const WorldBackgroundUI* background = registry->GetWorldBackgroundUI();
+    const WorldBackgroundUI* background = Background(*registry);
     const engine::Vec3 position = background ? background->GetMonumentPosition(monumentOrd) : engine::Vec3{};
     engine::GameObject* go = Spawn(name, registry->townhallPanel.get(), position);
+    return returnObject ? go : nullptr;
+}
+
+engine::GameObject* PrefabLoader::SpawnExportShip(int worldID, int visualLevel, bool returnObject) const {
+    const std::string name = ExportCatalog::GetExportShipPrefab(worldID, visualLevel).first;
+    WorldObjects* registry = Registry(name);
+    if (!registry) return nullptr;
+    engine::GameObject* go = Spawn(name, registry->exportPanel.get(), fallBackSpawnPosition);
+    return returnObject ? go : nullptr;
+}
+
+engine::GameObject* PrefabLoader::SpawnExport(int worldID, bool returnObject) const {
+    const std::string name = ExportCatalog::GetExportPrefabName(worldID);
+    WorldObjects* registry = Registry(name);
+    if (!registry) return nullptr;
+    const WorldBackgroundUI* background = Background(*registry);
+    const engine::Vec3 position = background ? background->GetExportPosition() : engine::Vec3{};
+    engine::GameObject* go = Spawn(name, registry->exportPanel.get(), position);
+    return returnObject ? go : nullptr;
+}
+
+engine::GameObject* PrefabLoader::SpawnFactory(int worldID, int dock, bool returnObject) const {
+    const std::string name = FactoryCatalog::GetFactoryPrefabName(worldID, dock);
+    WorldObjects* registry = Registry(name);
+    if (!registry) return nullptr;
+    const WorldBackgroundUI* background = Background(*registry);
+    const engine::Vec3 position = background ? background->GetFactoryPosition(dock) : engine::Vec3{};
+    engine::GameObject* go = Spawn(name, registry->factoryPanel.get(), position);
+    if (auto* view = go ? go->GetComponent<FactoryUI>() : nullptr)
+        view->SetDirection(FactoryCatalog::GetFactoryOrientation(worldID, dock));
+    return returnObject ? go : nullptr;
+}
+
+engine::GameObject* PrefabLoader::SpawnDock(int worldID, int dock, bool returnObject) const {
+    const std::string name = DockCatalog::GetDockPrefab(worldID, dock);
+    WorldObjects* registry = Registry(name);
+    if (!registry) return nullptr;
+    const WorldBackgroundUI* background = Background(*registry);
+    const engine::Vec3 position = background ? background->GetDockPosition(dock) : engine::Vec3{};
+    engine::GameObject* go = Spawn(name, registry->docksPanel.get(), position);
+    if (auto* view = go ? go->GetComponent<DockUI>() : nullptr) {
+        const bool left = CarrierCatalog::GetCarrierOrientation(worldID, dock) == Orientation::L;
+        view->SetOrientation(left ? Orientation::L : Orientation::R);
+    }
+    return returnObject ? go : nullptr;
+}
+
+engine::GameObject* PrefabLoader::SpawnDeliveryShip(int worldID, int dock, int ord) const {
+    const std::string name = DeliveryCatalog::GetDeliveryStationPrefabName(worldID, dock, ord);
+    WorldObjects* registry = Registry(name);
+    if (!registry) return nullptr;
+    const DockUI* dockView = registry->GetDockUI(dock);
+    const engine::Vec3 position = dockView ? dockView->GetShipPos(ord) : engine::Vec3{};
+    engine::GameObject* go = Spawn(name, registry->deliveryShipsPanel.get(), position,
+                                   "DeliveryShip_" + std::to_string(dock) + "_" + std::to_string(ord));
+    if (!go) return nullptr;
+    AddIfMissing<DeliveryShipUI>(*go);
+    AddIfMissing<DeliveryUI>(*go);
+    AddIfMissing<DeliveryHandler>(*go);
+    return go;
+}
+
+engine::GameObject* PrefabLoader::SpawnCarrier(int worldID, int dock, bool returnObject) const {
+    const std::string name = CarrierCatalog::GetCarrierBuildingPrefabName(worldID, dock);
+    WorldObjects* registry = Registry(name);
+    if (!registry) return nullptr;
+    const WorldBackgroundUI* background = Background(*registry);
+    const engine::Vec3 position = background ? background->GetCarrierPosition(dock) : engine::Vec3{};
+    engine::GameObject* go = Spawn(name, registry->carrierPanel.get(), position);
+    if (auto* view = go ? go->GetComponent<CarrierUI>() : nullptr)
+        view->SetDirection(CarrierCatalog::GetCarrierOrientation(worldID, dock));
+    return returnObject ? go : nullptr;
+}
+
+engine::GameObject* PrefabLoader::SpawnCarrierShip(engine::Vec3 position, int worldID, int dock,
+                                                   CarrierVariant carrierVariant, bool returnObject) const {
+    const std::string name = CarrierCatalog::GetCarrierPrefabName(worldID, dock, carrierVariant);
+    WorldObjects* registry = Registry(name);
+    if (!registry) return nullptr;
+    engine::GameObject* go = Spawn(name, registry->carrierPanel.get(), position);
+    if (go) {
+        AddIfMissing<CarrierCarrierUI>(*go);
+        AddIfMissing<CarrierShipUI>(*go);
+    }
+    return returnObject ? go : nullptr;
+}
+
+engine::GameObject* PrefabLoader::SpawnExportOrder(int worldID, bool returnObject) const {
+    const std::string name = ExportOrderCatalog::GetExportOrderPrefabName(worldID);
+    WorldObjects* registry = Registry(name);
+    if (!registry) return nullptr;
+    const WorldBackgroundUI* background = Background(*registry);
+    const engine::Vec3 position = background ? background->GetExportOrderPosition() : engine::Vec3{};
+    engine::GameObject* go = Spawn(name, registry->exportPanel.get(), position);
     return returnObject ? go : nullptr;
 }
 

@@ -59,6 +59,23 @@ public:
     engine::GameObject* SpawnWorldObject(engine::GameObject* parent, bool returnObject) const;
     engine::GameObject* SpawnWorldBackground(int worldID, bool returnObject) const;
     engine::GameObject* SpawnMonument(int worldID, int monumentOrd, bool returnObject) const;
+    // At the fallback spawn position: the station's view moves it to its berth.
+    engine::GameObject* SpawnExportShip(int worldID, int visualLevel, bool returnObject) const;
+    engine::GameObject* SpawnExport(int worldID, bool returnObject) const;
+    // Turned by the factory's facing.
+    engine::GameObject* SpawnFactory(int worldID, int dock, bool returnObject) const;
+    // Turned L when the dock's carrier building faces L, else R.
+    engine::GameObject* SpawnDock(int worldID, int dock, bool returnObject) const;
+    // At slot `ord`'s berth of the registered dock view, named
+    // "DeliveryShip_<dock>_<ord>", with the slot's views and handler added
+    // when the template lacks them. Null, and nothing created, without a template.
+    engine::GameObject* SpawnDeliveryShip(int worldID, int dock, int ord) const;
+    // Turned by the carrier building's facing.
+    engine::GameObject* SpawnCarrier(int worldID, int dock, bool returnObject) const;
+    // A carrier boat of a leg, with its bridge and boat view added.
+    engine::GameObject* SpawnCarrierShip(engine::Vec3 position, int worldID, int dock, CarrierVariant carrierVariant,
+                                         bool returnObject) const;
+    engine::GameObject* SpawnExportOrder(int worldID, bool returnObject) const;
 
     // A pooled character made the carrier of a leg: the leg's bridge and
     // walker are added, and it sorts continuously with its amount shown.
