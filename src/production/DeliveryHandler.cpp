@@ -72,8 +72,12 @@ float DeliveryHandler::UnloadTime() const {
                                                                                      : DeliveryCatalog::UnloadTime;
 }
 
-float DeliveryHandler::Progress() const {
-    const float total = TotalTime();
+float DeliveryHandler::Progress() const { return Progress(Data()); }
+
+float DeliveryHandler::Progress(const DeliveryModel* data) const {
+    // No time into the cycle is no progress, whatever the cycle's length.
+    if (!(runTimerAcc_ > 0.0f)) return 0.0f;
+    const float total = data ? data->TotalTime() : 0.0f;
     return total > 0.0f ? std::clamp(runTimerAcc_ / total, 0.0f, 1.0f) : 0.0f;
 }
 
@@ -127,7 +131,7 @@ void DeliveryHandler::Loop() {
         LogHelper::LogWarning(LogName() + ": slot not in the save, standing still.");
         recordMissingLogged_ = true;
     }
-    if (data && data->Unlocked && (data->Managed() || currentState_ != State::Wait)) {
+    if (data && data->Unlocked && (currentState_ != State::Wait || data->Managed())) {
         const float dt = engine::Time::deltaTime();
         runTimer_ += dt;
         runTimerAcc_ += dt;
@@ -149,10 +153,12 @@ void DeliveryHandler::Loop() {
         }
     }
     if (DockSectionUI* section = Dock(); section && section->levelButton)
-        section->levelButton->SetRadialFiller1(Progress());
+        section->levelButton->SetRadialFiller1(Progress(data));
 }
 
 DockSectionUI* DeliveryHandler::Dock() {
+    // Found once: the section lives as long as the world, and so does the handler.
+    if (section_) return section_.get();
     // Probed quietly: this runs every frame, so a missing dock is logged once.
     if (!WorldObjects::instance) return nullptr;
     const engine::Ref<DockUI>* dock = WorldObjects::instance->dockUIs().Find(dockOrd_);
@@ -161,7 +167,8 @@ DockSectionUI* DeliveryHandler::Dock() {
         dockMissingLogged_ = true;
         return nullptr;
     }
-    return (*dock)->GetDockSection(ord_);
+    section_ = (*dock)->GetDockSection(ord_);
+    return section_.get();
 }
 
 void DeliveryHandler::TriggerManually() {

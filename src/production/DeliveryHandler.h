@@ -98,6 +98,8 @@ protected:
 
 private:
     void Loop();
+    // Progress with the slot's record already found.
+    float Progress(const DeliveryModel* data) const;
     void NextState();
     // The badge of the slot's dock section; null when a link is missing.
     DockSectionUI* Dock();
@@ -118,6 +120,7 @@ private:
     bool dockMissingLogged_ = false;
     bool recordMissingLogged_ = false;
     engine::Ref<DeliveryUI> view_;
+    engine::Ref<DockSectionUI> section_;
 };
 
 } // namespace vellora
