@@ -1,6 +1,7 @@
 #include "content/WorldBackgroundPrefabs.h"
 
 #include <map>
+#include <utility>
 
 #include "content/PrefabParts.h"
 #include "engine/GameObject.h"
@@ -13,6 +14,17 @@ namespace {
 
 using engine::Vec3;
 
+// The worlds of three docks share their stations' places; their land differs.
+WorldBackgroundPrefabs::Layout ThreeDocks(std::vector<WorldBackgroundPrefabs::Land> land) {
+    return {std::move(land),
+            {0.0f, 12.0f, 0.0f},
+            {0.0f, 4.8f, 0.0f},
+            {{-6.0f, 1.6f, 0.0f}, {0.0f, 1.6f, 0.0f}, {6.0f, 1.6f, 0.0f}},
+            {{-6.0f, 8.4f, 0.0f}, {0.0f, 8.6f, 0.0f}, {6.0f, 8.4f, 0.0f}},
+            {{-3.6f, 4.2f, 0.0f}, {2.6f, 4.2f, 0.0f}, {8.0f, 4.2f, 0.0f}},
+            {{-6.2f, 12.0f, 0.0f}, {6.2f, 12.0f, 0.0f}}};
+}
+
 // Island pictures are 7.68 x 5.76 units before their scale.
 const std::map<int, WorldBackgroundPrefabs::Layout>& Layouts() {
     static const std::map<int, WorldBackgroundPrefabs::Layout> layouts = {
@@ -24,25 +36,13 @@ const std::map<int, WorldBackgroundPrefabs::Layout>& Layouts() {
           {{-4.8f, 7.8f, 0.0f}, {4.8f, 7.8f, 0.0f}},
           {{-5.6f, 3.7f, 0.0f}, {5.6f, 3.7f, 0.0f}},
           {{0.0f, 6.4f, 0.0f}}}},
-        {2,
-         {{{"world_2_island", {0.0f, 7.0f, 0.0f}, {2.8f, 2.6f, 1.0f}},
-           {"world_2_beach", {0.0f, -7.5f, 0.0f}, {2.6f, 3.3f, 1.0f}}},
-          {0.0f, 12.0f, 0.0f},
-          {0.0f, 4.8f, 0.0f},
-          {{-6.0f, 1.6f, 0.0f}, {0.0f, 1.6f, 0.0f}, {6.0f, 1.6f, 0.0f}},
-          {{-6.0f, 8.4f, 0.0f}, {0.0f, 8.6f, 0.0f}, {6.0f, 8.4f, 0.0f}},
-          {{-3.6f, 4.2f, 0.0f}, {2.6f, 4.2f, 0.0f}, {8.0f, 4.2f, 0.0f}},
-          {{-6.2f, 12.0f, 0.0f}, {6.2f, 12.0f, 0.0f}}}},
-        {3,
-         {{{"world_3_island", {0.0f, 7.0f, 0.0f}, {2.8f, 2.6f, 1.0f}},
-           {"world_3_beach", {-6.0f, -6.0f, 0.0f}, {1.1f, 2.9f, 1.0f}},
-           {"world_3_beach", {6.0f, -6.0f, 0.0f}, {1.1f, 2.9f, 1.0f}}},
-          {0.0f, 12.0f, 0.0f},
-          {0.0f, 4.8f, 0.0f},
-          {{-6.0f, 1.6f, 0.0f}, {0.0f, 1.6f, 0.0f}, {6.0f, 1.6f, 0.0f}},
-          {{-6.0f, 8.4f, 0.0f}, {0.0f, 8.6f, 0.0f}, {6.0f, 8.4f, 0.0f}},
-          {{-3.6f, 4.2f, 0.0f}, {2.6f, 4.2f, 0.0f}, {8.0f, 4.2f, 0.0f}},
-          {{-6.2f, 12.0f, 0.0f}, {6.2f, 12.0f, 0.0f}}}},
+        // The mines of world 2 stand on a beach below the island.
+        {2, ThreeDocks({{"world_2_island", {0.0f, 7.0f, 0.0f}, {2.8f, 2.6f, 1.0f}},
+                        {"world_2_beach", {0.0f, -7.5f, 0.0f}, {2.6f, 3.3f, 1.0f}}})},
+        // World 3's pumps stand on beaches left and right of the pier.
+        {3, ThreeDocks({{"world_3_island", {0.0f, 7.0f, 0.0f}, {2.8f, 2.6f, 1.0f}},
+                        {"world_3_beach", {-6.0f, -6.0f, 0.0f}, {1.1f, 2.9f, 1.0f}},
+                        {"world_3_beach", {6.0f, -6.0f, 0.0f}, {1.1f, 2.9f, 1.0f}}})},
     };
     return layouts;
 }

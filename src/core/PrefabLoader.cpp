@@ -1,6 +1,8 @@
 #include "core/PrefabLoader.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "battle/BattleCatalog.h"
 #include "battle/BattleMapUI.h"
@@ -59,9 +61,18 @@ void SetScale(engine::GameObject* go, float scale) {
     if (go) go->transform()->SetLocalScale({scale, scale, scale});
 }
 
-// The registered background's markers; without a background every station
+PrefabLoader::Where Fixed(engine::Vec3 position) {
+    return [position](const WorldObjects&) { return position; };
+}
+
+// A marker of the registered background; without a background every station
 // stands at the origin.
-const WorldBackgroundUI* Background(const WorldObjects& registry) { return registry.GetWorldBackgroundUI(); }
+PrefabLoader::Where AtMarker(std::function<engine::Vec3(const WorldBackgroundUI&)> marker) {
+    return [marker = std::move(marker)](const WorldObjects& registry) {
+        const WorldBackgroundUI* background = registry.GetWorldBackgroundUI();
+        return background ? marker(*background) : engine::Vec3{};
+    };
+}
 
 } // namespace
 
@@ -104,62 +115,53 @@ engine::GameObject* PrefabLoader::SpawnWorldObject(engine::GameObject* parent, b
     return returnObject ? go : nullptr;
 }
 
-engine::GameObject* PrefabLoader::SpawnWorldBackground(int worldID, bool returnObject) const {
-    const std::string name = "World_" + std::to_string(worldID) + "_Background";
+engine::GameObject* PrefabLoader::SpawnInWorld(const std::string& name, Panel panel, const Where& where,
+                                               std::string_view objectName) const {
     WorldObjects* registry = Registry(name);
     if (!registry) return nullptr;
-    engine::GameObject* go = Spawn(name, registry->worldBackgroundPanel.get(), {});
+    return Spawn(name, (registry->*panel).get(), where(*registry), objectName);
+}
+
+engine::GameObject* PrefabLoader::SpawnWorldBackground(int worldID, bool returnObject) const {
+    engine::GameObject* go = SpawnInWorld("World_" + std::to_string(worldID) + "_Background",
+                                          &WorldObjects::worldBackgroundPanel, Fixed({}));
     return returnObject ? go : nullptr;
 }
 
 engine::GameObject* PrefabLoader::SpawnMonument(int worldID, int monumentOrd, bool returnObject) const {
-    const std::string name = MonumentCatalog::GetMonumentPrefab(worldID, monumentOrd);
-    WorldObjects* registry = Registry(name);
-    if (!registry) return nullptr;
-    // No background or no marker: the origin.
-    const WorldBackgroundUI* background = Background(*registry);
-    const engine::Vec3 position = background ? background->GetMonumentPosition(monumentOrd) : engine::Vec3{};
-    engine::GameObject* go = Spawn(name, registry->townhallPanel.get(), position);
+    const Where marker =
+        AtMarker([monumentOrd](const WorldBackgroundUI& b) { return b.GetMonumentPosition(monumentOrd); });
+    engine::GameObject* go =
+        SpawnInWorld(MonumentCatalog::GetMonumentPrefab(worldID, monumentOrd), &WorldObjects::townhallPanel, marker);
     return returnObject ? go : nullptr;
 }
 
 engine::GameObject* PrefabLoader::SpawnExportShip(int worldID, int visualLevel, bool returnObject) const {
-    const std::string name = ExportCatalog::GetExportShipPrefab(worldID, visualLevel).first;
-    WorldObjects* registry = Registry(name);
-    if (!registry) return nullptr;
-    engine::GameObject* go = Spawn(name, registry->exportPanel.get(), fallBackSpawnPosition);
+    engine::GameObject* go = SpawnInWorld(ExportCatalog::GetExportShipPrefab(worldID, visualLevel).first,
+                                          &WorldObjects::exportPanel, Fixed(fallBackSpawnPosition));
     return returnObject ? go : nullptr;
 }
 
 engine::GameObject* PrefabLoader::SpawnExport(int worldID, bool returnObject) const {
-    const std::string name = ExportCatalog::GetExportPrefabName(worldID);
-    WorldObjects* registry = Registry(name);
-    if (!registry) return nullptr;
-    const WorldBackgroundUI* background = Background(*registry);
-    const engine::Vec3 position = background ? background->GetExportPosition() : engine::Vec3{};
-    engine::GameObject* go = Spawn(name, registry->exportPanel.get(), position);
+    engine::GameObject* go =
+        SpawnInWorld(ExportCatalog::GetExportPrefabName(worldID), &WorldObjects::exportPanel,
+                     AtMarker([](const WorldBackgroundUI& b) { return b.GetExportPosition(); }));
     return returnObject ? go : nullptr;
 }
 
 engine::GameObject* PrefabLoader::SpawnFactory(int worldID, int dock, bool returnObject) const {
-    const std::string name = FactoryCatalog::GetFactoryPrefabName(worldID, dock);
-    WorldObjects* registry = Registry(name);
-    if (!registry) return nullptr;
-    const WorldBackgroundUI* background = Background(*registry);
-    const engine::Vec3 position = background ? background->GetFactoryPosition(dock) : engine::Vec3{};
-    engine::GameObject* go = Spawn(name, registry->factoryPanel.get(), position);
+    engine::GameObject* go =
+        SpawnInWorld(FactoryCatalog::GetFactoryPrefabName(worldID, dock), &WorldObjects::factoryPanel,
+                     AtMarker([dock](const WorldBackgroundUI& b) { return b.GetFactoryPosition(dock); }));
     if (auto* view = go ? go->GetComponent<FactoryUI>() : nullptr)
         view->SetDirection(FactoryCatalog::GetFactoryOrientation(worldID, dock));
     return returnObject ? go : nullptr;
 }
 
 engine::GameObject* PrefabLoader::SpawnDock(int worldID, int dock, bool returnObject) const {
-    const std::string name = DockCatalog::GetDockPrefab(worldID, dock);
-    WorldObjects* registry = Registry(name);
-    if (!registry) return nullptr;
-    const WorldBackgroundUI* background = Background(*registry);
-    const engine::Vec3 position = background ? background->GetDockPosition(dock) : engine::Vec3{};
-    engine::GameObject* go = Spawn(name, registry->docksPanel.get(), position);
+    engine::GameObject* go =
+        SpawnInWorld(DockCatalog::GetDockPrefab(worldID, dock), &WorldObjects::docksPanel,
+                     AtMarker([dock](const WorldBackgroundUI& b) { return b.GetDockPosition(dock); }));
     if (auto* view = go ? go->GetComponent<DockUI>() : nullptr) {
         const bool left = CarrierCatalog::GetCarrierOrientation(worldID, dock) == Orientation::L;
         view->SetOrientation(left ? Orientation::L : Orientation::R);
@@ -168,13 +170,14 @@ engine::GameObject* PrefabLoader::SpawnDock(int worldID, int dock, bool returnOb
 }
 
 engine::GameObject* PrefabLoader::SpawnDeliveryShip(int worldID, int dock, int ord) const {
+    // At the berth of the registered dock view; without one at the origin.
+    const Where berth = [dock, ord](const WorldObjects& registry) {
+        const DockUI* dockView = registry.GetDockUI(dock);
+        return dockView ? dockView->GetShipPos(ord) : engine::Vec3{};
+    };
     const std::string name = DeliveryCatalog::GetDeliveryStationPrefabName(worldID, dock, ord);
-    WorldObjects* registry = Registry(name);
-    if (!registry) return nullptr;
-    const DockUI* dockView = registry->GetDockUI(dock);
-    const engine::Vec3 position = dockView ? dockView->GetShipPos(ord) : engine::Vec3{};
-    engine::GameObject* go = Spawn(name, registry->deliveryShipsPanel.get(), position,
-                                   "DeliveryShip_" + std::to_string(dock) + "_" + std::to_string(ord));
+    engine::GameObject* go = SpawnInWorld(name, &WorldObjects::deliveryShipsPanel, berth,
+                                          "DeliveryShip_" + std::to_string(dock) + "_" + std::to_string(ord));
     if (!go) return nullptr;
     AddIfMissing<DeliveryShipUI>(*go);
     AddIfMissing<DeliveryUI>(*go);
@@ -183,12 +186,9 @@ engine::GameObject* PrefabLoader::SpawnDeliveryShip(int worldID, int dock, int o
 }
 
 engine::GameObject* PrefabLoader::SpawnCarrier(int worldID, int dock, bool returnObject) const {
-    const std::string name = CarrierCatalog::GetCarrierBuildingPrefabName(worldID, dock);
-    WorldObjects* registry = Registry(name);
-    if (!registry) return nullptr;
-    const WorldBackgroundUI* background = Background(*registry);
-    const engine::Vec3 position = background ? background->GetCarrierPosition(dock) : engine::Vec3{};
-    engine::GameObject* go = Spawn(name, registry->carrierPanel.get(), position);
+    engine::GameObject* go =
+        SpawnInWorld(CarrierCatalog::GetCarrierBuildingPrefabName(worldID, dock), &WorldObjects::carrierPanel,
+                     AtMarker([dock](const WorldBackgroundUI& b) { return b.GetCarrierPosition(dock); }));
     if (auto* view = go ? go->GetComponent<CarrierUI>() : nullptr)
         view->SetDirection(CarrierCatalog::GetCarrierOrientation(worldID, dock));
     return returnObject ? go : nullptr;
@@ -196,10 +196,8 @@ engine::GameObject* PrefabLoader::SpawnCarrier(int worldID, int dock, bool retur
 
 engine::GameObject* PrefabLoader::SpawnCarrierShip(engine::Vec3 position, int worldID, int dock,
                                                    CarrierVariant carrierVariant, bool returnObject) const {
-    const std::string name = CarrierCatalog::GetCarrierPrefabName(worldID, dock, carrierVariant);
-    WorldObjects* registry = Registry(name);
-    if (!registry) return nullptr;
-    engine::GameObject* go = Spawn(name, registry->carrierPanel.get(), position);
+    engine::GameObject* go = SpawnInWorld(CarrierCatalog::GetCarrierPrefabName(worldID, dock, carrierVariant),
+                                          &WorldObjects::carrierPanel, Fixed(position));
     if (go) {
         AddIfMissing<CarrierCarrierUI>(*go);
         AddIfMissing<CarrierShipUI>(*go);
@@ -208,12 +206,9 @@ engine::GameObject* PrefabLoader::SpawnCarrierShip(engine::Vec3 position, int wo
 }
 
 engine::GameObject* PrefabLoader::SpawnExportOrder(int worldID, bool returnObject) const {
-    const std::string name = ExportOrderCatalog::GetExportOrderPrefabName(worldID);
-    WorldObjects* registry = Registry(name);
-    if (!registry) return nullptr;
-    const WorldBackgroundUI* background = Background(*registry);
-    const engine::Vec3 position = background ? background->GetExportOrderPosition() : engine::Vec3{};
-    engine::GameObject* go = Spawn(name, registry->exportPanel.get(), position);
+    engine::GameObject* go =
+        SpawnInWorld(ExportOrderCatalog::GetExportOrderPrefabName(worldID), &WorldObjects::exportPanel,
+                     AtMarker([](const WorldBackgroundUI& b) { return b.GetExportOrderPosition(); }));
     return returnObject ? go : nullptr;
 }
 

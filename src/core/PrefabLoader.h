@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/SingleInstance.h"
 #include "engine/Vec3.h"
 #include "production/CarrierVariant.h"
@@ -12,6 +14,7 @@ namespace vellora {
 namespace engine {
 class GameObject;
 }
+class WorldObjects;
 
 // Object templates by name, and the spawn operations that know for each kind
 // of world, character and battle object which template to take, where to put
@@ -94,10 +97,17 @@ public:
     engine::GameObject* SpawnBattleMap(int mapID) const;
     engine::GameObject* SpawnBattleBackground(engine::GameObject* battleBackgroundPanel, int backgroundID) const;
 
+    // Under which panel of the world registry, and where within it.
+    using Panel = engine::Ref<engine::GameObject> WorldObjects::*;
+    using Where = std::function<engine::Vec3(const WorldObjects&)>;
+
 protected:
     void Awake() override { ClaimInstance(true); }
 
 private:
+    // A world object under the registry's panel; nothing without a registry.
+    engine::GameObject* SpawnInWorld(const std::string& name, Panel panel, const Where& where,
+                                     std::string_view objectName = {}) const;
     // Template, parent, position and name, as every spawn operation does it.
     engine::GameObject* Spawn(std::string_view name, engine::GameObject* parent, engine::Vec3 position,
                               std::string_view objectName = {}) const;
