@@ -21,7 +21,7 @@ WorldBackgroundPrefabs::Layout ThreeDocks(std::vector<WorldBackgroundPrefabs::La
             {0.0f, 4.8f, 0.0f},
             {{-6.0f, 1.6f, 0.0f}, {0.0f, 1.6f, 0.0f}, {6.0f, 1.6f, 0.0f}},
             {{-6.0f, 8.4f, 0.0f}, {0.0f, 8.6f, 0.0f}, {6.0f, 8.4f, 0.0f}},
-            {{-3.6f, 4.2f, 0.0f}, {2.6f, 4.2f, 0.0f}, {8.0f, 4.2f, 0.0f}},
+            {{-3.6f, 4.2f, 0.0f}, {2.6f, 4.2f, 0.0f}, {7.4f, 4.2f, 0.0f}},
             {{-6.2f, 12.0f, 0.0f}, {6.2f, 12.0f, 0.0f}}};
 }
 
@@ -38,11 +38,11 @@ const std::map<int, WorldBackgroundPrefabs::Layout>& Layouts() {
           {{0.0f, 6.4f, 0.0f}}}},
         // The mines of world 2 stand on a beach below the island.
         {2, ThreeDocks({{"world_2_island", {0.0f, 7.0f, 0.0f}, {2.8f, 2.6f, 1.0f}},
-                        {"world_2_beach", {0.0f, -7.5f, 0.0f}, {2.6f, 3.3f, 1.0f}}})},
+                        {"world_2_beach", {0.0f, -6.2f, 0.0f}, {2.6f, 3.3f, 1.0f}}})},
         // World 3's pumps stand on beaches left and right of the pier.
         {3, ThreeDocks({{"world_3_island", {0.0f, 7.0f, 0.0f}, {2.8f, 2.6f, 1.0f}},
-                        {"world_3_beach", {-6.0f, -6.0f, 0.0f}, {1.1f, 2.9f, 1.0f}},
-                        {"world_3_beach", {6.0f, -6.0f, 0.0f}, {1.1f, 2.9f, 1.0f}}})},
+                        {"world_3_beach", {-6.0f, -5.2f, 0.0f}, {1.1f, 2.9f, 1.0f}},
+                        {"world_3_beach", {6.0f, -5.2f, 0.0f}, {1.1f, 2.9f, 1.0f}}})},
     };
     return layouts;
 }
