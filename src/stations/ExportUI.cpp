@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/PrefabParts.h"
+#include "core/DataLoader.h"
 #include "core/GameBalancing.h"
 #include "core/GameData.h"
 #include "core/InitGameObjectManager.h"
@@ -27,7 +28,7 @@ void ExportUI::Init() {
 }
 
 void ExportUI::RefreshLook() {
-    if (!building) return;
+    if (!building || !DataLoader::instance) return;
     const ExportModel& data = GameData::Export();
     const int visualLevel = GameBalancing::GetExportLevelBoost(data.WorldID, data.Level).VisualLevel;
     const auto [sprite, scale] = ExportCatalog::GetExportBuilding(data.WorldID, visualLevel);
