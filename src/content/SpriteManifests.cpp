@@ -59,15 +59,31 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
 
     // The wooden dock path of worlds 1 and 3.
     for (int world : {1, 3})
-        m.Add(WorldAtlas(world), {"dock1_way_start", "dock1_way_long", "dock1_way_1", "dock1_way_end"}, Style::Generic);
+        m.Add(WorldAtlas(world), {"dock1_way_start", "dock1_way_long", "dock1_way_1", "dock1_way_end"}, Style::Planks);
+
+    // The land of each world, and its factory building.
+    m.Add(WorldAtlas(1), "world_1_island", Style::Island);
+    m.Add(WorldAtlas(2), {"world_2_island", "world_2_beach"}, Style::Island);
+    m.Add(WorldAtlas(3), {"world_3_island", "world_3_beach"}, Style::Island);
+    for (int world = 1; world <= 3; ++world)
+        m.Add(WorldAtlas(world), "factoryBuilding_" + std::to_string(world), Style::Building);
+    // The mines of the beach docks and the pumps.
+    m.Add(WorldAtlas(2), {"mine_1", "mine_1_b", "mine_1_c"}, Style::Building);
+    m.Add(WorldAtlas(3), {"pump_1", "pump_2"}, Style::Building);
 
     // Carrier and export buildings, five looks per world.
     for (int world = 1; world <= 3; ++world)
         for (int look = 1; look <= 5; ++look) {
             const std::string suffix = std::to_string(world) + "_" + std::to_string(look);
-            m.Add(WorldAtlas(world), "CarrierBuilding_" + suffix, Style::Generic);
-            m.Add(WorldAtlas(world), "exportBuilding_" + suffix, Style::Generic);
+            m.Add(WorldAtlas(world), "CarrierBuilding_" + suffix, Style::Building);
+            m.Add(WorldAtlas(world), "exportBuilding_" + suffix, Style::Building);
         }
+
+    // Monuments and the export-order buildings stand in several worlds.
+    m.Add(UIbasic, {"monument_1", "monument_2", "monument_3", "monument_4", "monument_5", "exportOrderBuilding_w2",
+                    "exportOrderBuilding_w3"},
+          Style::Building);
+    m.Add(UIbasic, {"tutorial_arrow", "character_figure"}, Style::Icon);
 
     // The export-order buyers.
     m.Add(UIbasic, {"buyer_1", "buyer_2", "buyer_3", "buyer_4"}, Style::Icon);
@@ -75,7 +91,13 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
     m.Add(ShipsAddonsSheet,
           {"log_sail_active", "water_carnister_iso", "lifebuoy", "Motor_iso", "motor2_iso", "motor3_iso",
            "Speed_Motor1_iso", "Speed_Motor2_Iso", "Speed_Motor3_Iso"},
-          Style::Generic);
+          Style::Icon);
+    // The hulls of the delivery ships and the export ships.
+    m.Add(ShipsAddonsSheet,
+          {"deliveryLog_1", "deliveryShip_0", "deliveryShip_1", "deliveryShip_2", "deliveryShip_3", "deliveryShip_4",
+           "deliveryShip_5", "deliveryShip_6", "deliveryShip_8", "exportShip_1", "exportShip_2", "exportShip_3",
+           "exportShip_4", "exportShip_5", "exportShip_6"},
+          Style::Boat);
 
     // The remaining atlases and sheets, whose names are listed elsewhere.
     for (std::string_view group : {Character, TutorialCharacters, EnemiesSheet, BattleMap1Sheet, BattleMap2Sheet})

@@ -1,8 +1,8 @@
 #include "core/GameScenes.h"
 
+#include "content/GameTemplates.h"
 #include "content/InfoBarPrefab.h"
 #include "content/WindowPrefabs.h"
-#include "content/WorldObjectPrefab.h"
 #include "core/CoroutineHelper.h"
 #include "core/DataLoader.h"
 #include "core/InitGame.h"
@@ -11,6 +11,7 @@
 #include "core/PrefabLoader.h"
 #include "core/ServerTimeManager.h"
 #include "core/TimeReduceHelper.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "presentation/ViewManager.h"
@@ -45,12 +46,17 @@ void BuildBoot(engine::Scene&) {
 }
 
 // The local tick runs down boosts and the day clock of the world, so it comes
-// with the world's scene.
+// with the world's scene. The camera looks along +z at the world.
 void BuildMain(engine::Scene&) {
     Built("WindowManager", &WindowPrefabs::BuildWindowManager);
     Built("PopUpInfoBar", &InfoBarPrefab::Build);
     Single<TimeReduceHelper>("TimeReduceHelper");
-    Single<ViewManager>("ViewManager");
+    engine::GameObject* cameraObject = engine::GameObject::Create("MainCamera");
+    cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->mainCamera = true;
+    camera->backgroundColor = engine::Color::FromBytes(52, 128, 186);
+    engine::GameObject::Create("ViewManager")->AddComponent<ViewManager>()->camera = camera;
     Single<AdOfferManager>("AdOfferManager");
     Single<AppsFlyerHelper>("AppsFlyerHelper");
     Single<InitGameObjectManager>("InitGameObjectManager");
@@ -58,7 +64,7 @@ void BuildMain(engine::Scene&) {
 } // namespace
 
 void GameScenes::Register() {
-    WorldObjectPrefab::Register();
+    GameTemplates::Register();
     WindowPrefabs::Register();
     engine::SceneManager::RegisterScene(Boot, "Boot", BuildBoot);
     engine::SceneManager::RegisterScene(Main, "Main", BuildMain);

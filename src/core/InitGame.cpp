@@ -1,6 +1,9 @@
 #include "core/InitGame.h"
 
+#include <exception>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "battle/BattleCatalog.h"
 #include "champions/ChampionManager.h"
@@ -12,10 +15,13 @@
 #include "core/LoadingScreenManager.h"
 #include "core/LogHelper.h"
 #include "core/PlatformHelper.h"
+#include "core/SpriteLoader.h"
 #include "engine/Platform.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/WallClock.h"
 #include "presentation/CharacterPool.h"
+#include "presentation/ViewManager.h"
 #include "progression/QuestManager.h"
 #include "services/AttributionManager.h"
 #include "services/GameAnalyticsLaunchHelper.h"
@@ -32,6 +38,17 @@ bool AdSdkInitialized() { return AppLovinManager::instance && AppLovinManager::i
 bool ConsentSettled() { return AppLovinManager::instance && AppLovinManager::instance->GDPRHandled; }
 bool AnalyticsInitialized() {
     return GameAnalyticsLaunchHelper::instance && GameAnalyticsLaunchHelper::instance->GameAnalyticsInitialized;
+}
+
+// Seconds of the build steps of a world switch.
+constexpr float SwitchStepSeconds = 0.15f;
+// Away longer than this, a resume counts as a new session.
+constexpr double NewSessionSeconds = 30.0;
+
+// The time away as the idle process measures it: since the current world was
+// last saved.
+double SecondsSinceSave() {
+    return (engine::WallClock::Current().UtcNow() - GameData::SaveTimeStamp()).TotalSeconds();
 }
 } // namespace
 
@@ -146,6 +163,92 @@ engine::Routine InitGame::MainSceneRoutine() {
     DataLoader::instance->StartSaveInvocation();
     NotificationManager::InitNotifications();
     ReportingEventsManager::ReportWorldStarted(GameData::CurrentWorldID());
+}
+
+void InitGame::SwitchWorld(int worldID, engine::Action<> optionalInvocation) {
+    if (duplicate_) return;
+    if (switching_) {
+        LogHelper::LogWarning("A world switch is under way: the switch to world " + std::to_string(worldID) +
+                              " is refused.");
+        return;
+    }
+    switching_ = true;
+    switchInvocation_ = std::move(optionalInvocation);
+    StartCoroutine(SwitchWorldRoutine(worldID));
+}
+
+engine::Routine InitGame::SwitchWorldRoutine(int worldID) {
+    OnGlobalWorldResetEvent.Raise();
+
+    co_await engine::NextFrame{};
+    if (switchInvocation_) switchInvocation_();
+    switchInvocation_ = nullptr;
+    GameData::SetCurrentWorldID(worldID);
+    SpriteLoader::LoadCurrentWorldSprites();
+
+    while (!PlayFabLogin::ReadyToLoadMainScene) co_await engine::NextFrame{};
+    OnWorldIDSwitchedEvent.Raise();
+    if (AdOfferManager::instance) AdOfferManager::instance->Reset();
+    IdleCashManager::StartIdleProcess(true);
+
+    // A builder gone meanwhile leaves the steps undone; the rest still runs.
+    engine::Ref<InitGameObjectManager> builder = InitGameObjectManager::instance.get();
+    if (!builder) LogHelper::LogError("No world builder: the world is not rebuilt.");
+    co_await engine::WaitSeconds{SwitchStepSeconds};
+    if (builder) builder->InitGameObjectsStart();
+    co_await engine::WaitSeconds{SwitchStepSeconds};
+    if (builder) builder->InitExport();
+    co_await engine::WaitSeconds{SwitchStepSeconds};
+    if (builder) builder->InitFactory();
+    co_await engine::WaitSeconds{SwitchStepSeconds};
+    if (builder) builder->InitDelivery();
+    co_await engine::WaitSeconds{SwitchStepSeconds};
+    if (builder) builder->InitCarriers();
+    co_await engine::WaitSeconds{SwitchStepSeconds};
+    if (builder) {
+        builder->InitMonuments();
+        builder->InitExportOrder();
+    }
+    co_await engine::WaitSeconds{SwitchStepSeconds};
+    if (builder) builder->InitGameObjectsEnd();
+    co_await engine::WaitSeconds{SwitchStepSeconds};
+
+    for (int i = 0; i < 3; ++i) QuestManager::QuestInitializer();
+    ChampionManager::TriggerPreLoad();
+    BattleCatalog::Touch();
+    engine::Resources::UnloadUnusedAssets();
+    switching_ = false;
+    OnLoadingDoneEvent.Raise();
+    // The world actually started: an id the record lacks kept the old one.
+    ReportingEventsManager::ReportWorldStarted(GameData::CurrentWorldID());
+    if (ViewManager::instance) ViewManager::instance->ZoomToOverview();
+}
+
+void InitGame::OnApplicationPause(bool paused) {
+    if (duplicate_) return;
+    if (paused) OnPause();
+    else OnResume();
+}
+
+void InitGame::OnPause() {
+    if (MainSceneLoaded) ColdStart = false;
+    if (!MainSceneLoaded || IdleCashManager::IdleCashInProgress || !DataLoader::instance) return;
+    // A failing save must not disturb the pause; the save logs its own failure.
+    try {
+        DataLoader::instance->TriggerSaveExternally();
+    } catch (const std::exception& e) {
+        LogHelper::LogError(std::string("The save on pause failed: ") + e.what());
+    }
+}
+
+void InitGame::OnResume() {
+    if (!ColdStart && !IdleCashManager::IdleCashInProgress && MainSceneLoaded) {
+        const double away = SecondsSinceSave();
+        IdleCashManager::StartIdleProcess(false);
+        if (DataLoader::instance) DataLoader::instance->NotificationsRefresh(true);
+        if (away > NewSessionSeconds) GameData::Data().Statistics.SessionID += 1;
+    }
+    if (AdOfferManager::instance) AdOfferManager::instance->HandleAppPause();
 }
 
 void InitGame::LoadWorld(int worldID) {

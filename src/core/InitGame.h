@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Action.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
@@ -10,6 +11,9 @@ namespace vellora {
 // counts the session, starts the backend login, loads the main scene once
 // the backend gate has opened, initialises windows and sound, builds the
 // objects of the run and the first world, and raises OnLoadingDoneEvent.
+// Later worlds come through SwitchWorld. It also answers the app's pause
+// (save at once) and resume (idle income, notifications, a new session after
+// more than 30 s away).
 // A persistent single instance of the first scene; a later copy destroys
 // itself and runs nothing.
 class InitGame : public engine::Component, public engine::SingleInstance<InitGame> {
@@ -33,12 +37,22 @@ public:
     // Builds the first world during the start-up; later worlds come through a world switch.
     void LoadWorld(int worldID);
 
+    // Switches to another world over a few frames: the reset event, the new
+    // world id (optionalInvocation runs just before it changes), a wait for
+    // the backend, the world-id event and the new world's idle income, the
+    // build steps 0.15 s apart, and OnLoadingDoneEvent again. A switch asked
+    // for while one runs is refused: two would build into each other's world.
+    void SwitchWorld(int worldID, engine::Action<> optionalInvocation = nullptr);
+    // A world switch is under way.
+    bool switchingWorld() const { return switching_; }
+
     // The main-scene load has been started (at most once per run).
     bool mainSceneLoadTriggered() const { return mainSceneLoadTriggered_; }
 
 protected:
     void Awake() override;
     void Start() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     void LoadMainScene();
@@ -46,11 +60,17 @@ private:
     engine::Routine UnloadOldScene();
     engine::Routine BackendGate();
     engine::Routine MainSceneRoutine();
+    engine::Routine SwitchWorldRoutine(int worldID);
+    void OnPause();
+    void OnResume();
 
     bool duplicate_ = false;
     // An old main scene has been unloaded, or there was none.
     bool readyToLoad_ = false;
     bool mainSceneLoadTriggered_ = false;
+    bool switching_ = false;
+    // Held here rather than in the routine's frame.
+    engine::Action<> switchInvocation_;
 };
 
 } // namespace vellora

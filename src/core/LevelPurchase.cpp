@@ -1,16 +1,23 @@
 #include "core/LevelPurchase.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 #include "core/CurrencyManager.h"
 
 namespace vellora {
 
 double LevelPurchase::NextXCost(int level, int levelsToBuy, const CostOf& costOf) {
+    if (levelsToBuy <= 0) return 0.0;
     double sum = 0.0;
-    for (int next = level + 1; next <= level + levelsToBuy; ++next) sum += costOf(next);
+    const long long last = std::min<long long>(static_cast<long long>(level) + levelsToBuy, INT_MAX);
+    for (long long next = level + 1LL; next <= last && std::isfinite(sum); ++next)
+        sum += costOf(static_cast<int>(next));
     return sum;
 }
 
-std::tuple<int, int, double> LevelPurchase::MaxAffordable(int level, int target, const CostOf& costOf) {
+LevelPurchase::Affordable LevelPurchase::MaxAffordable(int level, int target, const CostOf& costOf) {
     int n = 1;
     double total = 0.0;
     while (level + n <= target) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <tuple>
 
 namespace vellora {
 
@@ -14,11 +13,20 @@ public:
     // The price of reaching `level`.
     using CostOf = std::function<double(int level)>;
 
-    // Sum of the prices of level + 1 .. level + levelsToBuy; 0 for none.
+    // What the coins buy up to a target level.
+    struct Affordable {
+        int level = 0;      // the level reached
+        int levels = 0;     // levels bought
+        double price = 0.0; // their total price
+        bool operator==(const Affordable&) const = default;
+    };
+
+    // Sum of the prices of level + 1 .. level + levelsToBuy; 0 for none. The
+    // sum stops once it is no longer finite, so a huge count cannot run for ever.
     static double NextXCost(int level, int levelsToBuy, const CostOf& costOf);
-    // (new level, levels bought, total price) of the levels from `level` up to
-    // `target` that can be paid; (level, 0, 0) at or above the target.
-    static std::tuple<int, int, double> MaxAffordable(int level, int target, const CostOf& costOf);
+    // The levels from `level` up to `target` that can be paid; (level, 0, 0)
+    // at or above the target.
+    static Affordable MaxAffordable(int level, int target, const CostOf& costOf);
 };
 
 } // namespace vellora

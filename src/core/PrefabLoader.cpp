@@ -1,5 +1,9 @@
 #include "core/PrefabLoader.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "battle/BattleCatalog.h"
 #include "battle/BattleMapUI.h"
 #include "champions/CompanionUI.h"
@@ -17,9 +21,22 @@
 #include "presentation/CharacterCarrierFactory.h"
 #include "presentation/CharacterPool.h"
 #include "presentation/WorldBackgroundUI.h"
+#include "production/CarrierCatalog.h"
+#include "production/DeliveryCatalog.h"
+#include "production/DeliveryHandler.h"
+#include "production/DockCatalog.h"
+#include "production/ExportCatalog.h"
+#include "production/ExportOrderCatalog.h"
+#include "production/FactoryCatalog.h"
 #include "production/WorldObjects.h"
 #include "progression/MonumentCatalog.h"
 #include "stations/CarrierCarrierUI.h"
+#include "stations/CarrierShipUI.h"
+#include "stations/CarrierUI.h"
+#include "stations/DeliveryShipUI.h"
+#include "stations/DeliveryUI.h"
+#include "stations/DockUI.h"
+#include "stations/FactoryUI.h"
 
 namespace vellora {
 namespace {
@@ -42,6 +59,19 @@ void AddIfMissing(engine::GameObject& go) {
 
 void SetScale(engine::GameObject* go, float scale) {
     if (go) go->transform()->SetLocalScale({scale, scale, scale});
+}
+
+PrefabLoader::Where Fixed(engine::Vec3 position) {
+    return [position](const WorldObjects&) { return position; };
+}
+
+// A marker of the registered background; without a background every station
+// stands at the origin.
+PrefabLoader::Where AtMarker(std::function<engine::Vec3(const WorldBackgroundUI&)> marker) {
+    return [marker = std::move(marker)](const WorldObjects& registry) {
+        const WorldBackgroundUI* background = registry.GetWorldBackgroundUI();
+        return background ? marker(*background) : engine::Vec3{};
+    };
 }
 
 } // namespace
@@ -85,22 +115,100 @@ engine::GameObject* PrefabLoader::SpawnWorldObject(engine::GameObject* parent, b
     return returnObject ? go : nullptr;
 }
 
-engine::GameObject* PrefabLoader::SpawnWorldBackground(int worldID, bool returnObject) const {
-    const std::string name = "World_" + std::to_string(worldID) + "_Background";
+engine::GameObject* PrefabLoader::SpawnInWorld(const std::string& name, Panel panel, const Where& where,
+                                               std::string_view objectName) const {
     WorldObjects* registry = Registry(name);
     if (!registry) return nullptr;
-    engine::GameObject* go = Spawn(name, registry->worldBackgroundPanel.get(), {});
+    return Spawn(name, (registry->*panel).get(), where(*registry), objectName);
+}
+
+engine::GameObject* PrefabLoader::SpawnWorldBackground(int worldID, bool returnObject) const {
+    engine::GameObject* go = SpawnInWorld("World_" + std::to_string(worldID) + "_Background",
+                                          &WorldObjects::worldBackgroundPanel, Fixed({}));
     return returnObject ? go : nullptr;
 }
 
 engine::GameObject* PrefabLoader::SpawnMonument(int worldID, int monumentOrd, bool returnObject) const {
-    const std::string name = MonumentCatalog::GetMonumentPrefab(worldID, monumentOrd);
-    WorldObjects* registry = Registry(name);
-    if (!registry) return nullptr;
-    // No background or no marker: the origin.
-    const WorldBackgroundUI* background = registry->GetWorldBackgroundUI();
-    const engine::Vec3 position = background ? background->GetMonumentPosition(monumentOrd) : engine::Vec3{};
-    engine::GameObject* go = Spawn(name, registry->townhallPanel.get(), position);
+    const Where marker =
+        AtMarker([monumentOrd](const WorldBackgroundUI& b) { return b.GetMonumentPosition(monumentOrd); });
+    engine::GameObject* go =
+        SpawnInWorld(MonumentCatalog::GetMonumentPrefab(worldID, monumentOrd), &WorldObjects::townhallPanel, marker);
+    return returnObject ? go : nullptr;
+}
+
+engine::GameObject* PrefabLoader::SpawnExportShip(int worldID, int visualLevel, bool returnObject) const {
+    engine::GameObject* go = SpawnInWorld(ExportCatalog::GetExportShipPrefab(worldID, visualLevel).first,
+                                          &WorldObjects::exportPanel, Fixed(fallBackSpawnPosition));
+    return returnObject ? go : nullptr;
+}
+
+engine::GameObject* PrefabLoader::SpawnExport(int worldID, bool returnObject) const {
+    engine::GameObject* go =
+        SpawnInWorld(ExportCatalog::GetExportPrefabName(worldID), &WorldObjects::exportPanel,
+                     AtMarker([](const WorldBackgroundUI& b) { return b.GetExportPosition(); }));
+    return returnObject ? go : nullptr;
+}
+
+engine::GameObject* PrefabLoader::SpawnFactory(int worldID, int dock, bool returnObject) const {
+    engine::GameObject* go =
+        SpawnInWorld(FactoryCatalog::GetFactoryPrefabName(worldID, dock), &WorldObjects::factoryPanel,
+                     AtMarker([dock](const WorldBackgroundUI& b) { return b.GetFactoryPosition(dock); }));
+    if (auto* view = go ? go->GetComponent<FactoryUI>() : nullptr)
+        view->SetDirection(FactoryCatalog::GetFactoryOrientation(worldID, dock));
+    return returnObject ? go : nullptr;
+}
+
+engine::GameObject* PrefabLoader::SpawnDock(int worldID, int dock, bool returnObject) const {
+    engine::GameObject* go =
+        SpawnInWorld(DockCatalog::GetDockPrefab(worldID, dock), &WorldObjects::docksPanel,
+                     AtMarker([dock](const WorldBackgroundUI& b) { return b.GetDockPosition(dock); }));
+    if (auto* view = go ? go->GetComponent<DockUI>() : nullptr) {
+        const bool left = CarrierCatalog::GetCarrierOrientation(worldID, dock) == Orientation::L;
+        view->SetOrientation(left ? Orientation::L : Orientation::R);
+    }
+    return returnObject ? go : nullptr;
+}
+
+engine::GameObject* PrefabLoader::SpawnDeliveryShip(int worldID, int dock, int ord) const {
+    // At the berth of the registered dock view; without one at the origin.
+    const Where berth = [dock, ord](const WorldObjects& registry) {
+        const DockUI* dockView = registry.GetDockUI(dock);
+        return dockView ? dockView->GetShipPos(ord) : engine::Vec3{};
+    };
+    const std::string name = DeliveryCatalog::GetDeliveryStationPrefabName(worldID, dock, ord);
+    engine::GameObject* go = SpawnInWorld(name, &WorldObjects::deliveryShipsPanel, berth,
+                                          "DeliveryShip_" + std::to_string(dock) + "_" + std::to_string(ord));
+    if (!go) return nullptr;
+    AddIfMissing<DeliveryShipUI>(*go);
+    AddIfMissing<DeliveryUI>(*go);
+    AddIfMissing<DeliveryHandler>(*go);
+    return go;
+}
+
+engine::GameObject* PrefabLoader::SpawnCarrier(int worldID, int dock, bool returnObject) const {
+    engine::GameObject* go =
+        SpawnInWorld(CarrierCatalog::GetCarrierBuildingPrefabName(worldID, dock), &WorldObjects::carrierPanel,
+                     AtMarker([dock](const WorldBackgroundUI& b) { return b.GetCarrierPosition(dock); }));
+    if (auto* view = go ? go->GetComponent<CarrierUI>() : nullptr)
+        view->SetDirection(CarrierCatalog::GetCarrierOrientation(worldID, dock));
+    return returnObject ? go : nullptr;
+}
+
+engine::GameObject* PrefabLoader::SpawnCarrierShip(engine::Vec3 position, int worldID, int dock,
+                                                   CarrierVariant carrierVariant, bool returnObject) const {
+    engine::GameObject* go = SpawnInWorld(CarrierCatalog::GetCarrierPrefabName(worldID, dock, carrierVariant),
+                                          &WorldObjects::carrierPanel, Fixed(position));
+    if (go) {
+        AddIfMissing<CarrierCarrierUI>(*go);
+        AddIfMissing<CarrierShipUI>(*go);
+    }
+    return returnObject ? go : nullptr;
+}
+
+engine::GameObject* PrefabLoader::SpawnExportOrder(int worldID, bool returnObject) const {
+    engine::GameObject* go =
+        SpawnInWorld(ExportOrderCatalog::GetExportOrderPrefabName(worldID), &WorldObjects::exportPanel,
+                     AtMarker([](const WorldBackgroundUI& b) { return b.GetExportOrderPosition(); }));
     return returnObject ? go : nullptr;
 }
 

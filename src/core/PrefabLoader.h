@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/SingleInstance.h"
 #include "engine/Vec3.h"
 #include "production/CarrierVariant.h"
@@ -12,6 +14,7 @@ namespace vellora {
 namespace engine {
 class GameObject;
 }
+class WorldObjects;
 
 // Object templates by name, and the spawn operations that know for each kind
 // of world, character and battle object which template to take, where to put
@@ -59,6 +62,23 @@ public:
     engine::GameObject* SpawnWorldObject(engine::GameObject* parent, bool returnObject) const;
     engine::GameObject* SpawnWorldBackground(int worldID, bool returnObject) const;
     engine::GameObject* SpawnMonument(int worldID, int monumentOrd, bool returnObject) const;
+    // At the fallback spawn position: the station's view moves it to its berth.
+    engine::GameObject* SpawnExportShip(int worldID, int visualLevel, bool returnObject) const;
+    engine::GameObject* SpawnExport(int worldID, bool returnObject) const;
+    // Turned by the factory's facing.
+    engine::GameObject* SpawnFactory(int worldID, int dock, bool returnObject) const;
+    // Turned L when the dock's carrier building faces L, else R.
+    engine::GameObject* SpawnDock(int worldID, int dock, bool returnObject) const;
+    // At slot `ord`'s berth of the registered dock view, named
+    // "DeliveryShip_<dock>_<ord>", with the slot's views and handler added
+    // when the template lacks them. Null, and nothing created, without a template.
+    engine::GameObject* SpawnDeliveryShip(int worldID, int dock, int ord) const;
+    // Turned by the carrier building's facing.
+    engine::GameObject* SpawnCarrier(int worldID, int dock, bool returnObject) const;
+    // A carrier boat of a leg, with its bridge and boat view added.
+    engine::GameObject* SpawnCarrierShip(engine::Vec3 position, int worldID, int dock, CarrierVariant carrierVariant,
+                                         bool returnObject) const;
+    engine::GameObject* SpawnExportOrder(int worldID, bool returnObject) const;
 
     // A pooled character made the carrier of a leg: the leg's bridge and
     // walker are added, and it sorts continuously with its amount shown.
@@ -77,10 +97,17 @@ public:
     engine::GameObject* SpawnBattleMap(int mapID) const;
     engine::GameObject* SpawnBattleBackground(engine::GameObject* battleBackgroundPanel, int backgroundID) const;
 
+    // Under which panel of the world registry, and where within it.
+    using Panel = engine::Ref<engine::GameObject> WorldObjects::*;
+    using Where = std::function<engine::Vec3(const WorldObjects&)>;
+
 protected:
     void Awake() override { ClaimInstance(true); }
 
 private:
+    // A world object under the registry's panel; nothing without a registry.
+    engine::GameObject* SpawnInWorld(const std::string& name, Panel panel, const Where& where,
+                                     std::string_view objectName = {}) const;
     // Template, parent, position and name, as every spawn operation does it.
     engine::GameObject* Spawn(std::string_view name, engine::GameObject* parent, engine::Vec3 position,
                               std::string_view objectName = {}) const;

@@ -211,6 +211,9 @@ void Engine::RunStarts() {
         c->startQueued_ = false;
         if (!c->IsAlive() || c->started_ || !c->enableCalled_) continue; // re-queued when enabled again
         c->started_ = true;
+        // Only started components are stepped; they join in creation order.
+        InsertInCreationOrder(updaters_, c);
+        InsertInCreationOrder(lateUpdaters_, c);
         c->Start();
     }
     startsScratch_.resize(kept);
@@ -218,6 +221,11 @@ void Engine::RunStarts() {
     startsScratch_.insert(startsScratch_.end(), starts_.begin(), starts_.end());
     std::swap(starts_, startsScratch_);
     startsScratch_.clear();
+}
+
+void Engine::InsertInCreationOrder(std::vector<Component*>& list, Component* c) {
+    const auto earlier = [](uint64_t sequence, const Component* other) { return sequence < other->sequence_; };
+    list.insert(std::upper_bound(list.begin(), list.end(), c->sequence_, earlier), c);
 }
 
 void Engine::RunUpdates() {
@@ -272,8 +280,6 @@ GameObject* Engine::CreateImmediate(std::string name) {
 void Engine::RegisterComponent(Component* c) {
     c->sequence_ = nextSequence_++;
     components_.push_back(c);
-    updaters_.push_back(c);
-    lateUpdaters_.push_back(c);
     GameObject* go = c->gameObject_;
     if (!go->activeInHierarchy_ || !go->IsAlive()) return;
     c->awake_ = true;

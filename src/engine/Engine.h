@@ -151,6 +151,7 @@ private:
     void HandlePlatformEvents();
     void AdvanceSceneOperations();
     void RunStarts();
+    static void InsertInCreationOrder(std::vector<Component*>& list, Component* c);
     void RunUpdates();
     void RunLateUpdates();
     void Broadcast(void (*call)(Component*, bool), bool value);
@@ -177,6 +178,7 @@ private:
     TimerScheduler timers_;
 
     std::vector<Component*> components_; // creation order
+    // Started components still to be asked for Update / LateUpdate, in creation order.
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
     struct PendingStart {

@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace vellora::engine {
 namespace {
@@ -44,6 +47,16 @@ std::string DescribeFrame(const char* symbol) {
     std::string name = status == 0 && demangled ? demangled : mangled;
     std::free(demangled);
     return name;
+}
+
+// Names of return addresses already described, for the life of the process.
+std::mutex& FrameNamesMutex() {
+    static std::mutex* mutex = new std::mutex();
+    return *mutex;
+}
+std::unordered_map<void*, std::string>& FrameNames() {
+    static auto* names = new std::unordered_map<void*, std::string>();
+    return *names;
 }
 
 } // namespace
@@ -131,15 +144,27 @@ std::string Log::StackTrace() {
     }
     void* frames[64];
     const int count = backtrace(frames, 64);
-    char** symbols = backtrace_symbols(frames, count);
-    if (!symbols) return {};
+    // Naming a frame is what costs; the same places log again and again, so
+    // each return address is named once. Frame 0 is this function.
+    std::vector<void*> unnamed;
+    {
+        std::lock_guard lock(FrameNamesMutex());
+        for (int i = 1; i < count; ++i)
+            if (!FrameNames().contains(frames[i])) unnamed.push_back(frames[i]);
+    }
+    if (!unnamed.empty()) {
+        char** symbols = backtrace_symbols(unnamed.data(), static_cast<int>(unnamed.size()));
+        if (!symbols) return {};
+        std::lock_guard lock(FrameNamesMutex());
+        for (size_t i = 0; i < unnamed.size(); ++i) FrameNames().try_emplace(unnamed[i], DescribeFrame(symbols[i]));
+        std::free(symbols);
+    }
     std::string out;
-    // Frame 0 is this function.
+    std::lock_guard lock(FrameNamesMutex());
     for (int i = 1; i < count; ++i) {
-        out += DescribeFrame(symbols[i]);
+        out += FrameNames().at(frames[i]);
         out += '\n';
     }
-    std::free(symbols);
     return out;
 }
 

@@ -288,6 +288,97 @@ RgbaImage MakeGeneric(std::string_view name, int s) {
     return img;
 }
 
+RgbaImage MakeIsland(std::string_view name, int w, int h) {
+    RgbaImage img(w, h);
+    const uint32_t hash = Fnv1a::Hash32(name);
+    const float phase[3] = {static_cast<float>(hash % 628u) / 100.0f,
+                            static_cast<float>(Fnv1a::Mix(hash, 1) % 628u) / 100.0f,
+                            static_cast<float>(Fnv1a::Mix(hash, 2) % 628u) / 100.0f};
+    struct Meadow {
+        float x, y, r;
+    };
+    std::array<Meadow, 5> meadows{};
+    for (uint32_t i = 0; i < meadows.size(); ++i) {
+        const uint32_t m = Fnv1a::Mix(hash, 10 + i);
+        meadows[i] = {w * (0.05f + 0.9f * static_cast<float>(m % 101u) / 100.0f),
+                      h * (0.05f + 0.9f * static_cast<float>((m / 101u) % 101u) / 100.0f),
+                      std::min(w, h) * (0.06f + static_cast<float>((m / 10201u) % 7u) / 100.0f)};
+    }
+    const float cx = w / 2.0f, cy = h / 2.0f;
+    // The coast's distance from the centre by angle is 1 at the sand's edge
+    // and the shallows stay inside the picture; edges are smoothed over about
+    // a pixel of that distance.
+    const float perPixel = 1.0f / std::min(cx, cy);
+    auto cover = [perPixel](float d, float edge) { return std::clamp((edge - d) / perPixel + 0.5f, 0.0f, 1.0f); };
+    const Rgba8 shallows{150, 220, 230, 110}, sand{236, 214, 160, 255}, meadow{80, 146, 62, 255};
+    for (int py = 0; py < h; ++py) {
+        const Rgba8 grass = Mix(Rgba8{120, 186, 88, 255}, Rgba8{92, 160, 70, 255}, static_cast<float>(py) / h);
+        for (int px = 0; px < w; ++px) {
+            const float x = px + 0.5f, y = py + 0.5f;
+            const float u = (x - cx) / cx, v = (y - cy) / cy;
+            const float a = std::atan2(v, u);
+            const float r = 0.80f + 0.04f * std::sin(3.0f * a + phase[0]) + 0.03f * std::sin(5.0f * a + phase[1]) +
+                            0.02f * std::sin(7.0f * a + phase[2]);
+            const float d = std::sqrt(u * u + v * v) / r;
+            if (d > 1.1f) continue;
+            img.Blend(px, py, shallows, cover(d, 1.06f));
+            img.Blend(px, py, sand, cover(d, 1.0f));
+            const float inland = cover(d, 0.88f);
+            if (inland <= 0.0f) continue;
+            img.Blend(px, py, grass, inland);
+            for (const Meadow& m : meadows)
+                if (d < 0.8f && Circle(m.x, m.y, m.r)(x, y)) img.Blend(px, py, meadow, cover(d, 0.8f));
+        }
+    }
+    return img;
+}
+
+RgbaImage MakePlanks(int s) {
+    RgbaImage img(s, s);
+    const Rgba8 wood{164, 116, 68, 255}, seam{96, 62, 34, 255};
+    Fill(img, RoundRect(0, 0, static_cast<float>(s), static_cast<float>(s), 0.0f),
+         Gradient(Lighten(wood, 0.12f), wood, 0.0f, static_cast<float>(s)));
+    const float board = s / 3.0f;
+    for (int i = 1; i < 3; ++i)
+        Fill(img, RoundRect(0, i * board - 1.5f, static_cast<float>(s), i * board + 1.5f, 0.0f), seam);
+    for (int i = 0; i < 3; ++i)
+        for (float x : {s * 0.12f, s * 0.88f}) Fill(img, Circle(x, (i + 0.5f) * board, s * 0.025f), seam);
+    Fill(img, RoundRect(0, 0, 3, static_cast<float>(s), 0.0f), seam);
+    Fill(img, RoundRect(s - 3.0f, 0, static_cast<float>(s), static_cast<float>(s), 0.0f), seam);
+    return img;
+}
+
+RgbaImage MakeBoat(std::string_view name, int w, int h) {
+    RgbaImage img(w, h);
+    const Rgba8 base = NameColor(name, false);
+    auto at = [w, h](float x, float y) { return Point{x * w, y * h}; };
+    Fill(img, Capsule(w * 0.48f, h * 0.08f, w * 0.48f, h * 0.50f, w * 0.012f), kInk);
+    Fill(img, Polygon({at(0.50f, 0.10f), at(0.50f, 0.42f), at(0.74f, 0.42f)}), Rgba8{245, 242, 232, 255});
+    Fill(img, RoundRect(w * 0.22f, h * 0.28f, w * 0.46f, h * 0.56f, w * 0.02f), Lighten(base, 0.1f));
+    for (float x : {0.27f, 0.37f})
+        Fill(img, RoundRect(w * x, h * 0.34f, w * (x + 0.06f), h * 0.44f, 2.0f), Rgba8{210, 236, 250, 255});
+    Fill(img, Polygon({at(0.02f, 0.52f), at(0.98f, 0.52f), at(0.84f, 0.92f), at(0.14f, 0.92f)}), Darken(base, 0.45f));
+    Fill(img, Polygon({at(0.04f, 0.55f), at(0.96f, 0.55f), at(0.94f, 0.61f), at(0.06f, 0.61f)}), kWhite);
+    Letters(img, SpriteArt::Initials(name, 3), w * 0.5f, h * 0.76f, std::max(1, h / 40));
+    return img;
+}
+
+RgbaImage MakeBuilding(std::string_view name, int s) {
+    RgbaImage img(s, s);
+    const Rgba8 base = NameColor(name, false);
+    auto at = [s](float x, float y) { return Point{x * s, y * s}; };
+    Fill(img, RoundRect(s * 0.14f, s * 0.40f, s * 0.86f, s * 0.94f, s * 0.03f), Darken(base, 0.4f));
+    Fill(img, RoundRect(s * 0.17f, s * 0.42f, s * 0.83f, s * 0.91f, s * 0.02f),
+         Gradient(Lighten(base, 0.25f), base, s * 0.42f, s * 0.91f));
+    Fill(img, Polygon({at(0.06f, 0.46f), at(0.5f, 0.08f), at(0.94f, 0.46f)}), Rgba8{150, 60, 44, 255});
+    Fill(img, Polygon({at(0.14f, 0.43f), at(0.5f, 0.13f), at(0.86f, 0.43f)}), Rgba8{190, 84, 58, 255});
+    Fill(img, RoundRect(s * 0.43f, s * 0.70f, s * 0.57f, s * 0.91f, s * 0.02f), Darken(base, 0.55f));
+    for (float x : {0.24f, 0.64f})
+        Fill(img, RoundRect(s * x, s * 0.70f, s * (x + 0.12f), s * 0.80f, 2.0f), Rgba8{220, 240, 250, 255});
+    Letters(img, SpriteArt::Initials(name, 2), s * 0.5f, s * 0.56f, std::max(1, s / 40));
+    return img;
+}
+
 // Parts of the character rig. Skin and hair parts are near white so that the
 // rig's skin and hair tints colour them; clothes take the sheet's colour.
 RgbaImage MakeCharacterPart(std::string_view name) {
@@ -394,6 +485,10 @@ int SpriteArt::DefaultWidth(Style style) {
     case Style::CharacterPart:
     case Style::Glow:
     case Style::Missing: return 64;
+    case Style::Island: return 768;
+    case Style::Planks: return 96;
+    case Style::Boat:
+    case Style::Building: return 192;
     default: return 128;
     }
 }
@@ -413,6 +508,10 @@ SpriteArt::Size SpriteArt::PictureSize(std::string_view name, Style style) {
     case Style::CharacterPart:
     case Style::Glow:
     case Style::Missing: return {64, 64};
+    case Style::Island: return {768, 576};
+    case Style::Planks: return {96, 96};
+    case Style::Boat: return {192, 128};
+    case Style::Building: return {192, 192};
     case Style::Auto:
     case Style::Generic: break;
     }
@@ -434,6 +533,10 @@ SpriteArt::Picture SpriteArt::Generate(std::string_view name, Style style) {
     case Style::CharacterPart: p.image = MakeCharacterPart(name); break;
     case Style::Glow: p.image = MakeGlow(size.width); break;
     case Style::Missing: p.image = MakeMissing(); break;
+    case Style::Island: p.image = MakeIsland(name, size.width, size.height); break;
+    case Style::Planks: p.image = MakePlanks(size.width); break;
+    case Style::Boat: p.image = MakeBoat(name, size.width, size.height); break;
+    case Style::Building: p.image = MakeBuilding(name, size.width); break;
     case Style::Auto:
     case Style::Generic: p.image = MakeGeneric(name, size.width); break;
     }

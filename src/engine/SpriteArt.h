@@ -22,6 +22,10 @@ public:
         Glow,          // a soft white disc for lights and particles
         Generic,       // a rounded box in the name's colour with its initials
         Missing,       // the magenta checker of the fallback picture
+        Island,        // land seen from above: shallows, a sand rim, grass; its outline from the name
+        Planks,        // a square of wooden boards, for walkways laid tile by tile
+        Boat,          // a boat seen from the side, the cabin in the name's colour with its initials
+        Building,      // a house with a roof, the walls in the name's colour with its initials
     };
 
     // Nine-slice margins in pixels; all zero for pictures that only scale.

@@ -4,12 +4,25 @@
 #include <string>
 
 #include "core/ConstantsCatalog.h"
+#include "core/InitGame.h"
 #include "core/LogHelper.h"
+#include "core/SpriteLoader.h"
 #include "engine/GameObject.h"
 #include "engine/Platform.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 
 namespace vellora {
+namespace {
+constexpr const char* FigureName = "Figure";
+constexpr float FigureScale = 0.3f;
+} // namespace
+
+void CharacterPool::OnEnable() { InitGame::OnGlobalWorldResetEvent.Add(this, &CharacterPool::ReturnLentCharacters); }
+
+void CharacterPool::OnDisable() {
+    InitGame::OnGlobalWorldResetEvent.Remove(this, &CharacterPool::ReturnLentCharacters);
+}
 
 float CharacterPool::MemoryFactor() {
     const engine::Platform& platform = engine::Platform::Current();
@@ -38,7 +51,29 @@ CharacterHandler* CharacterPool::CreateCharacter() {
     ++created_;
     engine::GameObject* go = engine::GameObject::Create("Character" + std::to_string(created_), transform());
     go->transform()->SetPosition(ConstantsCatalog::characterPoolPosition);
+    engine::GameObject* figure = engine::GameObject::Create(FigureName, go->transform());
+    figure->transform()->SetLocalPosition({0.0f, 0.2f, 0.0f});
+    figure->transform()->SetLocalScale({FigureScale, FigureScale, 1.0f});
+    figure->AddComponent<engine::SpriteRenderer>()->sprite = SpriteLoader::GetSpriteByName(FigureSprite);
     return go->AddComponent<CharacterHandler>();
+}
+
+void CharacterPool::ReturnLentCharacters() {
+    for (const engine::Ref<CharacterHandler>& ref : lent_) {
+        CharacterHandler* character = ref.get();
+        if (!character) continue;
+        engine::GameObject* go = character->gameObject();
+        for (int i = 0; i < go->componentCount(); ++i)
+            if (go->GetComponentAt(i) != character) engine::Object::Destroy(go->GetComponentAt(i));
+        const std::vector<engine::Transform*> children = go->transform()->children();
+        for (engine::Transform* child : children)
+            if (child->gameObject()->name() != FigureName) engine::Object::Destroy(child->gameObject());
+        character->SetLayerType(CharacterHandler::LayerManagementType::initial);
+        character->EnableAmount(false, false);
+        character->transform()->SetPosition(ConstantsCatalog::characterPoolPosition);
+        pool_.push_back(character);
+    }
+    lent_.clear();
 }
 
 CharacterHandler* CharacterPool::GetCharacter(engine::Vec3 position,
@@ -54,7 +89,12 @@ CharacterHandler* CharacterPool::GetCharacter(engine::Vec3 position,
     }
     character->transform()->SetPosition(position);
     character->SetLayerType(layerManagementType);
+    lent_.push_back(character);
     return character;
+}
+
+int CharacterPool::lentCount() const {
+    return static_cast<int>(std::count_if(lent_.begin(), lent_.end(), [](const auto& c) { return bool(c); }));
 }
 
 int CharacterPool::pooledCount() const {

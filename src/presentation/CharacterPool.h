@@ -10,8 +10,9 @@
 namespace vellora {
 
 // The pool of walking characters that carriers, station champions and
-// fighters are taken from. Pooled characters are bare CharacterHandler
-// objects until the character rig exists.
+// fighters are taken from. Pooled characters are a CharacterHandler with a
+// plain figure until the character rig exists. Characters lent out come back
+// when a world switch resets the world, stripped of what their job added.
 class CharacterPool : public engine::Component, public engine::SingleInstance<CharacterPool> {
 public:
     // Starts creating the pooled characters over time, one every 0.15 / x s,
@@ -29,15 +30,25 @@ public:
     void Init() {}
 
     int pooledCount() const;
+    // Characters lent out and not returned yet.
+    int lentCount() const;
+
+    // The sprite of a pooled character's figure.
+    static constexpr const char* FigureSprite = "character_figure";
 
 protected:
     void Awake() override { ClaimInstance(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     CharacterHandler* CreateCharacter();
+    // Every lent character back into the pool, as it was created.
+    void ReturnLentCharacters();
     static engine::Routine Fill(engine::Ref<CharacterPool> pool, float interval);
 
     std::vector<engine::Ref<CharacterHandler>> pool_;
+    std::vector<engine::Ref<CharacterHandler>> lent_;
     int created_ = 0;
 };
 

@@ -7,6 +7,10 @@ namespace vellora {
 void ViewManager::SetViewMode(ViewMode newViewMode, bool force) {
     if (newViewMode == currentViewMode && !force) return;
     currentViewMode = newViewMode;
+    if (newViewMode == ViewMode::mainIsland) {
+        zoom = mainIslandZoom;
+        FocusOrigin();
+    }
     AudioManager::HandleMainTheme();
 }
 
@@ -17,6 +21,16 @@ bool ViewManager::ViewIsMainIsland() {
 }
 
 // Stand-in: the zoom limits by maximum zoom and tutorial come with the camera.
-void ViewManager::ZoomToOverview() { zoom = 21.0f; }
+void ViewManager::ZoomToOverview() {
+    zoom = 21.0f;
+    FocusOrigin();
+}
+
+void ViewManager::FocusOrigin() {
+    if (!camera) return;
+    const engine::Vec3 at = camera->transform()->position();
+    camera->transform()->SetPosition({0.0f, 0.0f, at.z});
+    camera->orthographicSize = zoom;
+}
 
 } // namespace vellora

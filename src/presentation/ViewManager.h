@@ -1,12 +1,16 @@
 #pragma once
+#include "engine/Camera.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/SingleInstance.h"
 
 namespace vellora {
 
-// The camera's view controller: the current view mode, focus and zoom. The
-// camera moves, the tutorial redirects and the remembered views come with
-// the world presentation; so far it keeps the mode and the zoom target.
+// The camera's view controller: the current view mode, focus and zoom. So far
+// it keeps the mode and puts the camera on the main island for the
+// main-island mode and the overview; the camera moves of the other modes,
+// the gestures, the tutorial redirects and the remembered views come with
+// the world presentation.
 class ViewManager : public engine::Component, public engine::SingleInstance<ViewManager> {
 public:
     enum class ViewMode {
@@ -18,6 +22,11 @@ public:
         battle = 5,
         noConstrains = 6,
     };
+
+    // The camera it moves; set in the scene.
+    engine::Ref<engine::Camera> camera;
+    // Half the height the main island is seen with, in world units.
+    float mainIslandZoom = 17.0f;
 
     ViewMode currentViewMode = ViewMode::none;
     float zoom = 0.0f;
@@ -31,6 +40,10 @@ public:
 
 protected:
     void Awake() override { ClaimInstance(); }
+
+private:
+    // The camera on the world origin at the current zoom.
+    void FocusOrigin();
 };
 
 } // namespace vellora

@@ -457,9 +457,9 @@ double CarrierHandler::NextXCost(int levelsToBuy) const {
     });
 }
 
-std::tuple<int, int, double> CarrierHandler::MaxAffordableLevel() const {
+LevelPurchase::Affordable CarrierHandler::MaxAffordableLevel() const {
     const CarrierModel* data = Data();
-    if (!data) return {0, 0, 0.0};
+    if (!data) return {};
     const int target = GameBalancing::GetCarrierLevelBoost(WorldID, DockOrd, data->Level).NextStepLevel;
     return LevelPurchase::MaxAffordable(data->Level, target, [this](int level) {
         return GameBalancing::GetCarrierCost(WorldID, DockOrd, static_cast<float>(level));

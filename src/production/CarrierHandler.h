@@ -1,6 +1,5 @@
 #pragma once
-#include <tuple>
-
+#include "core/LevelPurchase.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "production/CarrierHandlerState.h"
@@ -60,9 +59,8 @@ public:
     double NextCost() const { return NextXCost(1); }
     // Sum of the next levels' prices; 0 for none.
     double NextXCost(int levelsToBuy) const;
-    // (new level, levels, total cost) of the greedy purchase up to the next
-    // level step.
-    std::tuple<int, int, double> MaxAffordableLevel() const;
+    // What the coins buy up to the next level step.
+    LevelPurchase::Affordable MaxAffordableLevel() const;
     bool CanBuyLevelUpMax() const;
     bool CanBuyLevelUpSingle() const;
 

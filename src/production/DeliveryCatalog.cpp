@@ -150,13 +150,38 @@ DeliveryType DeliveryCatalog::GetDeliveryTypePerWorld(int worldID, int dockOrd) 
     return DeliveryType::Ship;
 }
 
-DeliveryProducerType DeliveryCatalog::GetDeliveryProducerType(int worldID, int dock, int producerOrd) {
+namespace {
+P LookUpProducerType(int worldID, int dock, int producerOrd) {
     const auto& types = ProducerTypes();
     if (auto it = types.find({worldID, dock, producerOrd}); it != types.end()) return it->second;
     if (producerOrd == 0) return P::Undefined;
     for (const auto& row : ProducerRows())
         if (std::get<0>(row.key) == worldID) return row.type;
     return P::Undefined;
+}
+
+// Every slot's cycle asks for its type every frame: the answers for the
+// worlds, docks and slots of the tables are worked out once.
+struct DenseProducerTypes {
+    static constexpr int Worlds = 5, Docks = 4, Slots = 9;
+    std::array<P, Worlds * Docks * Slots> types{};
+    DenseProducerTypes() {
+        for (int w = 0; w < Worlds; ++w)
+            for (int d = 0; d < Docks; ++d)
+                for (int o = 0; o < Slots; ++o) types[Index(w, d, o)] = LookUpProducerType(w, d, o);
+    }
+    static bool Covers(int w, int d, int o) {
+        return w >= 0 && w < Worlds && d >= 0 && d < Docks && o >= 0 && o < Slots;
+    }
+    static size_t Index(int w, int d, int o) { return static_cast<size_t>((w * Docks + d) * Slots + o); }
+};
+} // namespace
+
+DeliveryProducerType DeliveryCatalog::GetDeliveryProducerType(int worldID, int dock, int producerOrd) {
+    static const DenseProducerTypes dense;
+    if (DenseProducerTypes::Covers(worldID, dock, producerOrd))
+        return dense.types[DenseProducerTypes::Index(worldID, dock, producerOrd)];
+    return LookUpProducerType(worldID, dock, producerOrd);
 }
 
 DeliveryProducerType DeliveryCatalog::GetDeliveryProducerType(const SlotKey& key) {

@@ -1,7 +1,6 @@
 #include "production/DeliveryHandler.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <string>
 
@@ -73,8 +72,12 @@ float DeliveryHandler::UnloadTime() const {
                                                                                      : DeliveryCatalog::UnloadTime;
 }
 
-float DeliveryHandler::Progress() const {
-    const float total = TotalTime();
+float DeliveryHandler::Progress() const { return Progress(Data()); }
+
+float DeliveryHandler::Progress(const DeliveryModel* data) const {
+    // No time into the cycle is no progress, whatever the cycle's length.
+    if (!(runTimerAcc_ > 0.0f)) return 0.0f;
+    const float total = data ? data->TotalTime() : 0.0f;
     return total > 0.0f ? std::clamp(runTimerAcc_ / total, 0.0f, 1.0f) : 0.0f;
 }
 
@@ -128,7 +131,7 @@ void DeliveryHandler::Loop() {
         LogHelper::LogWarning(LogName() + ": slot not in the save, standing still.");
         recordMissingLogged_ = true;
     }
-    if (data && data->Unlocked && (data->Managed() || currentState_ != State::Wait)) {
+    if (data && data->Unlocked && (currentState_ != State::Wait || data->Managed())) {
         const float dt = engine::Time::deltaTime();
         runTimer_ += dt;
         runTimerAcc_ += dt;
@@ -150,10 +153,12 @@ void DeliveryHandler::Loop() {
         }
     }
     if (DockSectionUI* section = Dock(); section && section->levelButton)
-        section->levelButton->SetRadialFiller1(Progress());
+        section->levelButton->SetRadialFiller1(Progress(data));
 }
 
 DockSectionUI* DeliveryHandler::Dock() {
+    // Found once: the section lives as long as the world, and so does the handler.
+    if (section_) return section_.get();
     // Probed quietly: this runs every frame, so a missing dock is logged once.
     if (!WorldObjects::instance) return nullptr;
     const engine::Ref<DockUI>* dock = WorldObjects::instance->dockUIs().Find(dockOrd_);
@@ -162,7 +167,8 @@ DockSectionUI* DeliveryHandler::Dock() {
         dockMissingLogged_ = true;
         return nullptr;
     }
-    return (*dock)->GetDockSection(ord_);
+    section_ = (*dock)->GetDockSection(ord_);
+    return section_.get();
 }
 
 void DeliveryHandler::TriggerManually() {
@@ -198,12 +204,10 @@ double DeliveryHandler::ManagerCost(int worldID, int dockOrd, int ord) {
 
 double DeliveryHandler::NextXCost(int levelsToBuy) const {
     const DeliveryModel* data = Data();
-    if (!data || levelsToBuy <= 0) return 0.0;
-    double total = 0.0;
-    const long long last = std::min<long long>(static_cast<long long>(data->Level) + levelsToBuy, INT_MAX);
-    for (long long level = data->Level + 1LL; level <= last && std::isfinite(total); ++level)
-        total += GameBalancing::GetDeliveryCost(worldID_, dockOrd_, ord_, static_cast<int>(level));
-    return total;
+    if (!data) return 0.0;
+    return LevelPurchase::NextXCost(data->Level, levelsToBuy, [this](int level) {
+        return GameBalancing::GetDeliveryCost(worldID_, dockOrd_, ord_, level);
+    });
 }
 
 double DeliveryHandler::NextXBoostedOutput(int levelsToBuy) const {
@@ -213,27 +217,14 @@ double DeliveryHandler::NextXBoostedOutput(int levelsToBuy) const {
            (OutputBoosted() / OutputRaw());
 }
 
-DeliveryHandler::AffordableLevels DeliveryHandler::MaxAffordableLevel() const {
+LevelPurchase::Affordable DeliveryHandler::MaxAffordableLevel() const {
     const DeliveryModel* data = Data();
     if (!data) return {};
-    const int level = data->Level;
-    const int next = GameBalancing::GetDeliveryLevelBoost(data->WorldID, data->DockOrd, data->Ord, level).NextStepLevel;
-    const double coins = GameData::Coins();
-    int k = 1;
-    double total = 0.0;
-    bool stopped = false;
-    while (level + k <= next) {
-        const double c = total + GameBalancing::GetDeliveryCost(worldID_, dockOrd_, ord_, level + k);
-        if (coins < c) {
-            k -= 1;
-            stopped = true;
-            break;
-        }
-        total = c;
-        k += 1;
-    }
-    if (!stopped) k -= 1;
-    return {level + k, k, total};
+    const int next =
+        GameBalancing::GetDeliveryLevelBoost(data->WorldID, data->DockOrd, data->Ord, data->Level).NextStepLevel;
+    return LevelPurchase::MaxAffordable(data->Level, next, [this](int level) {
+        return GameBalancing::GetDeliveryCost(worldID_, dockOrd_, ord_, level);
+    });
 }
 
 bool DeliveryHandler::CanBuyLevelUpSingle() const { return Data() && NextXCost(1) <= GameData::Coins(); }

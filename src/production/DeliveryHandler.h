@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/LevelPurchase.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "production/DeliveryHandlerState.h"
@@ -31,14 +32,6 @@ class DockSectionUI;
 class DeliveryHandler : public engine::Component {
 public:
     using State = DeliveryHandlerState;
-
-    // What the coins buy up to the next level step.
-    struct AffordableLevels {
-        int level = 0;      // the level reached
-        int levels = 0;     // levels bought
-        double price = 0.0; // their total price
-        bool operator==(const AffordableLevels&) const = default;
-    };
 
     // Binds the handler to its slot and puts it and its view into Wait.
     void Init(int worldID, int dockOrd, int ord);
@@ -82,7 +75,8 @@ public:
     double UnlockCost() const { return UnlockCost(worldID_, dockOrd_, ord_); }
     double ManagerCost() const { return ManagerCost(worldID_, dockOrd_, ord_); }
     double NextCost() const { return NextXCost(1); }
-    AffordableLevels MaxAffordableLevel() const;
+    // What the coins buy up to the next level step.
+    LevelPurchase::Affordable MaxAffordableLevel() const;
     bool CanBuyLevelUpSingle() const;
     bool CanBuyLevelUpMax() const;
 
@@ -104,6 +98,8 @@ protected:
 
 private:
     void Loop();
+    // Progress with the slot's record already found.
+    float Progress(const DeliveryModel* data) const;
     void NextState();
     // The badge of the slot's dock section; null when a link is missing.
     DockSectionUI* Dock();
@@ -124,6 +120,7 @@ private:
     bool dockMissingLogged_ = false;
     bool recordMissingLogged_ = false;
     engine::Ref<DeliveryUI> view_;
+    engine::Ref<DockSectionUI> section_;
 };
 
 } // namespace vellora

@@ -155,29 +155,15 @@ void ExportHandler::UnlockManager() {
 double ExportHandler::ManagerCost() const { return worldID_ * 1000.0; }
 
 double ExportHandler::NextXCost(int levelsToBuy) const {
-    const int level = Data().Level;
-    double sum = 0.0;
-    for (int l = level + 1; l <= level + levelsToBuy; ++l) sum += GameBalancing::GetExportCost(worldID_, l);
-    return sum;
+    return LevelPurchase::NextXCost(Data().Level, levelsToBuy,
+                                    [this](int level) { return GameBalancing::GetExportCost(worldID_, level); });
 }
 
-std::tuple<int, int, double> ExportHandler::MaxAffordableLevel() const {
+LevelPurchase::Affordable ExportHandler::MaxAffordableLevel() const {
     const ExportModel& data = Data();
-    const int level = data.Level;
-    const int target = GameBalancing::GetExportLevelBoost(data.WorldID, level).NextStepLevel;
-    int n = 1;
-    double sum = 0.0;
-    while (level + n <= target) {
-        const double price = sum + GameBalancing::GetExportCost(worldID_, level + n);
-        if (!CurrencyManager::CanBuyWithCoins(price)) {
-            n -= 1;
-            break;
-        }
-        n += 1;
-        sum = price;
-    }
-    if (level + n > target) n -= 1;
-    return {level + n, n, sum};
+    const int target = GameBalancing::GetExportLevelBoost(data.WorldID, data.Level).NextStepLevel;
+    return LevelPurchase::MaxAffordable(data.Level, target,
+                                        [this](int level) { return GameBalancing::GetExportCost(worldID_, level); });
 }
 
 bool ExportHandler::CanBuyLevelUpMax() const {

@@ -1,6 +1,5 @@
 #pragma once
-#include <tuple>
-
+#include "core/LevelPurchase.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
@@ -49,9 +48,8 @@ public:
     double ManagerCost() const;
     double NextCost() const { return NextXCost(1); }
     double NextXCost(int levelsToBuy) const;
-    // (new level, levels bought, their total price) of buying greedily up to
-    // the next level step.
-    std::tuple<int, int, double> MaxAffordableLevel() const;
+    // What the coins buy up to the next level step.
+    LevelPurchase::Affordable MaxAffordableLevel() const;
     bool CanBuyLevelUpMax() const;
     bool CanBuyLevelUpSingle() const;
 

@@ -147,9 +147,9 @@ double FactoryHandler::NextXBoostedOutput(int levelsToBuy) const {
            (data->OutputBoosted() / data->OutputRaw());
 }
 
-std::tuple<int, int, double> FactoryHandler::MaxAffordableLevel() const {
+LevelPurchase::Affordable FactoryHandler::MaxAffordableLevel() const {
     const FactoryModel* data = Data();
-    if (!data) return {0, 0, 0.0};
+    if (!data) return {};
     const int target = GameBalancing::GetFactoryLevelBoost(WorldID, DockOrd, data->Level).NextStepLevel;
     return LevelPurchase::MaxAffordable(data->Level, target, [this](int level) {
         return GameBalancing::GetFactoryCost(WorldID, DockOrd, level);

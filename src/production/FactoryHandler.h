@@ -1,6 +1,5 @@
 #pragma once
-#include <tuple>
-
+#include "core/LevelPurchase.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "production/FactoryHandlerState.h"
@@ -71,9 +70,8 @@ public:
     // Coins for the next product stage.
     double UnlockCost() const;
     double NextCost() const { return NextXCost(1); }
-    // (new level, levels, total cost) of the levels that can be paid up to
-    // the next level step.
-    std::tuple<int, int, double> MaxAffordableLevel() const;
+    // What the coins buy up to the next level step.
+    LevelPurchase::Affordable MaxAffordableLevel() const;
     int MaxStage() const;
     bool CanBuyLevelUpSingle() const;
     bool CanBuyLevelUpMax() const;

@@ -1,8 +1,33 @@
 #include "stations/CarrierUI.h"
 
+#include "core/GameBalancing.h"
 #include "core/LogHelper.h"
+#include "core/SpriteLoader.h"
+#include "production/CarrierCatalog.h"
+#include "production/CarrierHandler.h"
+#include "production/CarrierModel.h"
 
 namespace vellora {
+
+void CarrierUI::Init() {
+    initialized = true;
+    RefreshLook();
+}
+
+void CarrierUI::OnEnable() { CarrierHandler::OnLevelUp.Add(this, &CarrierUI::RefreshLook); }
+
+void CarrierUI::OnDisable() { CarrierHandler::OnLevelUp.Remove(this, &CarrierUI::RefreshLook); }
+
+void CarrierUI::RefreshLook() {
+    const CarrierHandler* handler = GetComponent<CarrierHandler>();
+    const CarrierModel* data = handler ? handler->Data() : nullptr;
+    if (!building || !data) return;
+    const int visualLevel =
+        GameBalancing::GetCarrierLevelBoost(handler->WorldID, handler->DockOrd, data->Level).VisualLevel;
+    const auto [sprite, scale] = CarrierCatalog::GetCarrierBuilding(handler->WorldID, handler->DockOrd, visualLevel);
+    building->sprite = SpriteLoader::GetSpriteByName(sprite);
+    building->transform()->SetLocalScale({buildingScale * scale, buildingScale * scale, 1.0f});
+}
 
 void CarrierUI::SetDirection(Orientation orientation) {
     if (orientation != Orientation::R && orientation != Orientation::L) {

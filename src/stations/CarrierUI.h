@@ -5,6 +5,7 @@
 #include "engine/Action.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/SpriteRenderer.h"
 #include "production/CarrierHandlerState.h"
 #include "production/CarrierVariant.h"
 #include "production/Orientation.h"
@@ -17,8 +18,8 @@ namespace vellora {
 // The carrier building of a dock, the one receiver of the carrier handler's
 // view calls for its three legs. So far it stands in for the carriers'
 // animations: it keeps what it is told and answers each leg's states through
-// that leg's reporter; the building's look, pile, champion and the walkers
-// and boats come with the station views.
+// that leg's reporter, and shows the building's look of its visual level;
+// the pile, champion and the walkers and boats come with the station views.
 //
 // The handler installs its report before the first state:
 //   view->reportUIStateDone = engine::Bind(this, &CarrierHandler::ReportUIStateDone);
@@ -36,6 +37,10 @@ public:
     // delivery leg) and the delivery leg's walk points at the building.
     engine::Ref<LevelButtonUI> levelButton;
     engine::Ref<StationWalkingPathHelper> pathDeliveryShips;
+    // The building's picture, set to the look of the visual level, and the
+    // size of the look at scale 1.
+    engine::Ref<engine::SpriteRenderer> building;
+    float buildingScale = 1.0f;
 
     // Called once for every state a leg played, when its animation is over.
     engine::Action<CarrierVariant> reportUIStateDone;
@@ -47,7 +52,11 @@ public:
     bool recordCalls = StateReporter::defaults.recordCalls;
     std::vector<Call> calls;
 
-    void Init() { initialized = true; }
+    // Shows the look of the building's visual level.
+    void Init();
+    // Shows the look of the carrier's visual level; nothing without the
+    // handler on the object or the picture.
+    void RefreshLook();
 
     // R or L turns the building; any other value is refused with a warning.
     void SetDirection(Orientation orientation);
@@ -64,6 +73,10 @@ public:
 
     // Tells the handler the leg's current animation is over.
     void ReportStateDone(CarrierVariant carrierType) { reportUIStateDone(carrierType); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::array<StateReporter, 3> legReports_{

@@ -1,9 +1,16 @@
 #include "stations/DeliveryUI.h"
 
+#include "core/CurrencyManager.h"
+#include "core/DataLoader.h"
+#include "core/GameData.h"
+#include "engine/SpriteRenderer.h"
+#include "production/DeliveryModel.h"
 #include "stations/DeliveryShipUI.h"
 
 namespace vellora {
 namespace {
+constexpr float LockedAlpha = 0.35f;
+
 bool Plays(DeliveryType type) {
     return type == DeliveryType::Ship || type == DeliveryType::Mine || type == DeliveryType::Pump;
 }
@@ -14,6 +21,26 @@ void DeliveryUI::Init(int dockOrd, int shipOrd, DeliveryType type) {
     this->shipOrd = shipOrd;
     this->type = type;
     SetState(DeliveryHandlerState::Wait, 0.0f);
+    RefreshLockLook();
+}
+
+void DeliveryUI::OnEnable() { CurrencyManager::OnCoinsChangedEvent.Add(this, &DeliveryUI::RefreshLockLook); }
+
+void DeliveryUI::OnDisable() { CurrencyManager::OnCoinsChangedEvent.Remove(this, &DeliveryUI::RefreshLockLook); }
+
+void DeliveryUI::RefreshLockLook() {
+    // A view without a slot (a raft serving as a carrier boat) or a save has no lock.
+    if (!DataLoader::instance || dockOrd == 0) return;
+    const auto& docks = GameData::Docks();
+    const auto dock = docks.find(dockOrd);
+    if (dock == docks.end()) return;
+    const auto slot = dock->second.Deliveries.find(shipOrd);
+    const bool locked = slot == dock->second.Deliveries.end() || !slot->second.Unlocked;
+    if (locked == lockedLook) return;
+    lockedLook = locked;
+    const engine::Color tint = engine::Color::white().WithAlpha(locked ? LockedAlpha : 1.0f);
+    for (engine::SpriteRenderer* renderer : gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        renderer->color = tint;
 }
 
 void DeliveryUI::SetState(DeliveryHandlerState newState, float timeToComplete) {

@@ -11,8 +11,9 @@ namespace vellora {
 
 // The view of one delivery slot: a ship (with its DeliveryShipUI on the same
 // object), a mine or a pump. So far it stands in for the animations: it keeps
-// what it is told and answers each state through `reports` (StateReporter);
-// routes, cargo, piles and lock looks come with the station views.
+// what it is told and answers each state through `reports` (StateReporter),
+// and shows a slot not yet bought faded; routes, cargo, piles and the lock
+// panel come with the station views.
 //
 // The slot's handler installs its report before it initialises the view:
 //   view->reportUIStateDone = engine::Bind(this, &DeliveryHandler::ReportUIStateDone);
@@ -52,6 +53,15 @@ public:
 
     // Tells the handler the current state's animation is over.
     void ReportStateDone() { reportUIStateDone(); }
+
+    // Fades the slot's pictures while it is not bought; a purchase shows on
+    // the coin change that pays for it.
+    void RefreshLockLook();
+    bool lockedLook = false;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace vellora

@@ -1,11 +1,33 @@
 #include "stations/DockUI.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/LogHelper.h"
+#include "core/SpriteLoader.h"
+#include "engine/SpriteRenderer.h"
 
 namespace vellora {
+namespace {
+constexpr const char* PierName = "Pier";
+// Ends of the pier, in world units.
+constexpr float PierCap = 0.5f;
+
+// One picture of the pier spanning y0 (top) to y1 (bottom) of the dock, drawn
+// behind what stands next to it.
+void PierPiece(engine::GameObject& pier, const std::string& sprite, float y0, float y1) {
+    if (sprite.empty() || !(y0 > y1)) return;
+    const engine::Sprite* picture = SpriteLoader::GetSpriteByName(sprite, true);
+    if (!picture) return;
+    auto* go = engine::GameObject::Create(sprite, pier.transform());
+    go->transform()->SetLocalPosition({0.0f, (y0 + y1) * 0.5f, 0.0f});
+    go->transform()->SetLocalScale({DockUI::PierWidth / picture->size().x, (y0 - y1) / picture->size().y, 1.0f});
+    auto* renderer = go->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = picture;
+    renderer->sortingOrder = -static_cast<int>(100.0f * go->transform()->position().y) - 1000;
+}
+} // namespace
 
 void DockUI::SetOrientation(Orientation orientation) {
     if (orientation != Orientation::R) return;
@@ -39,6 +61,18 @@ void DockUI::Init(const std::array<std::string, 4>& sprites, int dockOrd, int am
         section->levelButton = engine::GameObject::Create("LevelButton", go->transform())->AddComponent<LevelButtonUI>();
         dockSections[s] = section;
     }
+
+    if (engine::Transform* old = transform()->Find(PierName)) engine::Object::Destroy(old->gameObject());
+    if (amountShips <= 0) return;
+    auto* pier = engine::GameObject::Create(PierName, transform());
+    const float half = std::abs(sectionStep) * 0.5f;
+    PierPiece(*pier, sprites[0], 0.0f, -PierCap);
+    PierPiece(*pier, sprites[1], -PierCap, start_y + half);
+    for (int s = 1; s <= amountShips; ++s) {
+        const float y = start_y + static_cast<float>(s - 1) * sectionStep;
+        PierPiece(*pier, sprites[2], y + half, y - half);
+    }
+    PierPiece(*pier, sprites[3], lastPos.y - half, lastPos.y - half - PierCap);
 }
 
 DockSectionUI* DockUI::GetDockSection(int ord) const {

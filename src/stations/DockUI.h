@@ -15,8 +15,8 @@ namespace vellora {
 
 // The pier of one dock with a berth (dock section) per delivery slot. So far
 // it lays out plain sections, each with its level badge and station point,
-// and answers the world builder and the delivery handlers; the pier's
-// sprites, champion and silhouette come with the dock views.
+// lays the pier's pictures along them, and answers the world builder and the
+// delivery handlers; the champion and silhouette come with the dock views.
 class DockUI : public engine::Component {
 public:
     // Scene values of the dock template: the section layout and the parts
@@ -37,8 +37,14 @@ public:
     void SetOrientation(Orientation orientation);
 
     // Replaces the sections with `amountShips` new ones, slot 1 on the right,
-    // then alternating left and right, each `sectionStep` lower.
+    // then alternating left and right, each `sectionStep` lower, and the pier
+    // under them: the top, its extension down to the first section, a tile
+    // per section and the end. A picture without a name, or whose name no
+    // atlas holds, is left out (beach docks have none).
     void Init(const std::array<std::string, 4>& sprites, int dockOrd, int amountShips);
+
+    // Width of the pier in world units.
+    static constexpr float PierWidth = 1.0f;
 
     // The section of a slot. A missing one logs an error and gives section 1,
     // or null when there is no section 1 either.

@@ -2,10 +2,39 @@
 
 #include <string>
 
+#include "content/PrefabParts.h"
+#include "core/DataLoader.h"
+#include "core/GameBalancing.h"
+#include "core/GameData.h"
 #include "core/InitGameObjectManager.h"
 #include "core/LogHelper.h"
+#include "core/SpriteLoader.h"
+#include "production/ExportCatalog.h"
+#include "production/ExportHandler.h"
+#include "production/ExportModel.h"
+#include "production/WorldObjects.h"
+#include "stations/ExportShipUI.h"
 
 namespace vellora {
+
+void ExportUI::Init() {
+    initialized = true;
+    if (shipBerth && WorldObjects::instance)
+        if (ExportShipUI* ship = WorldObjects::instance->GetExportShipUI()) {
+            ship->transform()->SetPosition(shipBerth->transform()->position());
+            PrefabParts::Resort(*ship->gameObject());
+        }
+    RefreshLook();
+}
+
+void ExportUI::RefreshLook() {
+    if (!building || !DataLoader::instance) return;
+    const ExportModel& data = GameData::Export();
+    const int visualLevel = GameBalancing::GetExportLevelBoost(data.WorldID, data.Level).VisualLevel;
+    const auto [sprite, scale] = ExportCatalog::GetExportBuilding(data.WorldID, visualLevel);
+    building->sprite = SpriteLoader::GetSpriteByName(sprite);
+    building->transform()->SetLocalScale({buildingScale * scale, buildingScale * scale, 1.0f});
+}
 
 StationWalkingPathHelper* ExportUI::Path(int dockOrder) const {
     if (dockOrder >= 1 && dockOrder <= static_cast<int>(paths.size()))
@@ -20,10 +49,14 @@ void ExportUI::SetState(ExportHandlerState handlerState, float timeToComplete) {
     reports.Play(handlerState == ExportHandlerState::Wait ? 0.0f : timeToComplete);
 }
 
-void ExportUI::OnEnable() { InitGameObjectManager::OnGameObjectsInitializedEvent.Add(this, &ExportUI::LateInit); }
+void ExportUI::OnEnable() {
+    InitGameObjectManager::OnGameObjectsInitializedEvent.Add(this, &ExportUI::LateInit);
+    ExportHandler::OnLevelUp.Add(this, &ExportUI::RefreshLook);
+}
 
 void ExportUI::OnDisable() {
     InitGameObjectManager::OnGameObjectsInitializedEvent.Remove(this, &ExportUI::LateInit);
+    ExportHandler::OnLevelUp.Remove(this, &ExportUI::RefreshLook);
 }
 
 void ExportUI::LateInit() {

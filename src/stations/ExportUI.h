@@ -3,7 +3,9 @@
 
 #include "engine/Action.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/SpriteRenderer.h"
 #include "production/ExportHandlerState.h"
 #include "stations/LevelButtonUI.h"
 #include "stations/StateReporter.h"
@@ -15,8 +17,9 @@ namespace vellora {
 // stands in for the export ship's animations: it keeps what it is told and
 // answers each state through `reports`. Once the world's objects are built
 // it puts the ship into Wait and reports that, which gives the handler its
-// first ready flag. The building's look, pile, champion, ship swap and taps
-// come with the station views.
+// first ready flag. It brings the export ship to its berth and shows the
+// building's look of the station's visual level; the pile, champion, ship
+// swap and taps come with the station views.
 //
 // The handler installs its report in its Init, before the world is complete:
 //   view->reportUIStateDone = engine::Bind(this, &ExportHandler::ReportUIStateDone);
@@ -32,6 +35,11 @@ public:
     // dock n at index n - 1.
     engine::Ref<LevelButtonUI> levelButton;
     std::vector<engine::Ref<StationWalkingPathHelper>> paths;
+    // Where the export ship lies while it waits.
+    engine::Ref<engine::GameObject> shipBerth;
+    // The building's picture and the size of its look at scale 1.
+    engine::Ref<engine::SpriteRenderer> building;
+    float buildingScale = 1.0f;
 
     // Called once for every state played, when its animation is over.
     engine::Action<> reportUIStateDone;
@@ -42,7 +50,10 @@ public:
     bool recordCalls = StateReporter::defaults.recordCalls;
     std::vector<Call> calls;
 
-    void Init() { initialized = true; }
+    // Brings the registered export ship to its berth and shows the look.
+    void Init();
+    // Shows the look of the station's visual level; nothing without the picture.
+    void RefreshLook();
 
     // The walk path of dock `dockOrder`'s export carrier. A dock without its
     // own logs an error and gets the first path, or null when there is none.

@@ -14,7 +14,8 @@ TEST(SpriteArt, SameNameSamePixelsAcrossStyles) {
     EXPECT_EQ(Fnv1a::Hash32("foobar"), 0xbf9cf968u);
 
     const Style all[] = {Style::Icon, Style::Gem, Style::GoodsBox, Style::Button, Style::Bar, Style::Panel,
-                         Style::CharacterPart, Style::Glow, Style::Generic, Style::Missing};
+                         Style::CharacterPart, Style::Glow, Style::Generic, Style::Missing,
+                         Style::Island, Style::Planks, Style::Boat, Style::Building};
     for (Style s : all) {
         SCOPED_TRACE(static_cast<int>(s));
         const auto a = SpriteArt::Generate("cocos_milk_symbol", s);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <tuple>
 #include <vector>
 
 #include "champions/ChampionModel.h"
@@ -341,12 +340,12 @@ TEST_F(CarrierHandlerTest, PurchasesChargeOnceAndRefuseNegativeLevels) {
     EXPECT_EQ(levelUps, 0);
 
     GameData::SetCoins(0.0);
-    EXPECT_EQ(handler->MaxAffordableLevel(), std::make_tuple(level, 0, 0.0));
+    EXPECT_EQ(handler->MaxAffordableLevel(), (LevelPurchase::Affordable{level, 0, 0.0}));
     const double two = handler->NextXCost(2);
     EXPECT_DOUBLE_EQ(two,
                      GameBalancing::GetCarrierCost(1, 1, level + 1) + GameBalancing::GetCarrierCost(1, 1, level + 2));
     GameData::SetCoins(two);
-    EXPECT_EQ(handler->MaxAffordableLevel(), std::make_tuple(level + 2, 2, two));
+    EXPECT_EQ(handler->MaxAffordableLevel(), (LevelPurchase::Affordable{level + 2, 2, two}));
     EXPECT_FALSE(handler->CanBuyLevelUpMax());
     handler->LevelUp(2);
     EXPECT_EQ(Carrier().Level, level + 2);
@@ -355,7 +354,7 @@ TEST_F(CarrierHandlerTest, PurchasesChargeOnceAndRefuseNegativeLevels) {
 
     GameData::SetCoins(1e300);
     const int step = GameBalancing::GetCarrierLevelBoost(1, 1, Carrier().Level).NextStepLevel;
-    EXPECT_EQ(std::get<0>(handler->MaxAffordableLevel()), step);
+    EXPECT_EQ(handler->MaxAffordableLevel().level, step);
     EXPECT_TRUE(handler->CanBuyLevelUpMax());
 }
 

@@ -404,11 +404,11 @@ TEST_F(DeliveryHandlerTest, MaxAffordableLevelStopsAtTheCoinsOrTheNextStep) {
     DeliveryHandler& h = *slot.handler;
 
     GameData::SetCoins(0.0);
-    EXPECT_EQ(h.MaxAffordableLevel(), (DeliveryHandler::AffordableLevels{1, 0, 0.0}));
+    EXPECT_EQ(h.MaxAffordableLevel(), (LevelPurchase::Affordable{1, 0, 0.0}));
     EXPECT_FALSE(h.CanBuyLevelUpSingle());
 
     GameData::SetCoins(h.NextXCost(1)); // exactly one level
-    EXPECT_EQ(h.MaxAffordableLevel(), (DeliveryHandler::AffordableLevels{2, 1, h.NextXCost(1)}));
+    EXPECT_EQ(h.MaxAffordableLevel(), (LevelPurchase::Affordable{2, 1, h.NextXCost(1)}));
     EXPECT_TRUE(h.CanBuyLevelUpSingle());
     EXPECT_FALSE(h.CanBuyLevelUpMax());
 
@@ -421,7 +421,7 @@ TEST_F(DeliveryHandlerTest, MaxAffordableLevelStopsAtTheCoinsOrTheNextStep) {
 
     // Plenty of coins: up to the next step and no further.
     GameData::SetCoins(1.0e300);
-    EXPECT_EQ(h.MaxAffordableLevel(), (DeliveryHandler::AffordableLevels{50, 49, h.NextXCost(49)}));
+    EXPECT_EQ(h.MaxAffordableLevel(), (LevelPurchase::Affordable{50, 49, h.NextXCost(49)}));
     EXPECT_TRUE(h.CanBuyLevelUpMax());
     h.LevelUp(49);
     EXPECT_EQ(h.MaxAffordableLevel().level, 100);

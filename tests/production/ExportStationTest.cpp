@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "core/CurrencyManager.h"
@@ -255,7 +254,7 @@ TEST_F(ExportStationTest, LevelPurchases) {
     EXPECT_EQ(Export().Level, 1);
     EXPECT_FALSE(handler->CanBuyLevelUpMax());
     EXPECT_TRUE(handler->CanBuyLevelUpSingle());
-    EXPECT_EQ(handler->MaxAffordableLevel(), std::make_tuple(3, 2, handler->NextXCost(2)));
+    EXPECT_EQ(handler->MaxAffordableLevel(), (LevelPurchase::Affordable{3, 2, handler->NextXCost(2)}));
 
     GameData::SetCoins(three);
     handler->LevelUp(3);
@@ -263,7 +262,7 @@ TEST_F(ExportStationTest, LevelPurchases) {
     EXPECT_EQ(GameData::Coins(), 0.0);
     EXPECT_EQ(levelUps, 1);
     EXPECT_EQ(coinEvents, 1);
-    EXPECT_EQ(handler->MaxAffordableLevel(), std::make_tuple(4, 0, 0.0));
+    EXPECT_EQ(handler->MaxAffordableLevel(), (LevelPurchase::Affordable{4, 0, 0.0}));
 
     // Negative counts are ignored; zero goes through and pays nothing.
     GameData::SetCoins(1e30);
@@ -277,7 +276,7 @@ TEST_F(ExportStationTest, LevelPurchases) {
 
     // Greedy buying stops at the next level step, 25.
     EXPECT_TRUE(handler->CanBuyLevelUpMax());
-    EXPECT_EQ(handler->MaxAffordableLevel(), std::make_tuple(25, 21, handler->NextXCost(21)));
+    EXPECT_EQ(handler->MaxAffordableLevel(), (LevelPurchase::Affordable{25, 21, handler->NextXCost(21)}));
 }
 
 TEST_F(ExportStationTest, ManagerPriceAndAutomation) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <tuple>
 
 #include "core/GameBalancing.h"
 #include "core/GameData.h"
@@ -158,7 +157,7 @@ TEST_F(FactoryHandlerTest, LevelPurchases) {
     EXPECT_EQ(view->visualUpgradeUpdates, 0);
 
     // Nothing to pay: (Level, 0, 0).
-    EXPECT_EQ(handler->MaxAffordableLevel(), std::make_tuple(level, 0, 0.0));
+    EXPECT_EQ(handler->MaxAffordableLevel(), (LevelPurchase::Affordable{level, 0, 0.0}));
     handler->LevelUp(0); // costs 0 and goes through
     EXPECT_EQ(Factory().Level, level);
     EXPECT_EQ(view->visualUpgradeUpdates, 1);
@@ -167,7 +166,7 @@ TEST_F(FactoryHandlerTest, LevelPurchases) {
     EXPECT_DOUBLE_EQ(two,
                      GameBalancing::GetFactoryCost(1, 1, level + 1) + GameBalancing::GetFactoryCost(1, 1, level + 2));
     GameData::SetCoins(two);
-    EXPECT_EQ(handler->MaxAffordableLevel(), std::make_tuple(level + 2, 2, two));
+    EXPECT_EQ(handler->MaxAffordableLevel(), (LevelPurchase::Affordable{level + 2, 2, two}));
     handler->LevelUp(3); // cannot pay three
     EXPECT_EQ(Factory().Level, level);
     handler->LevelUp(2);
@@ -178,7 +177,7 @@ TEST_F(FactoryHandlerTest, LevelPurchases) {
     // The greedy purchase stops at the next level step.
     GameData::SetCoins(1e300);
     const int step = GameBalancing::GetFactoryLevelBoost(1, 1, Factory().Level).NextStepLevel;
-    EXPECT_EQ(std::get<0>(handler->MaxAffordableLevel()), step);
+    EXPECT_EQ(handler->MaxAffordableLevel().level, step);
     EXPECT_TRUE(handler->CanBuyLevelUpMax());
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+#include <string_view>
+
+namespace vellora {
+namespace engine {
+class GameObject;
+}
+
+// The dock templates "DockPrefab_w1", "DockPrefab_w2" and "DockPrefab_w3_<n>":
+// the dock view with its section layout. Slot 1 berths on the right, then
+// they alternate, each the dock catalog's section spacing further down; the
+// view lays the pier's pictures when it builds its sections.
+class DockPrefabs {
+public:
+    DockPrefabs() = delete;
+
+    // Half the distance between the berths of the two sides.
+    static constexpr float BerthOffset = 1.45f;
+    // The first berth, below the dock's marker.
+    static constexpr float FirstBerth = -1.3f;
+
+    static void Build(engine::GameObject& root, int worldID, int dockOrd);
+    static void Register();
+};
+
+} // namespace vellora

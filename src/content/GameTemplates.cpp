@@ -1,0 +1,23 @@
+#include "content/GameTemplates.h"
+
+#include "content/DeliveryPrefabs.h"
+#include "content/DockPrefabs.h"
+#include "content/MonumentPrefabs.h"
+#include "content/RunPrefabs.h"
+#include "content/StationPrefabs.h"
+#include "content/WorldBackgroundPrefabs.h"
+#include "content/WorldObjectPrefab.h"
+
+namespace vellora {
+
+void GameTemplates::Register() {
+    WorldObjectPrefab::Register();
+    WorldBackgroundPrefabs::Register();
+    StationPrefabs::Register();
+    DockPrefabs::Register();
+    DeliveryPrefabs::Register();
+    MonumentPrefabs::Register();
+    RunPrefabs::Register();
+}
+
+} // namespace vellora

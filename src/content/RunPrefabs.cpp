@@ -1,0 +1,35 @@
+#include "content/RunPrefabs.h"
+
+#include <string>
+
+#include "battle/BattleMapUI.h"
+#include "battle/BattleUI.h"
+#include "content/PrefabParts.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/SortingGroup.h"
+#include "engine/SpriteRenderer.h"
+#include "presentation/CharacterPool.h"
+#include "progression/TutorialElementUI.h"
+#include "ui/BackgroundAnimationUI.h"
+
+namespace vellora {
+
+void RunPrefabs::Register() {
+    using engine::GameObject;
+    engine::Resources::RegisterTemplate("BackgroundAnimation",
+                                        [](GameObject& root) { root.AddComponent<BackgroundAnimationUI>(); });
+    engine::Resources::RegisterTemplate("CharacterPoolPrefab",
+                                        [](GameObject& root) { root.AddComponent<CharacterPool>(); });
+    engine::Resources::RegisterTemplate("BattleObject", [](GameObject& root) { root.AddComponent<BattleUI>(); });
+    for (int n = 1; n <= 7; ++n)
+        engine::Resources::RegisterTemplate("BattleMap_" + std::to_string(n),
+                                            [](GameObject& root) { root.AddComponent<BattleMapUI>(); });
+    engine::Resources::RegisterTemplate("TutorialArrowSpritePrefab", [](GameObject& root) {
+        root.AddComponent<TutorialElementUI>();
+        root.AddComponent<engine::SortingGroup>();
+        PrefabParts::Picture(root, "Arrow", "tutorial_arrow", {}, {0.6f, 0.6f, 1.0f})->gameObject()->SetActive(false);
+    });
+}
+
+} // namespace vellora

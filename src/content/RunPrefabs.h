@@ -1,0 +1,17 @@
+#pragma once
+
+namespace vellora {
+
+// The templates of the objects that live for the whole run, built once under
+// the world builder: "BackgroundAnimation" (the reward particles),
+// "CharacterPoolPrefab", "BattleObject" and the battle maps "BattleMap_<n>",
+// and the tutorial arrow "TutorialArrowSpritePrefab" that the builder puts
+// above the first carriers (hidden until the tutorial shows it).
+class RunPrefabs {
+public:
+    RunPrefabs() = delete;
+
+    static void Register();
+};
+
+} // namespace vellora

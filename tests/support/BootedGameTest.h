@@ -1,0 +1,35 @@
+#pragma once
+#include "core/GameScenes.h"
+#include "core/InitGame.h"
+#include "core/WelcomeBackWindow.h"
+#include "engine/SceneManager.h"
+#include "support/EngineTest.h"
+
+namespace vellora::test {
+
+// The engine fixture with the game's scenes: Launch opens scene 0 as the
+// executable does, and BootToWorld steps the start-up (the stand-in backend
+// online) until the first world is built.
+class BootedGameTest : public EngineTest {
+protected:
+    void Launch() {
+        GameScenes::Register();
+        engine::SceneManager::LoadScene(GameScenes::Boot);
+    }
+
+    // False when the world was not loaded within maxFrames.
+    bool BootToWorld(int maxFrames = 64 * 60) {
+        Launch();
+        return StepToWorld(maxFrames);
+    }
+    // The same after Launch; objects created before Launch are gone with the scene it replaced.
+    // A new player is greeted first: the greeting is closed, as the player does.
+    bool StepToWorld(int maxFrames = 64 * 60) {
+        if (!StepUntil([] { return InitGame::instance && InitGame::instance->MainSceneLoaded; }, maxFrames))
+            return false;
+        if (WelcomeBackWindow::instance && WelcomeBackWindow::instance->IsOpen()) WelcomeBackWindow::instance->BaseClose();
+        return true;
+    }
+};
+
+} // namespace vellora::test
