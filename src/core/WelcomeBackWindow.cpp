@@ -18,6 +18,18 @@ void WelcomeBackWindow::Open(bool loadingWorld, Layout type) {
     if (closeIn_) CancelInvoke(closeIn_);
     closeIn_ = {};
     WindowBase::Open();
+    // The greeting layouts close through their own close, which grants nothing.
+    if (type.first == WindowType::InitialNewUser || type.first == WindowType::InitialNewWorld) {
+        if (closeButton) {
+            closeButton->onClick.RemoveAllListeners();
+            closeButton->onClick.AddListener(engine::Bind(this, &WelcomeBackWindow::BaseClose));
+        }
+        if (backgroundClosePanel)
+            if (auto* button = backgroundClosePanel->GetComponent<engine::Button>()) {
+                button->onClick.RemoveAllListeners();
+                button->onClick.AddListener(engine::Bind(this, &WelcomeBackWindow::BaseClose));
+            }
+    }
 }
 
 void WelcomeBackWindow::Close() {
