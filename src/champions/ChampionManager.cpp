@@ -28,6 +28,12 @@ double ChampionManager::BoostOf(int championID) {
     return (c.EvolveStage * 0.5 + 1.0) * c.Level * static_cast<double>(c.EconomyFactor);
 }
 
+int ChampionManager::ChampionLevel(int championID) {
+    const auto& champions = GameData::Champions();
+    const auto it = champions.find(championID);
+    return it != champions.end() ? it->second.Level : 0;
+}
+
 double ChampionManager::GetEconomyBoostForDeliveryShip(int worldID, int dockOrd) {
     const WorldModel* world = World(worldID);
     return world ? BoostOf(AssignedIn(world->Docks, dockOrd)) : 1.0;

@@ -36,6 +36,9 @@ public:
     // Builds the champion card views now.
     static void TriggerPreLoad();
 
+    // Level of an owned champion of the current play mode; 0 for none.
+    static int ChampionLevel(int championID);
+
 private:
     static double BoostOf(int championID);
 };

@@ -62,11 +62,7 @@ double CarrierModel::ChampionEconomyBoost() const {
     return ChampionManager::GetEconomyBoostForCarrier(WorldID, DockOrd);
 }
 
-int CarrierModel::AssignedChampionLevel() const {
-    const auto& champions = GameData::Champions();
-    const auto it = champions.find(AssignedChampionID);
-    return it != champions.end() ? it->second.Level : 0;
-}
+int CarrierModel::AssignedChampionLevel() const { return ChampionManager::ChampionLevel(AssignedChampionID); }
 
 int CarrierModel::ChampionLevelNeededForAutomation() const {
     return ChampionManager::GetLevelForAutomation(StationType::Carrier, WorldID, DockOrd);

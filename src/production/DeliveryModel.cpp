@@ -49,11 +49,7 @@ int DeliveryModel::AssignedChampionID() const {
     return dock ? dock->AssignedChampionID : 0;
 }
 
-int DeliveryModel::AssignedChampionLevel() const {
-    const auto& champions = GameData::Champions();
-    const auto it = champions.find(AssignedChampionID());
-    return it == champions.end() ? 0 : it->second.Level;
-}
+int DeliveryModel::AssignedChampionLevel() const { return ChampionManager::ChampionLevel(AssignedChampionID()); }
 
 double DeliveryModel::ChampionEconomyBoost() const {
     return ChampionManager::GetEconomyBoostForDeliveryShip(WorldID, DockOrd);

@@ -21,11 +21,7 @@ double ExportModel::OutputBoosted() const {
 
 double ExportModel::ChampionEconomyBoost() const { return ChampionManager::GetEconomyBoostForExport(WorldID); }
 
-int ExportModel::AssignedChampionLevel() const {
-    const auto& champions = GameData::Champions();
-    const auto it = champions.find(AssignedChampionID);
-    return it != champions.end() ? it->second.Level : 0;
-}
+int ExportModel::AssignedChampionLevel() const { return ChampionManager::ChampionLevel(AssignedChampionID); }
 
 int ExportModel::ChampionLevelNeededForAutomation() const {
     return ChampionManager::GetLevelForAutomation(StationType::Export, WorldID, 0);

@@ -38,11 +38,7 @@ double FactoryModel::MultOutputBoosted() const {
            static_cast<double>(BoostManager::BottleneckBoostAmount(BoostCatalog::ID::BottleneckFactories));
 }
 
-int FactoryModel::AssignedChampionLevel() const {
-    const auto& champions = GameData::Champions();
-    const auto it = champions.find(AssignedChampionID);
-    return it != champions.end() ? it->second.Level : 0;
-}
+int FactoryModel::AssignedChampionLevel() const { return ChampionManager::ChampionLevel(AssignedChampionID); }
 
 float FactoryModel::TotalTimeRaw() const { return FactoryCatalog::ProductionTime; }
 
