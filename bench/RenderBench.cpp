@@ -40,7 +40,8 @@ struct RawCopy {
     SDL_Rect dst;
 };
 
-// One scene, shared by both benchmarks so they draw exactly the same.
+// The scene every benchmark here draws, built anew for each run so that no
+// engine outlives its benchmark (other benchmarks build their own).
 struct Scene {
     Scene() {
         SdlContext::PreferHeadlessDrivers();
@@ -120,13 +121,9 @@ struct Scene {
     std::vector<SDL_Texture*> rawText;
 };
 
-Scene& TheScene() {
-    static Scene scene;
-    return scene;
-}
 
 void BM_EngineRenderBackend(benchmark::State& state) {
-    Scene& s = TheScene();
+    Scene s;
     for (auto _ : state) {
         s.backend->Draw(*s.engine); // builds the sorted list, then draws it
         SDL_RenderFlush(s.backend->renderer());
@@ -143,7 +140,7 @@ void RawFrame(Scene& s) {
 }
 
 void BM_RawRenderCopy(benchmark::State& state) {
-    Scene& s = TheScene();
+    Scene s;
     for (auto _ : state) RawFrame(s);
     state.SetItemsProcessed(state.iterations() * (kSprites + kLabels));
 }
@@ -151,7 +148,7 @@ void BM_RawRenderCopy(benchmark::State& state) {
 // Both paths frame by frame in turn, so a busy machine slows both alike:
 // "ratio" is our time over the raw time.
 void BM_EngineOverRaw(benchmark::State& state) {
-    Scene& s = TheScene();
+    Scene s;
     using Clock = std::chrono::steady_clock;
     Clock::duration ours{}, raw{};
     for (auto _ : state) {
@@ -169,7 +166,7 @@ void BM_EngineOverRaw(benchmark::State& state) {
 
 // The engine's own share: sorting the scene into a draw list, nothing drawn.
 void BM_BuildDrawList(benchmark::State& state) {
-    Scene& s = TheScene();
+    Scene s;
     DrawListBuilder builder;
     DrawList list;
     for (auto _ : state) {
