@@ -6,12 +6,6 @@
 
 namespace vellora {
 namespace {
-const WorldModel* World(int worldID) {
-    const auto& worlds = GameData::Data().Worlds;
-    auto it = worlds.find(worldID);
-    return it == worlds.end() ? nullptr : &it->second;
-}
-
 template <class Map>
 int AssignedIn(const Map& map, int key) {
     auto it = map.find(key);
@@ -35,22 +29,22 @@ int ChampionManager::ChampionLevel(int championID) {
 }
 
 double ChampionManager::GetEconomyBoostForDeliveryShip(int worldID, int dockOrd) {
-    const WorldModel* world = World(worldID);
+    const WorldModel* world = GameData::World(worldID);
     return world ? BoostOf(AssignedIn(world->Docks, dockOrd)) : 1.0;
 }
 
 double ChampionManager::GetEconomyBoostForCarrier(int worldID, int dockOrd) {
-    const WorldModel* world = World(worldID);
+    const WorldModel* world = GameData::World(worldID);
     return world ? BoostOf(AssignedIn(world->Carriers, dockOrd)) : 1.0;
 }
 
 double ChampionManager::GetEconomyBoostForFactory(int worldID, int dockOrd) {
-    const WorldModel* world = World(worldID);
+    const WorldModel* world = GameData::World(worldID);
     return world ? BoostOf(AssignedIn(world->Factories, dockOrd)) : 1.0;
 }
 
 double ChampionManager::GetEconomyBoostForExport(int worldID) {
-    const WorldModel* world = World(worldID);
+    const WorldModel* world = GameData::World(worldID);
     return world ? BoostOf(world->Export.AssignedChampionID) : 1.0;
 }
 

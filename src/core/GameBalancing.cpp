@@ -56,17 +56,13 @@ int Trunc(double x) {
 }
 
 const DockModel::DeliveryMap* DeliveriesOf(int worldID, int dockOrd) {
-    const auto& worlds = GameData::Data().Worlds;
-    const auto world = worlds.find(worldID);
-    if (world == worlds.end()) return nullptr;
-    const auto dock = world->second.Docks.find(dockOrd);
-    return dock == world->second.Docks.end() ? nullptr : &dock->second.Deliveries;
+    const DockModel* dock = GameData::Dock(worldID, dockOrd);
+    return dock ? &dock->Deliveries : nullptr;
 }
 
 const WorldModel::DockMap* DocksOf(int worldID) {
-    const auto& worlds = GameData::Data().Worlds;
-    const auto world = worlds.find(worldID);
-    return world == worlds.end() ? nullptr : &world->second.Docks;
+    const WorldModel* world = GameData::World(worldID);
+    return world ? &world->Docks : nullptr;
 }
 
 double SlotTransFactor(int worldID, int dockOrd, int deliveryOrd) {

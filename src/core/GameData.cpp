@@ -46,6 +46,19 @@ int GameData::TotalStars() {
     return static_cast<int>(std::clamp<long long>(stars, INT_MIN, INT_MAX));
 }
 
+WorldModel* GameData::World(int worldID) {
+    auto& worlds = Data().Worlds;
+    const auto it = worlds.find(worldID);
+    return it != worlds.end() ? &it->second : nullptr;
+}
+
+DockModel* GameData::Dock(int worldID, int dockOrd) {
+    WorldModel* world = World(worldID);
+    if (!world) return nullptr;
+    const auto it = world->Docks.find(dockOrd);
+    return it != world->Docks.end() ? &it->second : nullptr;
+}
+
 engine::DateTime GameData::SaveTimeStamp() { return CurrentWorld().SaveTimeStamp; }
 void GameData::SetSaveTimeStamp(engine::DateTime value) { CurrentWorld().SaveTimeStamp = value; }
 double GameData::Coins() { return CurrentWorld().Coins; }

@@ -36,6 +36,11 @@ public:
     // Sum of the stars of every world, unlocked or not.
     static int TotalStars();
 
+    // A world's record, or null when the save does not hold that world.
+    static WorldModel* World(int worldID);
+    // A dock of any world, or null when the save lacks the world or the dock.
+    static DockModel* Dock(int worldID, int dockOrd);
+
     // The current world's values.
     static engine::DateTime SaveTimeStamp();
     static void SetSaveTimeStamp(engine::DateTime value);

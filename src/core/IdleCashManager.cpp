@@ -49,12 +49,6 @@ std::map<int, double> ratesPerWorld;
 using WindowType = WelcomeBackWindow::WindowType;
 using TimeBarType = WelcomeBackWindow::TimeBarType;
 
-const WorldModel* World(int worldID) {
-    const auto& worlds = GameData::Data().Worlds;
-    const auto it = worlds.find(worldID);
-    return it != worlds.end() ? &it->second : nullptr;
-}
-
 template <class Map>
 const typename Map::mapped_type* Find(const Map& map, int key) {
     const auto it = map.find(key);
@@ -122,7 +116,7 @@ WelcomeBackWindow::Layout ChooseLayout(bool loadingWorld) {
 engine::TimeSpan IdleCashManager::IdleTimeClamped() { return Capped(IdleTime); }
 
 double IdleCashManager::DeliveriesPerformancePerSecond(int worldID, int dockOrd, bool ignoreManaged) {
-    const WorldModel* world = World(worldID);
+    const WorldModel* world = GameData::World(worldID);
     const DockModel* dock = world ? Find(world->Docks, dockOrd) : nullptr;
     if (!dock) return 0.0;
     double perSecond = 0.0;
@@ -137,7 +131,7 @@ double IdleCashManager::DeliveriesPerformancePerSecond(int worldID, int dockOrd,
 }
 
 double IdleCashManager::CarrierPerformancePerSecond(int worldID, int dockOrd, bool ignoreManaged) {
-    const WorldModel* world = World(worldID);
+    const WorldModel* world = GameData::World(worldID);
     const CarrierModel* carrier = world ? Find(world->Carriers, dockOrd) : nullptr;
     if (!carrier || !(ignoreManaged || carrier->Managed())) return 0.0;
     return PerSecond(carrier->OutputBoosted(),
@@ -145,14 +139,14 @@ double IdleCashManager::CarrierPerformancePerSecond(int worldID, int dockOrd, bo
 }
 
 double IdleCashManager::FactoryPerformancePerSecond(int worldID, int dockOrd) {
-    const WorldModel* world = World(worldID);
+    const WorldModel* world = GameData::World(worldID);
     const FactoryModel* factory = world ? Find(world->Factories, dockOrd) : nullptr;
     if (!factory) return 0.0;
     return PerSecond(factory->OutputBoosted(), IdleCashInProgress ? factory->TotalTimeRaw() : factory->TotalTime());
 }
 
 double IdleCashManager::ExportPerformancePerSecond(int worldID, bool ignoreManaged) {
-    const WorldModel* world = World(worldID);
+    const WorldModel* world = GameData::World(worldID);
     if (!world) return 0.0;
     const ExportModel& station = world->Export;
     if (!(ignoreManaged || station.Managed())) return 0.0;
@@ -162,7 +156,7 @@ double IdleCashManager::ExportPerformancePerSecond(int worldID, bool ignoreManag
 double IdleCashManager::SidePerformanceTotal(int worldID, int dockOrd, bool ignoreManaged) {
     double total = std::min(DeliveriesPerformancePerSecond(worldID, dockOrd, ignoreManaged),
                             CarrierPerformancePerSecond(worldID, dockOrd, ignoreManaged));
-    const WorldModel* world = World(worldID);
+    const WorldModel* world = GameData::World(worldID);
     const FactoryModel* factory = world ? Find(world->Factories, dockOrd) : nullptr;
     if (factory && factory->Unlocked()) total = std::min(total, FactoryPerformancePerSecond(worldID, dockOrd));
     return total;
@@ -171,7 +165,7 @@ double IdleCashManager::SidePerformanceTotal(int worldID, int dockOrd, bool igno
 double IdleCashManager::CalculateIdleCashPerSecond(int worldID) {
     const int current = GameData::CurrentWorldID();
     const int w = worldID == 0 ? current : worldID;
-    const WorldModel* world = World(w);
+    const WorldModel* world = GameData::World(w);
     if (!world) return 0.0;
     double value = 0.0;
     double goods = 0.0;
@@ -297,7 +291,7 @@ void IdleCashManager::ReportInitWorldClose() {
 
 double IdleCashManager::GetProjectedIdleCashOtherWorld(int worldID) {
     const auto rate = ratesPerWorld.find(worldID);
-    const WorldModel* world = World(worldID);
+    const WorldModel* world = GameData::World(worldID);
     if (rate == ratesPerWorld.end() || !world) return 0.0;
     const float t = static_cast<float>(Capped(TimeSince(world->SaveTimeStamp)).TotalSeconds());
     return rate->second * t * DaylightManager::DiscountedIdleDaylightFactor(t) *

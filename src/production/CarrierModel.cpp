@@ -14,15 +14,6 @@
 namespace vellora {
 namespace {
 
-// The dock of the carrier's own world, or null.
-const DockModel* DockOf(int worldID, int dockOrd) {
-    const auto& worlds = GameData::Data().Worlds;
-    const auto world = worlds.find(worldID);
-    if (world == worlds.end()) return nullptr;
-    const auto dock = world->second.Docks.find(dockOrd);
-    return dock != world->second.Docks.end() ? &dock->second : nullptr;
-}
-
 float AtNight(float seconds) {
     return DaylightManager::CurrentDaylight == DaylightManager::DaylightMode::Night ? seconds * 2.0f : seconds;
 }
@@ -80,7 +71,7 @@ bool CarrierModel::Unlocked() const {
 
 float CarrierModel::TotalDockTimeRaw() const {
     int ships = 0;
-    if (const DockModel* dock = DockOf(WorldID, DockOrd))
+    if (const DockModel* dock = GameData::Dock(WorldID, DockOrd))
         for (const auto& [ord, ship] : dock->Deliveries)
             if (ship.Unlocked) ++ships;
     return DockTripTime(ships);
@@ -91,7 +82,7 @@ float CarrierModel::TotalDockTime() const { return AtNight(TotalDockTimeRaw()); 
 float CarrierModel::CurrentRealDockTime() const {
     double remaining = OutputBoosted();
     int count = 0;
-    if (const DockModel* dock = DockOf(WorldID, DockOrd)) {
+    if (const DockModel* dock = GameData::Dock(WorldID, DockOrd)) {
         for (const auto& [ord, ship] : dock->Deliveries) {
             if (!(remaining > 0.0)) break;
             if (!ship.Unlocked) continue;

@@ -10,13 +10,6 @@
 
 namespace vellora {
 namespace {
-const DockModel* DockOf(int worldID, int dockOrd) {
-    const auto& worlds = GameData::Data().Worlds;
-    const auto world = worlds.find(worldID);
-    if (world == worlds.end()) return nullptr;
-    const auto dock = world->second.Docks.find(dockOrd);
-    return dock == world->second.Docks.end() ? nullptr : &dock->second;
-}
 } // namespace
 
 DeliveryModel::DeliveryModel(int worldID, int dockOrd, int ord)
@@ -45,7 +38,7 @@ double DeliveryModel::OutputBoosted() const {
 }
 
 int DeliveryModel::AssignedChampionID() const {
-    const DockModel* dock = DockOf(WorldID, DockOrd);
+    const DockModel* dock = GameData::Dock(WorldID, DockOrd);
     return dock ? dock->AssignedChampionID : 0;
 }
 
@@ -68,7 +61,7 @@ bool DeliveryModel::Managed() const { return AutoPurchased && ChampionSuitableFo
 bool DeliveryModel::IsNextUnlockable() const {
     if (Unlocked) return false;
     if (Ord == 1) return true;
-    const DockModel* dock = DockOf(WorldID, DockOrd);
+    const DockModel* dock = GameData::Dock(WorldID, DockOrd);
     if (!dock) return false;
     int lastBought = 0;
     for (const auto& [ord, slot] : dock->Deliveries)

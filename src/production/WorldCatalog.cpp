@@ -64,10 +64,8 @@ const engine::Sprite* WorldCatalog::WorldIcon(int id) {
 }
 
 bool WorldCatalog::WorldIsNew(int id) {
-    const auto& worlds = GameData::Data().Worlds;
-    const auto world = worlds.find(id);
-    if (world == worlds.end()) return true;
-    return WorldIsNew(world->second);
+    const WorldModel* world = GameData::World(id);
+    return world ? WorldIsNew(*world) : true;
 }
 
 bool WorldCatalog::WorldIsNew(const WorldModel& w) {

@@ -53,8 +53,8 @@ void ReportingEventsManager::ReportOrderCompleted(const std::string& reward) {
 void ReportingEventsManager::ReportWorldStarted(int worldID) {
     GameDataModel& data = GameData::Data();
     if (data.Statistics.MaxWorldStartReport >= worldID) return;
-    auto world = data.Worlds.find(worldID);
-    if (world == data.Worlds.end() || !world->second.IsNew()) return;
+    const WorldModel* world = GameData::World(worldID);
+    if (!world || !world->IsNew()) return;
     GameData::SetCredibility(0);
     Send("design", "WorldStarted:World" + std::to_string(worldID));
     data.Statistics.MaxWorldStartReport = std::max(data.Statistics.MaxWorldStartReport, worldID);
