@@ -3,20 +3,12 @@
 #include "core/GameData.h"
 #include "core/IdleCashManager.h"
 #include "core/WelcomeBackWindow.h"
-#include "engine/RectTransform.h"
 #include "support/BootedGameTest.h"
 
 namespace vellora {
 namespace {
 
-class WelcomeBackWindowTest : public test::BootedGameTest {
-protected:
-    static engine::Vec2 CentreOf(engine::GameObject* go) {
-        engine::Vec3 c[4];
-        engine::RectTransform::For(go)->GetWorldCorners(c);
-        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-    }
-};
+class WelcomeBackWindowTest : public test::BootedGameTest {};
 
 // A new player's greeting closes through the greeting's own close: the idle
 // process ends without a grant, and the day clock may run again.

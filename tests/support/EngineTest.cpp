@@ -9,6 +9,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 #include "engine/Random.h"
 #include "engine/StaticReset.h"
 
@@ -173,6 +174,12 @@ void EngineTest::Wheel(float steps, Vec2 at) {
     PlatformEvent e = PointerEvent(PlatformEvent::Type::Wheel, at, 0, false, static_cast<float>(screenHeight));
     e.value = steps;
     window_->Push(e);
+}
+
+Vec2 EngineTest::CentreOf(GameObject* uiElement) {
+    Vec3 c[4];
+    engine::RectTransform::For(uiElement)->GetWorldCorners(c);
+    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
 }
 
 Vec2 EngineTest::WorldToScreen(Vec3 world) const {

@@ -95,6 +95,8 @@ public:
     void Wheel(float steps, engine::Vec2 at = {});
     // Where a world point shows through the main camera.
     engine::Vec2 WorldToScreen(engine::Vec3 world) const;
+    // The centre of a UI element in screen pixels (an overlay's world space), where a tap hits it.
+    static engine::Vec2 CentreOf(engine::GameObject* uiElement);
 
     // Ends the engine early (shutdown callbacks run); TearDown does it otherwise.
     void ShutdownEngine();

@@ -62,11 +62,6 @@ protected:
         return names;
     }
     // The centre of a UI element in screen pixels (the overlay's world space).
-    static Vec2 CentreOf(engine::GameObject* go) {
-        engine::Vec3 c[4];
-        engine::RectTransform::For(go)->GetWorldCorners(c);
-        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-    }
 
     WindowManager* manager = nullptr;
     engine::GameObject* listener = nullptr;
