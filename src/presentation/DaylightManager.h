@@ -15,6 +15,10 @@ public:
     // The current phase; None until the first update. While Night every
     // station step and cycle time is doubled.
     static DaylightMode CurrentDaylight;
+    // A station step or cycle of that length in the current phase.
+    static float DoubledAtNight(float seconds) {
+        return CurrentDaylight == DaylightMode::Night ? seconds * 2.0f : seconds;
+    }
     static float CurrentDimLevel;
     // After the clock moved into another phase.
     static inline engine::Event<> OnDaylightChangedEvent;

@@ -396,7 +396,7 @@ float CarrierHandler::TimePerStateAndType(State state, CarrierVariant carrierTyp
         }
         break;
     }
-    if (DaylightManager::CurrentDaylight == DaylightManager::DaylightMode::Night) seconds *= 2.0f;
+    seconds = DaylightManager::DoubledAtNight(seconds);
     // A new player's first trips are quicker, until the first export-leg drop.
     if (GameData::Data().Statistics.CarrierPicksCountE < 1) seconds *= 0.7f;
     return seconds;

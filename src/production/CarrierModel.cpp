@@ -14,10 +14,6 @@
 namespace vellora {
 namespace {
 
-float AtNight(float seconds) {
-    return DaylightManager::CurrentDaylight == DaylightManager::DaylightMode::Night ? seconds * 2.0f : seconds;
-}
-
 // A delivery trip past `ships` ships: walking to and loading at each, a step
 // back per ship, unloading.
 float DockTripTime(int ships) {
@@ -77,7 +73,7 @@ float CarrierModel::TotalDockTimeRaw() const {
     return DockTripTime(ships);
 }
 
-float CarrierModel::TotalDockTime() const { return AtNight(TotalDockTimeRaw()); }
+float CarrierModel::TotalDockTime() const { return DaylightManager::DoubledAtNight(TotalDockTimeRaw()); }
 
 float CarrierModel::CurrentRealDockTime() const {
     double remaining = OutputBoosted();
@@ -90,7 +86,7 @@ float CarrierModel::CurrentRealDockTime() const {
             remaining -= std::max(ship.StationCoins, ship.StationCoinsBuffer) + ship.OutputBoosted();
         }
     }
-    return AtNight(DockTripTime(count));
+    return DaylightManager::DoubledAtNight(DockTripTime(count));
 }
 
 float CarrierModel::TotalFactoryTimeRaw() const {
@@ -98,13 +94,13 @@ float CarrierModel::TotalFactoryTimeRaw() const {
            CarrierCatalog::FactoryWalkingBackTime + CarrierCatalog::FactoryUnloadTime;
 }
 
-float CarrierModel::TotalFactoryTime() const { return AtNight(TotalFactoryTimeRaw()); }
+float CarrierModel::TotalFactoryTime() const { return DaylightManager::DoubledAtNight(TotalFactoryTimeRaw()); }
 
 float CarrierModel::TotalExportTimeRaw() const {
     return CarrierCatalog::ExportWalkingTime + CarrierCatalog::ExportLoadingTime +
            CarrierCatalog::ExportWalkingBackTime + CarrierCatalog::ExportUnloadTime;
 }
 
-float CarrierModel::TotalExportTime() const { return AtNight(TotalExportTimeRaw()); }
+float CarrierModel::TotalExportTime() const { return DaylightManager::DoubledAtNight(TotalExportTimeRaw()); }
 
 } // namespace vellora

@@ -68,8 +68,7 @@ float DeliveryHandler::TotalTime() const {
 }
 
 float DeliveryHandler::UnloadTime() const {
-    return DaylightManager::CurrentDaylight == DaylightManager::DaylightMode::Night ? DeliveryCatalog::UnloadTime * 2.0f
-                                                                                     : DeliveryCatalog::UnloadTime;
+    return DaylightManager::DoubledAtNight(DeliveryCatalog::UnloadTime);
 }
 
 float DeliveryHandler::Progress() const { return Progress(Data()); }

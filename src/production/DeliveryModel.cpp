@@ -24,8 +24,7 @@ DeliveryProducerType DeliveryModel::Type() const {
 }
 
 float DeliveryModel::TotalTime() const {
-    const float time = DeliveryCatalog::GetTotalTimePerDeliveryType(Type());
-    return DaylightManager::CurrentDaylight == DaylightManager::DaylightMode::Night ? time * 2.0f : time;
+    return DaylightManager::DoubledAtNight(DeliveryCatalog::GetTotalTimePerDeliveryType(Type()));
 }
 
 double DeliveryModel::OutputRaw() const {

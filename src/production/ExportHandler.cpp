@@ -118,7 +118,7 @@ float ExportHandler::TimePerState(State state) {
     case State::Arrive: seconds = ExportCatalog::ArriveTime; break;
     default: break;
     }
-    if (DaylightManager::CurrentDaylight == DaylightManager::DaylightMode::Night) seconds *= 2.0f;
+    seconds = DaylightManager::DoubledAtNight(seconds);
     if (GameData::CurrentWorldID() == 1 && EarlyGame()) seconds *= 0.7f;
     return seconds;
 }

@@ -36,8 +36,7 @@ bool ExportModel::Managed() const { return AutoPurchased && ChampionSuitableForA
 float ExportModel::TotalTimeRaw() const { return ExportCatalog::TotalTimeRaw(); }
 
 float ExportModel::TotalTime() const {
-    return DaylightManager::CurrentDaylight == DaylightManager::DaylightMode::Night ? TotalTimeRaw() * 2.0f
-                                                                                      : TotalTimeRaw();
+    return DaylightManager::DoubledAtNight(TotalTimeRaw());
 }
 
 } // namespace vellora

@@ -43,8 +43,7 @@ int FactoryModel::AssignedChampionLevel() const { return ChampionManager::Champi
 float FactoryModel::TotalTimeRaw() const { return FactoryCatalog::ProductionTime; }
 
 float FactoryModel::TotalTime() const {
-    return DaylightManager::CurrentDaylight == DaylightManager::DaylightMode::Night ? TotalTimeRaw() * 2.0f
-                                                                                    : TotalTimeRaw();
+    return DaylightManager::DoubledAtNight(TotalTimeRaw());
 }
 
 } // namespace vellora
