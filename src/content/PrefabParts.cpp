@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/SpriteLoader.h"
+#include "core/media/SpriteLoader.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "stations/LevelButtonUI.h"

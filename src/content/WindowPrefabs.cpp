@@ -12,7 +12,7 @@
 #include "champions/CollectiblesWindow.h"
 #include "champions/GrantAnimationWindow.h"
 #include "champions/SmallGrantAnimationWindow.h"
-#include "core/WelcomeBackWindow.h"
+#include "core/economy/WelcomeBackWindow.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Color.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/SaveNumberText.h"
+#include "core/save/SaveNumberText.h"
 #include "engine/WallClock.h"
 
 namespace vellora {

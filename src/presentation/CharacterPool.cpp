@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/ConstantsCatalog.h"
-#include "core/InitGame.h"
+#include "core/boot/InitGame.h"
 #include "core/LogHelper.h"
-#include "core/SpriteLoader.h"
+#include "core/media/SpriteLoader.h"
 #include "engine/GameObject.h"
 #include "engine/Platform.h"
 #include "engine/SpriteRenderer.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/LogHelper.h"
-#include "core/PlatformHelper.h"
+#include "core/device/PlatformHelper.h"
 #include "engine/GameObject.h"
 
 namespace vellora {

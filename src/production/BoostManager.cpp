@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/GameData.h"
-#include "core/IdleCashManager.h"
+#include "core/economy/IdleCashManager.h"
 #include "core/LogHelper.h"
 #include "services/NotificationManager.h"
 #include "shop/DoubleAdWindow.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/SaveMemberKind.h"
+#include "core/save/SaveMemberKind.h"
 #include "production/BoostCatalog.h"
 
 namespace vellora {

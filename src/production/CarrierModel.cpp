@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "champions/ChampionManager.h"
-#include "core/GameBalancing.h"
+#include "core/economy/GameBalancing.h"
 #include "core/GameData.h"
 #include "presentation/DaylightManager.h"
 #include "production/BoostCatalog.h"

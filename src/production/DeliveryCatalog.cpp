@@ -9,7 +9,7 @@
 
 #include "core/GameData.h"
 #include "core/LogHelper.h"
-#include "core/PlatformHelper.h"
+#include "core/device/PlatformHelper.h"
 #include "production/WorldCatalog.h"
 
 namespace vellora {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "champions/LevelUpRewardManager.h"
-#include "core/AudioManager.h"
-#include "core/CurrencyManager.h"
-#include "core/GameBalancing.h"
+#include "core/media/AudioManager.h"
+#include "core/economy/CurrencyManager.h"
+#include "core/economy/GameBalancing.h"
 #include "core/GameData.h"
-#include "core/InitGame.h"
+#include "core/boot/InitGame.h"
 #include "core/LogHelper.h"
 #include "engine/Time.h"
 #include "presentation/DaylightManager.h"

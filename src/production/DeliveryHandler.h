@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/LevelPurchase.h"
+#include "core/economy/LevelPurchase.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "production/DeliveryHandlerState.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/SaveMemberKind.h"
+#include "core/save/SaveMemberKind.h"
 #include "production/DeliveryProducerType.h"
 
 namespace vellora {

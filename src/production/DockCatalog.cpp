@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/LogHelper.h"
-#include "core/PlatformHelper.h"
+#include "core/device/PlatformHelper.h"
 #include "production/WorldCatalog.h"
 
 namespace vellora {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "core/LogHelper.h"
-#include "core/PlatformHelper.h"
+#include "core/device/PlatformHelper.h"
 #include "engine/StaticReset.h"
 
 namespace vellora {

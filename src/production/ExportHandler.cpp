@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "champions/LevelUpRewardManager.h"
-#include "core/AudioManager.h"
-#include "core/CurrencyManager.h"
-#include "core/GameBalancing.h"
+#include "core/media/AudioManager.h"
+#include "core/economy/CurrencyManager.h"
+#include "core/economy/GameBalancing.h"
 #include "core/GameData.h"
-#include "core/InitGame.h"
+#include "core/boot/InitGame.h"
 #include "engine/Time.h"
 #include "presentation/DaylightManager.h"
 #include "production/ExportCatalog.h"

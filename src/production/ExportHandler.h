@@ -1,5 +1,5 @@
 #pragma once
-#include "core/LevelPurchase.h"
+#include "core/economy/LevelPurchase.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"

@@ -1,7 +1,7 @@
 #include "production/ExportModel.h"
 
 #include "champions/ChampionManager.h"
-#include "core/GameBalancing.h"
+#include "core/economy/GameBalancing.h"
 #include "core/GameData.h"
 #include "presentation/DaylightManager.h"
 #include "production/BoostManager.h"

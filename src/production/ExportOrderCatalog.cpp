@@ -8,9 +8,9 @@
 
 #include "champions/BoxCatalog.h"
 #include "core/GameData.h"
-#include "core/IdleCashManager.h"
+#include "core/economy/IdleCashManager.h"
 #include "core/LogHelper.h"
-#include "core/SpriteLoader.h"
+#include "core/media/SpriteLoader.h"
 #include "engine/Random.h"
 #include "presentation/DaylightManager.h"
 #include "production/DeliveryCatalog.h"

@@ -4,7 +4,7 @@
 
 #include "core/GameData.h"
 #include "core/NumberFormat.h"
-#include "core/ServerTimeManager.h"
+#include "core/time/ServerTimeManager.h"
 #include "production/ExportOrderCatalog.h"
 #include "production/ProgressLockCatalog.h"
 

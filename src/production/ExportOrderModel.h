@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "core/SaveMemberKind.h"
+#include "core/save/SaveMemberKind.h"
 #include "engine/DateTime.h"
 #include "production/ExportOrderLookType.h"
 

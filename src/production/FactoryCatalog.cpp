@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/LogHelper.h"
-#include "core/PlatformHelper.h"
+#include "core/device/PlatformHelper.h"
 #include "engine/Log.h"
 #include "engine/StaticReset.h"
 #include "production/WorldCatalog.h"

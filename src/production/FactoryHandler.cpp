@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "champions/LevelUpRewardManager.h"
-#include "core/CurrencyManager.h"
-#include "core/GameBalancing.h"
+#include "core/economy/CurrencyManager.h"
+#include "core/economy/GameBalancing.h"
 #include "core/GameData.h"
-#include "core/InitGame.h"
-#include "core/LevelPurchase.h"
+#include "core/boot/InitGame.h"
+#include "core/economy/LevelPurchase.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "production/FactoryCatalog.h"

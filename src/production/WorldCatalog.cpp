@@ -4,8 +4,8 @@
 
 #include "core/GameData.h"
 #include "core/LogHelper.h"
-#include "core/PlatformHelper.h"
-#include "core/SpriteLoader.h"
+#include "core/device/PlatformHelper.h"
+#include "core/media/SpriteLoader.h"
 
 namespace vellora {
 namespace {

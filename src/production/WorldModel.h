@@ -1,7 +1,7 @@
 #pragma once
 #include <map>
 
-#include "core/SaveMemberKind.h"
+#include "core/save/SaveMemberKind.h"
 #include "engine/DateTime.h"
 #include "production/CarrierModel.h"
 #include "production/DockModel.h"

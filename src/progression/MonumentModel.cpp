@@ -1,6 +1,6 @@
 #include "progression/MonumentModel.h"
 
-#include "core/ServerTimeManager.h"
+#include "core/time/ServerTimeManager.h"
 #include "production/WorldCatalog.h"
 
 namespace vellora {

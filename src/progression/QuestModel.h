@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "core/SaveMemberKind.h"
+#include "core/save/SaveMemberKind.h"
 #include "engine/DateTime.h"
 #include "progression/QuestCatalog.h"
 

@@ -1,7 +1,7 @@
 #include "services/PlayFabUserData.h"
 
 #include "core/GameData.h"
-#include "core/ServerTimeManager.h"
+#include "core/time/ServerTimeManager.h"
 #include "engine/StaticReset.h"
 #include "engine/WallClock.h"
 #include "services/PlayFabLogin.h"

@@ -1,7 +1,7 @@
 #include "shop/AdOfferManager.h"
 
 #include "core/GameData.h"
-#include "core/ServerTimeManager.h"
+#include "core/time/ServerTimeManager.h"
 
 namespace vellora {
 

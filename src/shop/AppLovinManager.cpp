@@ -1,7 +1,7 @@
 #include "shop/AppLovinManager.h"
 
-#include "core/IdleCashManager.h"
-#include "core/PlayerPrefs.h"
+#include "core/economy/IdleCashManager.h"
+#include "core/device/PlayerPrefs.h"
 #include "engine/Platform.h"
 #include "engine/StaticReset.h"
 #include "production/ExportOrderHandler.h"

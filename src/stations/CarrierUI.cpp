@@ -1,8 +1,8 @@
 #include "stations/CarrierUI.h"
 
-#include "core/GameBalancing.h"
+#include "core/economy/GameBalancing.h"
 #include "core/LogHelper.h"
-#include "core/SpriteLoader.h"
+#include "core/media/SpriteLoader.h"
 #include "production/CarrierCatalog.h"
 #include "production/CarrierHandler.h"
 #include "production/CarrierModel.h"

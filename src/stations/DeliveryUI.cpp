@@ -1,7 +1,7 @@
 #include "stations/DeliveryUI.h"
 
-#include "core/CurrencyManager.h"
-#include "core/DataLoader.h"
+#include "core/economy/CurrencyManager.h"
+#include "core/save/DataLoader.h"
 #include "core/GameData.h"
 #include "engine/SpriteRenderer.h"
 #include "production/DeliveryModel.h"

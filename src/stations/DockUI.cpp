@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/LogHelper.h"
-#include "core/SpriteLoader.h"
+#include "core/media/SpriteLoader.h"
 #include "engine/SpriteRenderer.h"
 
 namespace vellora {

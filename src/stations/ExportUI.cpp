@@ -3,12 +3,12 @@
 #include <string>
 
 #include "content/PrefabParts.h"
-#include "core/DataLoader.h"
-#include "core/GameBalancing.h"
+#include "core/save/DataLoader.h"
+#include "core/economy/GameBalancing.h"
 #include "core/GameData.h"
-#include "core/InitGameObjectManager.h"
+#include "core/boot/InitGameObjectManager.h"
 #include "core/LogHelper.h"
-#include "core/SpriteLoader.h"
+#include "core/media/SpriteLoader.h"
 #include "production/ExportCatalog.h"
 #include "production/ExportHandler.h"
 #include "production/ExportModel.h"

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <utility>
 
-#include "core/AudioManager.h"
+#include "core/media/AudioManager.h"
 #include "core/GameData.h"
 #include "engine/DateTimeFormat.h"
 #include "engine/Time.h"

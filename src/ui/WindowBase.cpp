@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/AudioManager.h"
+#include "core/media/AudioManager.h"
 #include "core/CoroutineHelper.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"

@@ -1,6 +1,6 @@
 #include "ui/WindowManager.h"
 
-#include "core/PrefabLoader.h"
+#include "core/boot/PrefabLoader.h"
 
 #include <algorithm>
 #include <string>
@@ -18,7 +18,7 @@
 #include "champions/GrantAnimationWindow.h"
 #include "champions/SmallGrantAnimationWindow.h"
 #include "core/LogHelper.h"
-#include "core/WelcomeBackWindow.h"
+#include "core/economy/WelcomeBackWindow.h"
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/Log.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/IdleCashManager.h"
+#include "core/economy/IdleCashManager.h"
 #include "production/BoostManager.h"
 #include "support/GameStateTest.h"
 #include "support/IdleWorld.h"

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "champions/ChampionModel.h"
-#include "core/GameBalancing.h"
+#include "core/economy/GameBalancing.h"
 #include "core/GameData.h"
-#include "core/InitGame.h"
-#include "core/InitGameObjectManager.h"
+#include "core/boot/InitGame.h"
+#include "core/boot/InitGameObjectManager.h"
 #include "engine/Random.h"
 #include "presentation/DaylightManager.h"
 #include "production/CarrierHandler.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "content/WorldObjectPrefab.h"
-#include "core/CurrencyManager.h"
-#include "core/GameBalancing.h"
+#include "core/economy/CurrencyManager.h"
+#include "core/economy/GameBalancing.h"
 #include "core/GameData.h"
-#include "core/InitGame.h"
+#include "core/boot/InitGame.h"
 #include "engine/LogLevel.h"
 #include "engine/Resources.h"
 #include "presentation/DaylightManager.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/GameData.h"
-#include "core/ServerTimeManager.h"
+#include "core/time/ServerTimeManager.h"
 #include "engine/Random.h"
 #include "presentation/DaylightManager.h"
 #include "production/ExportOrderCatalog.h"

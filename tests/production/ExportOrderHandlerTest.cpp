@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "champions/ChampionModel.h"
-#include "core/CurrencyManager.h"
+#include "core/economy/CurrencyManager.h"
 #include "core/GameData.h"
-#include "core/IdleCashManager.h"
-#include "core/InitGameObjectManager.h"
-#include "core/ServerTimeManager.h"
+#include "core/economy/IdleCashManager.h"
+#include "core/boot/InitGameObjectManager.h"
+#include "core/time/ServerTimeManager.h"
 #include "production/CarrierHandler.h"
 #include "production/ExportOrderCatalog.h"
 #include "production/ExportOrderHandler.h"

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "core/CurrencyManager.h"
-#include "core/GameBalancing.h"
+#include "core/economy/CurrencyManager.h"
+#include "core/economy/GameBalancing.h"
 #include "core/GameData.h"
-#include "core/InitGame.h"
-#include "core/InitGameObjectManager.h"
+#include "core/boot/InitGame.h"
+#include "core/boot/InitGameObjectManager.h"
 #include "presentation/DaylightManager.h"
 #include "production/BoostManager.h"
 #include "production/ExportHandler.h"

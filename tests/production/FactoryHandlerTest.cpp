@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 
-#include "core/GameBalancing.h"
+#include "core/economy/GameBalancing.h"
 #include "core/GameData.h"
-#include "core/InitGame.h"
+#include "core/boot/InitGame.h"
 #include "presentation/DaylightManager.h"
 #include "production/FactoryHandler.h"
 #include "production/FactoryModel.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CurrencyManager.h"
+#include "core/economy/CurrencyManager.h"
 #include "core/GameData.h"
 #include "production/BoostManager.h"
 #include "production/CarrierHandler.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GameBalancing.h"
+#include "core/economy/GameBalancing.h"
 #include "core/GameData.h"
-#include "core/SaveGameManager.h"
+#include "core/save/SaveGameManager.h"
 #include "production/DeliveryCatalog.h"
 #include "engine/Sprite.h"
 #include "production/WorldCatalog.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameData.h"
-#include "core/ServerTimeManager.h"
+#include "core/time/ServerTimeManager.h"
 #include "shop/AdOfferCatalog.h"
 #include "shop/AdOfferManager.h"
 #include "support/GameDataFixture.h"

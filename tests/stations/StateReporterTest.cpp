@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/InitGameObjectManager.h"
+#include "core/boot/InitGameObjectManager.h"
 #include "engine/Action.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"

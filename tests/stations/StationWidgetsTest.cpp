@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/WorldObjectPrefab.h"
-#include "core/InitGameObjectManager.h"
+#include "core/boot/InitGameObjectManager.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "production/WorldObjects.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "core/GameScenes.h"
-#include "core/InitGame.h"
-#include "core/WelcomeBackWindow.h"
+#include "core/boot/GameScenes.h"
+#include "core/boot/InitGame.h"
+#include "core/economy/WelcomeBackWindow.h"
 #include "engine/SceneManager.h"
 #include "support/EngineTest.h"
 

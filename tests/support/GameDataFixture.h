@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "core/DataLoader.h"
-#include "core/ServerTimeManager.h"
+#include "core/save/DataLoader.h"
+#include "core/time/ServerTimeManager.h"
 #include "engine/DateTime.h"
 #include "engine/WallClock.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Decimal.h"
-#include "core/GameDataModel.h"
+#include "core/save/GameDataModel.h"
 #include "engine/DateTime.h"
 #include "engine/Random.h"
 

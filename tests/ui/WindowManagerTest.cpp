@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/AudioManager.h"
+#include "core/media/AudioManager.h"
 
 #include <functional>
 #include <string>
