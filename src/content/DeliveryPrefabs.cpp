@@ -5,7 +5,7 @@
 #include "content/PrefabParts.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "production/DeliveryCatalog.h"
+#include "production/delivery/DeliveryCatalog.h"
 #include "stations/DeliveryShipUI.h"
 #include "stations/DeliveryUI.h"
 #include "stations/ShipUpgradeHandler.h"

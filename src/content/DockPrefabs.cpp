@@ -5,7 +5,7 @@
 #include "content/PrefabParts.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "production/DockCatalog.h"
+#include "production/world/DockCatalog.h"
 #include "stations/DockUI.h"
 
 namespace vellora {

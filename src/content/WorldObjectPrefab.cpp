@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "production/WorldObjects.h"
+#include "production/world/WorldObjects.h"
 
 namespace vellora {
 namespace {

@@ -4,7 +4,7 @@
 #include "core/device/PlayerPrefs.h"
 #include "engine/Platform.h"
 #include "engine/StaticReset.h"
-#include "production/ExportOrderHandler.h"
+#include "production/orders/ExportOrderHandler.h"
 
 namespace vellora {
 

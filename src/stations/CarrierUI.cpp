@@ -3,9 +3,9 @@
 #include "core/economy/GameBalancing.h"
 #include "core/LogHelper.h"
 #include "core/media/SpriteLoader.h"
-#include "production/CarrierCatalog.h"
-#include "production/CarrierHandler.h"
-#include "production/CarrierModel.h"
+#include "production/carrier/CarrierCatalog.h"
+#include "production/carrier/CarrierHandler.h"
+#include "production/carrier/CarrierModel.h"
 
 namespace vellora {
 

@@ -4,7 +4,7 @@
 #include "core/save/DataLoader.h"
 #include "core/GameData.h"
 #include "engine/SpriteRenderer.h"
-#include "production/DeliveryModel.h"
+#include "production/delivery/DeliveryModel.h"
 #include "stations/DeliveryShipUI.h"
 
 namespace vellora {

@@ -3,8 +3,8 @@
 
 #include "engine/Action.h"
 #include "engine/Component.h"
-#include "production/DeliveryHandlerState.h"
-#include "production/DeliveryType.h"
+#include "production/delivery/DeliveryHandlerState.h"
+#include "production/delivery/DeliveryType.h"
 #include "stations/StateReporter.h"
 
 namespace vellora {

@@ -3,7 +3,7 @@
 
 #include "engine/Action.h"
 #include "engine/Component.h"
-#include "production/ExportOrderHandlerState.h"
+#include "production/orders/ExportOrderHandlerState.h"
 #include "stations/StateReporter.h"
 
 namespace vellora {

@@ -9,10 +9,10 @@
 #include "core/boot/InitGameObjectManager.h"
 #include "core/LogHelper.h"
 #include "core/media/SpriteLoader.h"
-#include "production/ExportCatalog.h"
-#include "production/ExportHandler.h"
-#include "production/ExportModel.h"
-#include "production/WorldObjects.h"
+#include "production/export/ExportCatalog.h"
+#include "production/export/ExportHandler.h"
+#include "production/export/ExportModel.h"
+#include "production/world/WorldObjects.h"
 #include "stations/ExportShipUI.h"
 
 namespace vellora {

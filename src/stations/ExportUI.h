@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/SpriteRenderer.h"
-#include "production/ExportHandlerState.h"
+#include "production/export/ExportHandlerState.h"
 #include "stations/LevelButtonUI.h"
 #include "stations/StateReporter.h"
 #include "stations/StationWalkingPathHelper.h"

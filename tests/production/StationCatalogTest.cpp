@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/GameData.h"
-#include "production/CarrierCatalog.h"
-#include "production/DeliveryCatalog.h"
-#include "production/ExportCatalog.h"
+#include "production/carrier/CarrierCatalog.h"
+#include "production/delivery/DeliveryCatalog.h"
+#include "production/export/ExportCatalog.h"
 #include "support/GameDataFixture.h"
 
 namespace vellora {

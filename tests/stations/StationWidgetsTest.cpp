@@ -8,7 +8,7 @@
 #include "core/boot/InitGameObjectManager.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "production/WorldObjects.h"
+#include "production/world/WorldObjects.h"
 #include "stations/CarrierUI.h"
 #include "stations/DeliveryShipUI.h"
 #include "stations/DeliveryUI.h"

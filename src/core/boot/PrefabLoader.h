@@ -8,7 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/SingleInstance.h"
 #include "engine/Vec3.h"
-#include "production/CarrierVariant.h"
+#include "production/carrier/CarrierVariant.h"
 
 namespace vellora {
 namespace engine {

@@ -4,7 +4,7 @@
 #include "core/GameData.h"
 #include "core/device/PlatformHelper.h"
 #include "engine/KeyValueStore.h"
-#include "production/StarLockCatalog.h"
+#include "production/locks/StarLockCatalog.h"
 #include "services/AttributionManager.h"
 #include "services/PlayFabLogin.h"
 #include "services/PlayFabUserData.h"

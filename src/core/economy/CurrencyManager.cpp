@@ -12,7 +12,7 @@
 #include "core/device/PlatformHelper.h"
 #include "core/save/SaveNumberText.h"
 #include "champions/ChampionManager.h"
-#include "production/BoostManager.h"
+#include "production/boosts/BoostManager.h"
 #include "progression/QuestManager.h"
 #include "ui/BackgroundAnimationUI.h"
 #include "ui/PopUpInfoBarManager.h"

@@ -7,9 +7,9 @@
 
 #include "core/GameData.h"
 #include "core/LogHelper.h"
-#include "production/CarrierCatalog.h"
-#include "production/DeliveryCatalog.h"
-#include "production/ExportCatalog.h"
+#include "production/carrier/CarrierCatalog.h"
+#include "production/delivery/DeliveryCatalog.h"
+#include "production/export/ExportCatalog.h"
 
 namespace vellora {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "core/economy/FactoryLevelStep.h"
 #include "core/economy/LevelStep.h"
-#include "production/DeliveryProducerType.h"
+#include "production/delivery/DeliveryProducerType.h"
 #include "production/StationType.h"
 
 namespace vellora {

@@ -4,7 +4,7 @@
 
 #include "core/LogHelper.h"
 #include "engine/WallClock.h"
-#include "production/WorldCatalog.h"
+#include "production/world/WorldCatalog.h"
 
 namespace vellora {
 

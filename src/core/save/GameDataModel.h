@@ -10,8 +10,8 @@
 #include "core/save/StatisticsModel.h"
 #include "core/save/StorePersistModel.h"
 #include "engine/DateTime.h"
-#include "production/ExportOrderModel.h"
-#include "production/WorldModel.h"
+#include "production/orders/ExportOrderModel.h"
+#include "production/world/WorldModel.h"
 
 namespace vellora {
 

@@ -7,7 +7,7 @@
 #include "champions/CompanionModel.h"
 #include "champions/Rarity.h"
 #include "core/save/SaveMemberKind.h"
-#include "production/BoostModel.h"
+#include "production/boosts/BoostModel.h"
 
 namespace vellora {
 

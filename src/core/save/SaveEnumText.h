@@ -5,7 +5,7 @@
 
 #include "champions/Rarity.h"
 #include "core/PlayMode.h"
-#include "production/ExportOrderCatalog.h"
+#include "production/orders/ExportOrderCatalog.h"
 #include "progression/QuestCatalog.h"
 
 namespace vellora {

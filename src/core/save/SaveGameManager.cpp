@@ -10,7 +10,7 @@
 #include "core/LogHelper.h"
 #include "core/save/SaveEnumText.h"
 #include "engine/Random.h"
-#include "production/WorldCatalog.h"
+#include "production/world/WorldCatalog.h"
 #include "progression/QuestCatalog.h"
 
 namespace vellora {

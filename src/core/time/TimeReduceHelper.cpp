@@ -4,7 +4,7 @@
 #include "core/GameData.h"
 #include "engine/Time.h"
 #include "presentation/DaylightManager.h"
-#include "production/BoostManager.h"
+#include "production/boosts/BoostManager.h"
 #include "services/AppsFlyerHelper.h"
 #include "shop/SpawningPresentManager.h"
 

@@ -22,7 +22,7 @@
 #include "presentation/CharacterCarrierFactory.h"
 #include "presentation/CharacterPool.h"
 #include "presentation/WorldBackgroundUI.h"
-#include "production/WorldObjects.h"
+#include "production/world/WorldObjects.h"
 #include "progression/MonumentCatalog.h"
 #include "stations/CarrierCarrierUI.h"
 #include "support/EngineTest.h"

@@ -8,7 +8,7 @@
 
 #include "core/economy/CurrencyManager.h"
 #include "core/economy/IdleCashManager.h"
-#include "production/BoostManager.h"
+#include "production/boosts/BoostManager.h"
 #include "progression/QuestManager.h"
 #include "support/GameStateTest.h"
 #include "support/IdleWorld.h"

@@ -9,8 +9,8 @@
 #include "core/economy/IdleCashManager.h"
 #include "core/time/ServerTimeManager.h"
 #include "core/economy/WelcomeBackWindow.h"
-#include "production/BoostCatalog.h"
-#include "production/BoostManager.h"
+#include "production/boosts/BoostCatalog.h"
+#include "production/boosts/BoostManager.h"
 #include "support/EngineTest.h"
 #include "support/IdleWorld.h"
 
