@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/media/SpriteLoader.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "stations/LevelButtonUI.h"
 #include "stations/StationWalkingPathHelper.h"
 

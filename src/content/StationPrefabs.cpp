@@ -4,9 +4,9 @@
 
 #include "content/PrefabParts.h"
 #include "content/WorldBackgroundPrefabs.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/render/SpriteRenderer.h"
 #include "stations/CarrierUI.h"
 #include "stations/ExportOrderUI.h"
 #include "stations/ExportShipUI.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "production/world/WorldObjects.h"
 
 namespace vellora {

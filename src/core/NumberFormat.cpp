@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "core/save/SaveNumberText.h"
-#include "engine/WallClock.h"
+#include "engine/time/WallClock.h"
 
 namespace vellora {
 namespace {

@@ -3,7 +3,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 
 namespace vellora::engine {
 

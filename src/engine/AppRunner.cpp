@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/DesktopPlatform.h"
+#include "engine/platform/DesktopPlatform.h"
 #include "engine/EngineDemo.h"
-#include "engine/FileKeyValueStore.h"
+#include "engine/platform/FileKeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 
 namespace vellora::engine {
 namespace {

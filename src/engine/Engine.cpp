@@ -5,17 +5,17 @@
 #include <cmath>
 #include <thread>
 
-#include "engine/Component.h"
-#include "engine/EventSystem.h"
-#include "engine/FakePlatform.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/input/EventSystem.h"
+#include "engine/platform/FakePlatform.h"
+#include "engine/scene/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
-#include "engine/MemoryKeyValueStore.h"
-#include "engine/NullAudioBackend.h"
-#include "engine/NullRenderBackend.h"
-#include "engine/NullWindowBackend.h"
-#include "engine/Time.h"
+#include "engine/platform/MemoryKeyValueStore.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/platform/NullWindowBackend.h"
+#include "engine/time/Time.h"
 
 namespace vellora::engine {
 

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/AsyncOperation.h"
-#include "engine/AudioBackend.h"
-#include "engine/InputHandler.h"
-#include "engine/KeyValueStore.h"
-#include "engine/Platform.h"
-#include "engine/PlatformEvent.h"
-#include "engine/RenderBackend.h"
-#include "engine/RoutineScheduler.h"
-#include "engine/Scene.h"
-#include "engine/TimerScheduler.h"
-#include "engine/WindowBackend.h"
+#include "engine/scene/AsyncOperation.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/input/InputHandler.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformEvent.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/time/RoutineScheduler.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/TimerScheduler.h"
+#include "engine/platform/WindowBackend.h"
 
 namespace vellora::engine {
 

@@ -7,10 +7,10 @@
 #include "core/boot/InitGame.h"
 #include "core/LogHelper.h"
 #include "core/media/SpriteLoader.h"
-#include "engine/GameObject.h"
-#include "engine/Platform.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Transform.h"
 
 namespace vellora {
 namespace {

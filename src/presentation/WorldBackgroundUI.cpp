@@ -4,7 +4,7 @@
 
 #include "core/LogHelper.h"
 #include "core/device/PlatformHelper.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace vellora {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/save/SaveMemberKind.h"
-#include "engine/DateTime.h"
+#include "engine/time/DateTime.h"
 
 namespace vellora {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/save/SaveMemberKind.h"
-#include "engine/DateTime.h"
+#include "engine/time/DateTime.h"
 #include "progression/QuestCatalog.h"
 
 namespace vellora {

@@ -6,9 +6,9 @@
 #include "core/boot/InitGame.h"
 #include "core/boot/LoadingScreenManager.h"
 #include "core/time/ServerTimeManager.h"
-#include "engine/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/StaticReset.h"
-#include "engine/WallClock.h"
+#include "engine/time/WallClock.h"
 #include "services/PlayFabUserData.h"
 
 namespace vellora {

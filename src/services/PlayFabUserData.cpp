@@ -3,7 +3,7 @@
 #include "core/GameData.h"
 #include "core/time/ServerTimeManager.h"
 #include "engine/StaticReset.h"
-#include "engine/WallClock.h"
+#include "engine/time/WallClock.h"
 #include "services/PlayFabLogin.h"
 
 namespace vellora {

@@ -2,7 +2,7 @@
 
 #include "core/economy/IdleCashManager.h"
 #include "core/device/PlayerPrefs.h"
-#include "engine/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/StaticReset.h"
 #include "production/orders/ExportOrderHandler.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "production/carrier/CarrierType.h"
 #include "production/carrier/CarrierVariant.h"
 #include "production/Orientation.h"

@@ -3,7 +3,7 @@
 #include "core/economy/CurrencyManager.h"
 #include "core/save/DataLoader.h"
 #include "core/GameData.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "production/delivery/DeliveryModel.h"
 #include "stations/DeliveryShipUI.h"
 

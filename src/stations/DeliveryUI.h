@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/Action.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "production/delivery/DeliveryHandlerState.h"
 #include "production/delivery/DeliveryType.h"
 #include "stations/StateReporter.h"

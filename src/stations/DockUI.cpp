@@ -6,7 +6,7 @@
 
 #include "core/LogHelper.h"
 #include "core/media/SpriteLoader.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace vellora {
 namespace {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/Action.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "production/orders/ExportOrderHandlerState.h"
 #include "stations/StateReporter.h"
 

@@ -8,9 +8,9 @@
 
 #include "core/media/AudioManager.h"
 #include "core/GameData.h"
-#include "engine/DateTimeFormat.h"
-#include "engine/Time.h"
-#include "engine/WallClock.h"
+#include "engine/time/DateTimeFormat.h"
+#include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
 #include "progression/QuestCatalog.h"
 
 namespace vellora {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/NumberFormat.h"
-#include "engine/WallClock.h"
+#include "engine/time/WallClock.h"
 
 namespace vellora {
 namespace {

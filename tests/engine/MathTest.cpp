@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/AnimationCurve.h"
-#include "engine/Color.h"
+#include "engine/scene/AnimationCurve.h"
+#include "engine/render/Color.h"
 #include "engine/Mathf.h"
 #include "engine/OrderedMap.h"
 #include "engine/Vec3.h"

@@ -5,8 +5,8 @@
 
 #include "core/boot/InitGameObjectManager.h"
 #include "engine/Action.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "stations/CarrierUI.h"
 #include "stations/DeliveryUI.h"
 #include "stations/ExportOrderUI.h"

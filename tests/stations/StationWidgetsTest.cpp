@@ -6,8 +6,8 @@
 
 #include "content/WorldObjectPrefab.h"
 #include "core/boot/InitGameObjectManager.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "production/world/WorldObjects.h"
 #include "stations/CarrierUI.h"
 #include "stations/DeliveryShipUI.h"

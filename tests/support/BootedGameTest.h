@@ -2,7 +2,7 @@
 #include "core/boot/GameScenes.h"
 #include "core/boot/InitGame.h"
 #include "core/economy/WelcomeBackWindow.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "support/EngineTest.h"
 
 namespace vellora::test {

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/Log.h"
-#include "engine/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/Random.h"
 #include "engine/StaticReset.h"
 

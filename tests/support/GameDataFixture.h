@@ -5,8 +5,8 @@
 
 #include "core/save/DataLoader.h"
 #include "core/time/ServerTimeManager.h"
-#include "engine/DateTime.h"
-#include "engine/WallClock.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/WallClock.h"
 
 namespace vellora::testing {
 

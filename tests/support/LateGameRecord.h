@@ -4,7 +4,7 @@
 
 #include "core/Decimal.h"
 #include "core/save/GameDataModel.h"
-#include "engine/DateTime.h"
+#include "engine/time/DateTime.h"
 #include "engine/Random.h"
 
 namespace vellora::testing {

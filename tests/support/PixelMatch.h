@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "engine/Rgba8.h"
+#include "engine/render/Rgba8.h"
 
 namespace vellora::test {
 

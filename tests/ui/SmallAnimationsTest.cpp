@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
 #include "ui/PulsateAnimation.h"
 #include "ui/RotateConstantlyHelper.h"

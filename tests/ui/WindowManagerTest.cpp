@@ -9,8 +9,8 @@
 
 #include "champions/BoxWindow.h"
 #include "content/WindowPrefabs.h"
-#include "engine/Resources.h"
-#include "engine/RectTransform.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/RectTransform.h"
 #include "shop/ShopWindow.h"
 #include "stations/DeliveryWindow.h"
 #include "stations/FactoryWindow.h"

@@ -12,7 +12,7 @@
 #include "core/boot/InitGameObjectManager.h"
 #include "core/boot/PrefabLoader.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/Log.h"
 #include "presentation/CharacterPool.h"
 #include "stations/StateReporter.h"

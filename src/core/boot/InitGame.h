@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/Action.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/Event.h"
-#include "engine/Routine.h"
-#include "engine/SingleInstance.h"
+#include "engine/time/Routine.h"
+#include "engine/scene/SingleInstance.h"
 
 namespace vellora {
 

@@ -11,7 +11,7 @@
 #include "core/LogHelper.h"
 #include "core/boot/PrefabLoader.h"
 #include "core/media/SpriteLoader.h"
-#include "engine/SortingGroup.h"
+#include "engine/render/SortingGroup.h"
 #include "presentation/CharacterPool.h"
 #include "presentation/ViewManager.h"
 #include "presentation/WorldBackgroundUI.h"

@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/SingleInstance.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SingleInstance.h"
 
 namespace vellora {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/boot/LoadingScreenManager.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 
 namespace vellora {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/SingleInstance.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SingleInstance.h"
 #include "engine/Vec3.h"
 #include "production/carrier/CarrierVariant.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/device/PlatformHelper.h"
 #include "core/device/PlayerPrefs.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace vellora {
 

@@ -4,7 +4,7 @@
 
 #include "core/boot/InitGame.h"
 #include "core/device/PlayerPrefs.h"
-#include "engine/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/StaticReset.h"
 
 namespace vellora {

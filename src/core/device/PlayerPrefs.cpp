@@ -3,7 +3,7 @@
 #include "champions/ChampionManager.h"
 #include "core/GameData.h"
 #include "core/device/PlatformHelper.h"
-#include "engine/KeyValueStore.h"
+#include "engine/platform/KeyValueStore.h"
 #include "production/locks/StarLockCatalog.h"
 #include "services/AttributionManager.h"
 #include "services/PlayFabLogin.h"

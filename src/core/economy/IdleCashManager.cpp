@@ -11,7 +11,7 @@
 #include "core/time/ServerTimeManager.h"
 #include "core/economy/WelcomeBackWindow.h"
 #include "engine/StaticReset.h"
-#include "engine/WallClock.h"
+#include "engine/time/WallClock.h"
 #include "presentation/DaylightManager.h"
 #include "production/boosts/BoostManager.h"
 #include "production/delivery/DeliveryCatalog.h"

@@ -2,7 +2,7 @@
 
 #include "core/economy/CurrencyManager.h"
 #include "core/economy/IdleCashManager.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "shop/AppLovinManager.h"
 
 namespace vellora {

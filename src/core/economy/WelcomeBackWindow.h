@@ -1,8 +1,8 @@
 #pragma once
 #include <utility>
 
-#include "engine/SingleInstance.h"
-#include "engine/TimerHandle.h"
+#include "engine/scene/SingleInstance.h"
+#include "engine/time/TimerHandle.h"
 #include "ui/WindowBase.h"
 
 namespace vellora {

@@ -9,8 +9,8 @@
 #include "core/GameData.h"
 #include "core/LogHelper.h"
 #include "core/device/PlatformHelper.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteManifest.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteManifest.h"
 #include "engine/StaticReset.h"
 
 namespace vellora {

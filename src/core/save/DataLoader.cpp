@@ -10,11 +10,11 @@
 #include "core/device/PlatformHelper.h"
 #include "core/device/PlayerPrefs.h"
 #include "core/save/SaveGameManager.h"
-#include "engine/KeyValueStore.h"
-#include "engine/Platform.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/Platform.h"
 #include "services/NotificationManager.h"
 #include "engine/Log.h"
-#include "engine/WallClock.h"
+#include "engine/time/WallClock.h"
 
 namespace vellora {
 

@@ -5,9 +5,9 @@
 
 #include "core/save/GameDataModel.h"
 #include "core/save/SaveFilePipeline.h"
-#include "engine/Component.h"
-#include "engine/Routine.h"
-#include "engine/SingleInstance.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
+#include "engine/scene/SingleInstance.h"
 
 namespace vellora {
 

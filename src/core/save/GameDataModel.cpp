@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/LogHelper.h"
-#include "engine/WallClock.h"
+#include "engine/time/WallClock.h"
 #include "production/world/WorldCatalog.h"
 
 namespace vellora {

@@ -9,7 +9,7 @@
 #include "core/save/SaveMemberKind.h"
 #include "core/save/StatisticsModel.h"
 #include "core/save/StorePersistModel.h"
-#include "engine/DateTime.h"
+#include "engine/time/DateTime.h"
 #include "production/orders/ExportOrderModel.h"
 #include "production/world/WorldModel.h"
 

@@ -9,7 +9,7 @@
 #include "core/save/SaveJsonReader.h"
 #include "core/save/SaveRecordWriter.h"
 #include "core/save/SaveText.h"
-#include "engine/WallClock.h"
+#include "engine/time/WallClock.h"
 
 namespace vellora {
 namespace fs = std::filesystem;

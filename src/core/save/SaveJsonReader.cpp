@@ -12,7 +12,7 @@
 
 #include "core/save/DoubleStringConverter.h"
 #include "core/save/SaveNumberText.h"
-#include "engine/WallClock.h"
+#include "engine/time/WallClock.h"
 
 namespace vellora {
 namespace {

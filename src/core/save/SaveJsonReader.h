@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Decimal.h"
-#include "engine/DateTime.h"
+#include "engine/time/DateTime.h"
 
 namespace vellora {
 

@@ -7,7 +7,7 @@
 #include "core/LogHelper.h"
 #include "core/save/SaveNumberText.h"
 #include "core/save/SaveText.h"
-#include "engine/WallClock.h"
+#include "engine/time/WallClock.h"
 
 namespace vellora {
 namespace {

@@ -15,7 +15,7 @@
 #include "core/save/SaveEnumText.h"
 #include "core/save/SaveJsonWriter.h"
 #include "core/save/SaveMemberKind.h"
-#include "engine/DateTime.h"
+#include "engine/time/DateTime.h"
 
 namespace vellora {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/save/SaveMemberKind.h"
-#include "engine/DateTime.h"
+#include "engine/time/DateTime.h"
 
 namespace vellora {
 

@@ -2,7 +2,7 @@
 
 #include "champions/BoxManager.h"
 #include "engine/StaticReset.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "services/PlayFabLogin.h"
 #include "shop/AdOfferManager.h"
 #include "shop/PurchaseManager.h"

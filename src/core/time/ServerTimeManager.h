@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/DateTime.h"
+#include "engine/scene/Component.h"
+#include "engine/time/DateTime.h"
 #include "engine/Event.h"
-#include "engine/SingleInstance.h"
+#include "engine/scene/SingleInstance.h"
 
 namespace vellora {
 

@@ -2,7 +2,7 @@
 
 #include "core/Decimal.h"
 #include "core/GameData.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "presentation/DaylightManager.h"
 #include "production/boosts/BoostManager.h"
 #include "services/AppsFlyerHelper.h"

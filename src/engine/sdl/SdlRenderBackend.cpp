@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Resources.h"
+#include "engine/render/Sprite.h"
 #include "engine/sdl/SdlContext.h"
 #include "engine/sdl/SdlOffscreenTarget.h"
 #include "engine/sdl/SdlScreenshot.h"

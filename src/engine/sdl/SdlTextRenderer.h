@@ -7,9 +7,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/Rgba8.h"
-#include "engine/RichText.h"
-#include "engine/TextLayout.h"
+#include "engine/render/Rgba8.h"
+#include "engine/text/RichText.h"
+#include "engine/text/TextLayout.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/WindowBackend.h"
+#include "engine/platform/WindowBackend.h"
 
 union SDL_Event;
 

@@ -12,7 +12,7 @@
 #include "core/economy/LevelPurchase.h"
 #include "core/boot/InitGameObjectManager.h"
 #include "engine/Mathf.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "presentation/DaylightManager.h"
 #include "production/carrier/CarrierCatalog.h"
 #include "production/orders/ExportOrderHandler.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/economy/LevelPurchase.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/Event.h"
 #include "production/carrier/CarrierHandlerState.h"
 #include "production/carrier/CarrierVariant.h"

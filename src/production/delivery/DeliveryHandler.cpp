@@ -11,7 +11,7 @@
 #include "core/GameData.h"
 #include "core/boot/InitGame.h"
 #include "core/LogHelper.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "presentation/DaylightManager.h"
 #include "production/delivery/DeliveryCatalog.h"
 #include "production/delivery/DeliveryModel.h"

@@ -8,7 +8,7 @@
 #include "core/economy/GameBalancing.h"
 #include "core/GameData.h"
 #include "core/boot/InitGame.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "presentation/DaylightManager.h"
 #include "production/export/ExportCatalog.h"
 #include "production/export/ExportModel.h"

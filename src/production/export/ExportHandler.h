@@ -1,8 +1,8 @@
 #pragma once
 #include "core/economy/LevelPurchase.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/Event.h"
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
 #include "production/export/ExportHandlerState.h"
 
 namespace vellora {

@@ -2,7 +2,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/Color.h"
+#include "engine/render/Color.h"
 #include "production/Orientation.h"
 
 namespace vellora {

@@ -10,7 +10,7 @@
 #include "core/boot/InitGame.h"
 #include "core/economy/LevelPurchase.h"
 #include "engine/Mathf.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "production/factory/FactoryCatalog.h"
 #include "production/world/WorldObjects.h"
 #include "progression/QuestManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Color.h"
+#include "engine/render/Color.h"
 #include "production/orders/ExportOrderLookType.h"
 #include "production/orders/ExportOrderModel.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/Event.h"
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
 #include "production/orders/ExportOrderHandlerState.h"
 
 namespace vellora {

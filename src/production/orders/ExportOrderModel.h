@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/save/SaveMemberKind.h"
-#include "engine/DateTime.h"
+#include "engine/time/DateTime.h"
 #include "production/orders/ExportOrderLookType.h"
 
 namespace vellora {

@@ -1,7 +1,7 @@
 #include "production/world/WorldModel.h"
 
 #include "core/GameData.h"
-#include "engine/WallClock.h"
+#include "engine/time/WallClock.h"
 #include "production/locks/StarLockCatalog.h"
 #include "production/world/WorldCatalog.h"
 #include "progression/QuestCatalog.h"

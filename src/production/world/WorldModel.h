@@ -2,7 +2,7 @@
 #include <map>
 
 #include "core/save/SaveMemberKind.h"
-#include "engine/DateTime.h"
+#include "engine/time/DateTime.h"
 #include "production/carrier/CarrierModel.h"
 #include "production/world/DockModel.h"
 #include "production/export/ExportModel.h"

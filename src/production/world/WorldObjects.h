@@ -1,11 +1,11 @@
 #pragma once
 #include <utility>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/OrderedMap.h"
-#include "engine/Ref.h"
-#include "engine/SingleInstance.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SingleInstance.h"
 
 namespace vellora {
 

@@ -7,7 +7,7 @@
 #include "content/SoundManifests.h"
 #include "core/media/AudioManager.h"
 #include "core/device/PlayerPrefs.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "presentation/DaylightManager.h"
 #include "presentation/ViewManager.h"
 #include "shop/AppLovinManager.h"

@@ -5,8 +5,8 @@
 #include "content/SpriteManifests.h"
 #include "core/GameData.h"
 #include "core/media/SpriteLoader.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteManifest.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteManifest.h"
 #include "support/GameStateTest.h"
 
 namespace vellora {

@@ -8,7 +8,7 @@
 #include "core/save/DataLoader.h"
 #include "core/GameData.h"
 #include "core/economy/IdleCashManager.h"
-#include "engine/KeyValueStore.h"
+#include "engine/platform/KeyValueStore.h"
 #include "support/EngineTest.h"
 
 namespace vellora {

@@ -8,7 +8,7 @@
 #include "core/save/DoubleStringConverter.h"
 #include "core/save/SaveJsonReader.h"
 #include "core/save/SaveJsonWriter.h"
-#include "engine/WallClock.h"
+#include "engine/time/WallClock.h"
 
 using vellora::SaveJsonReader;
 using vellora::SaveJsonWriter;

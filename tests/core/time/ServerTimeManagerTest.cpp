@@ -6,7 +6,7 @@
 
 #include "core/GameData.h"
 #include "core/time/ServerTimeManager.h"
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 #include "services/PlayFabLogin.h"
 #include "shop/AdOfferManager.h"
 #include "support/GameStateTest.h"

@@ -10,7 +10,7 @@
 #include "core/time/ServerTimeManager.h"
 #include "core/time/TimeReduceHelper.h"
 #include "core/economy/WelcomeBackWindow.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "presentation/DaylightManager.h"
 #include "production/boosts/BoostCatalog.h"
 #include "production/boosts/BoostManager.h"

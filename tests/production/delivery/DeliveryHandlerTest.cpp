@@ -9,7 +9,7 @@
 #include "core/GameData.h"
 #include "core/boot/InitGame.h"
 #include "engine/LogLevel.h"
-#include "engine/Resources.h"
+#include "engine/scene/Resources.h"
 #include "presentation/DaylightManager.h"
 #include "production/delivery/DeliveryHandler.h"
 #include "production/delivery/DeliveryModel.h"

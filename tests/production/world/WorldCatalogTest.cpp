@@ -8,7 +8,7 @@
 #include "core/GameData.h"
 #include "core/save/SaveGameManager.h"
 #include "production/delivery/DeliveryCatalog.h"
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "production/world/WorldCatalog.h"
 #include "support/GameDataFixture.h"
 

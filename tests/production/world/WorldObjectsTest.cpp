@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "content/WorldObjectPrefab.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "presentation/WorldBackgroundUI.h"
 #include "production/world/WorldObjects.h"
 #include "progression/MonumentUI.h"
