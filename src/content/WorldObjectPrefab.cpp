@@ -29,6 +29,8 @@ void WorldObjectPrefab::Build(engine::GameObject& root) {
     registry->battleObjectPanel = Panel(root, "BattleObjectPanel");
 }
 
-void WorldObjectPrefab::Register() { engine::Resources::RegisterTemplate(std::string(Name), &WorldObjectPrefab::Build); }
+void WorldObjectPrefab::Register() {
+    engine::Resources::RegisterTemplate(std::string(Name), &WorldObjectPrefab::Build);
+}
 
 } // namespace vellora

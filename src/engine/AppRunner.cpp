@@ -17,9 +17,7 @@ namespace {
 
 volatile int stopFlag = 0;
 
-extern "C" void OnStopSignal(int) {
-    stopFlag = 1;
-}
+extern "C" void OnStopSignal(int) { stopFlag = 1; }
 
 } // namespace
 
@@ -54,9 +52,9 @@ int AppRunner::Run(const AppOptions& options, const AppHooks& hooks) {
         Log::Info(options.headless ? "Running headless" : "Running headless: no window back end for this display");
     }
 
-    const uint64_t seed = options.seed ? *options.seed
-                                       : static_cast<uint64_t>(
-                                             std::chrono::system_clock::now().time_since_epoch().count());
+    const uint64_t seed = options.seed
+                              ? *options.seed
+                              : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     Random::Shared().Seed(seed);
 
     std::string dataDir = options.dataDirectory;

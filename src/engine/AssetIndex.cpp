@@ -31,8 +31,7 @@ AssetIndex::AssetIndex(const std::filesystem::path& root, std::initializer_list<
     std::sort(found.begin(), found.end());
     for (const auto& path : found) {
         const auto [pos, added] = files_.emplace(path.stem().string(), path);
-        if (!added)
-            Log::Warning("Asset " + path.string() + " ignored: " + pos->second.string() + " has the same name");
+        if (!added) Log::Warning("Asset " + path.string() + " ignored: " + pos->second.string() + " has the same name");
     }
 }
 

@@ -8,13 +8,13 @@ namespace vellora::engine {
 
 // The game's command-line options.
 struct AppOptions {
-    bool headless = false;              // --headless
-    std::optional<double> seconds;      // --seconds S: stop after S simulated seconds
-    std::optional<float> deltaTime;     // --dt D: fixed frame time, as fast as possible
-    std::optional<uint64_t> seed;       // --seed N
-    std::string dataDirectory;          // --data-dir DIR
-    std::string screenshotPath;         // --screenshot FILE
-    bool help = false;                  // --help, -h
+    bool headless = false;          // --headless
+    std::optional<double> seconds;  // --seconds S: stop after S simulated seconds
+    std::optional<float> deltaTime; // --dt D: fixed frame time, as fast as possible
+    std::optional<uint64_t> seed;   // --seed N
+    std::string dataDirectory;      // --data-dir DIR
+    std::string screenshotPath;     // --screenshot FILE
+    bool help = false;              // --help, -h
 };
 
 // Reads "--name value" and "--name=value". Null with a message in `error` for

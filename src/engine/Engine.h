@@ -40,9 +40,9 @@ struct EngineConfig {
 
 // How Run drives the frames.
 struct RunOptions {
-    double seconds = -1.0;       // stop after this much frame time; < 0: until Quit
-    float fixedDeltaTime = 0.0f; // > 0: fixed steps as fast as possible; else the real clock
-    int targetFrameRate = 60;    // real clock: frames per second to pace to (0: unpaced)
+    double seconds = -1.0;                  // stop after this much frame time; < 0: until Quit
+    float fixedDeltaTime = 0.0f;            // > 0: fixed steps as fast as possible; else the real clock
+    int targetFrameRate = 60;               // real clock: frames per second to pace to (0: unpaced)
     const volatile int* stopFlag = nullptr; // set (e.g. by a signal handler) to stop after the frame
 };
 
@@ -188,7 +188,7 @@ private:
     std::vector<PendingStart> starts_;
     std::vector<PendingStart> startsScratch_;
     bool updaterCleanup_ = false;
-    std::vector<Object*> doomed_;      // marked destroyed, in order
+    std::vector<Object*> doomed_; // marked destroyed, in order
     std::vector<Object*> doomedScratch_;
     uint64_t nextSequence_ = 1;
 

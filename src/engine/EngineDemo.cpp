@@ -240,10 +240,11 @@ void EngineDemo::Build(Scene&) {
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 4;
     grid->childAlignment = TextAnchor::UpperCenter;
-    const char* cells[] = {"bananas_symbol", "cocos_symbol", "stone_symbol", "salt_symbol", "copper_symbol",
-                           "water_rose_symbol", "sea_shell_symbol", "lava_symbol", "box2_front", "GemsS",
-                           "stone_brick_symbol", "lava_lamp_symbol", "copper_wire_symbol", "salt_black_symbol",
-                           "sea_horn_symbol", "cocos_oil_symbol"};
+    const char* cells[] = {
+        "bananas_symbol",     "cocos_symbol",     "stone_symbol",       "salt_symbol",       "copper_symbol",
+        "water_rose_symbol",  "sea_shell_symbol", "lava_symbol",        "box2_front",        "GemsS",
+        "stone_brick_symbol", "lava_lamp_symbol", "copper_wire_symbol", "salt_black_symbol", "sea_horn_symbol",
+        "cocos_oil_symbol"};
     for (const char* name : cells) {
         RectTransform* cell = UiObject(name, content->transform());
         auto* img = cell->gameObject()->AddComponent<Image>();

@@ -31,7 +31,9 @@ namespace {
 } // namespace
 
 engine::DateTime PlayFabUserData::LastUserDataUpdatedDate() { return GameData::Data().PlayFabSyncTimeStamp; }
-void PlayFabUserData::SetLastUserDataUpdatedDate(engine::DateTime value) { GameData::Data().PlayFabSyncTimeStamp = value; }
+void PlayFabUserData::SetLastUserDataUpdatedDate(engine::DateTime value) {
+    GameData::Data().PlayFabSyncTimeStamp = value;
+}
 
 void PlayFabUserData::UpdateUserData(bool) {
     if (!PlayFabLogin::LoggedIn) return;

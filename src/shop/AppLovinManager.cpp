@@ -20,7 +20,9 @@ bool AppLovinManager::IsRewardedAdReady() { return false; }
 void AppLovinManager::Start() {
     if (!initializeOnStart) return;
     SDKInitialized = true;
-    if (engine::Platform::Current().kind() != engine::PlatformKind::Android || SaveGameManager::PlayerPrefs::HasGDPRConsent()) GDPRHandled = true;
+    if (engine::Platform::Current().kind() != engine::PlatformKind::Android ||
+        SaveGameManager::PlayerPrefs::HasGDPRConsent())
+        GDPRHandled = true;
 }
 
 void AppLovinManager::AndroidConsentHandled() {

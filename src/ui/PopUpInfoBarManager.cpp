@@ -81,7 +81,7 @@ constexpr const char* kTexts[] = {
 constexpr int kMessageCount = static_cast<int>(std::size(kTexts));
 static_assert(kMessageCount == 45);
 
-constexpr int kDayStartMinutes = 420;  // 07:00
+constexpr int kDayStartMinutes = 420;    // 07:00
 constexpr int kNightStartMinutes = 1380; // 23:00
 } // namespace
 

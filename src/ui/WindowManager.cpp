@@ -159,7 +159,9 @@ void WindowManager::WindowClosed(WindowBase* window) {
     const auto it = std::find_if(openWindows_.begin(), openWindows_.end(),
                                  [window](const engine::Ref<WindowBase>& w) { return w.get() == window; });
     if (it != openWindows_.end()) openWindows_.erase(it);
-    else LogHelper::LogError("Closing a Window even though it is not supposed to be open! --> You have a Bug somewhere!");
+    else
+        LogHelper::LogError(
+            "Closing a Window even though it is not supposed to be open! --> You have a Bug somewhere!");
     OnWindowClosedEvent.Raise(window);
 }
 

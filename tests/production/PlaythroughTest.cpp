@@ -118,8 +118,10 @@ protected:
         for (const auto& [dock, ref] : Registry().factoryHandlers()) {
             FactoryHandler* factory = ref.get();
             if (!StationOpen(StationType::Factory, dock, 0)) continue;
-            if (factory->CanStageUp()) slots.push_back({factory->UnlockCost(), [factory] { factory->UnlockNextStage(); }});
-            if (factory->Data()->Unlocked()) levels.push_back({factory->NextCost(), [factory] { factory->LevelUp(1); }});
+            if (factory->CanStageUp())
+                slots.push_back({factory->UnlockCost(), [factory] { factory->UnlockNextStage(); }});
+            if (factory->Data()->Unlocked())
+                levels.push_back({factory->NextCost(), [factory] { factory->LevelUp(1); }});
         }
         ExportHandler* exporter = Registry().GetExportHandler();
         if (!GameData::Export().AutoPurchased) managers.push_back([exporter] { exporter->UnlockManager(); });
@@ -267,8 +269,8 @@ TEST_F(PlaythroughTest, WorldOneByTapsEndsAsRecorded) {
     std::stringstream expected;
     expected << in.rdbuf();
     EXPECT_EQ(actual, expected.str())
-        << "The economy of world 1 changed: this playthrough no longer ends as recorded in "
-        << GoldenFile.string() << ".\nIf the change is intended, rewrite the file with\n  " << UpdateSwitch
+        << "The economy of world 1 changed: this playthrough no longer ends as recorded in " << GoldenFile.string()
+        << ".\nIf the change is intended, rewrite the file with\n  " << UpdateSwitch
         << "=1 build/dev/tests/vellora_game_tests --gtest_filter=PlaythroughTest.*\nand commit it with the change.";
 }
 

@@ -134,8 +134,8 @@ TEST_F(StationWidgetsTest, BadgeArcsAreClampedProgress) {
     struct Case {
         float in, out;
     };
-    for (const Case& c : {Case{0.25f, 0.25f}, Case{1.5f, 1.0f}, Case{-0.1f, 0.0f}, Case{std::nanf(""), 0.0f},
-                          Case{INFINITY, 1.0f}}) {
+    for (const Case& c :
+         {Case{0.25f, 0.25f}, Case{1.5f, 1.0f}, Case{-0.1f, 0.0f}, Case{std::nanf(""), 0.0f}, Case{INFINITY, 1.0f}}) {
         badge->SetRadialFiller1(c.in);
         badge->SetRadialFiller2(c.in);
         badge->SetRadialFiller3(c.in);

@@ -27,7 +27,8 @@ protected:
     bool StepToWorld(int maxFrames = 64 * 60) {
         if (!StepUntil([] { return InitGame::instance && InitGame::instance->MainSceneLoaded; }, maxFrames))
             return false;
-        if (WelcomeBackWindow::instance && WelcomeBackWindow::instance->IsOpen()) WelcomeBackWindow::instance->BaseClose();
+        if (WelcomeBackWindow::instance && WelcomeBackWindow::instance->IsOpen())
+            WelcomeBackWindow::instance->BaseClose();
         return true;
     }
 };

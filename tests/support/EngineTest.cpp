@@ -187,6 +187,8 @@ Vec2 EngineTest::WorldToScreen(Vec3 world) const {
     return cam ? cam->WorldToScreenPoint(world).xy() : world.xy();
 }
 
-GameObject* EngineTest::Create(std::string name, Transform* parent) { return GameObject::Create(std::move(name), parent); }
+GameObject* EngineTest::Create(std::string name, Transform* parent) {
+    return GameObject::Create(std::move(name), parent);
+}
 
 } // namespace vellora::test

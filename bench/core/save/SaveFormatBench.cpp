@@ -193,7 +193,8 @@ double ReadAll(const Json& root) {
                 for (const auto& [k3, v] : station.items()) {
                     if (v.is_object()) {
                         for (const auto& [k4, ship] : v.items())
-                            for (const auto& [k5, field] : ship.items()) sum += SaveJsonReader::ToDouble(field).value_or(0);
+                            for (const auto& [k5, field] : ship.items())
+                                sum += SaveJsonReader::ToDouble(field).value_or(0);
                     } else if (v.is_boolean()) {
                         sum += SaveJsonReader::ToBool(v).value_or(false);
                     } else {

@@ -58,9 +58,10 @@ struct Scene {
         c->orthographicSize = 9.6f; // a sprite pixel is a screen pixel
         c->backgroundColor = Color::FromBytes(40, 90, 140);
 
-        const char* names[] = {"bananas_symbol", "cocos_milk_symbol", "box_banana_front", "box_stone_iso",
-                               "button_green",   "GemsS",             "island_level_1",   "dock1_way_1",
-                               "Motor_iso",      "light_glow",        "salt_symbol",      "box_copper_front"};
+        const char* names[] = {"bananas_symbol", "cocos_milk_symbol", "box_banana_front",
+                               "box_stone_iso",  "button_green",      "GemsS",
+                               "island_level_1", "dock1_way_1",       "Motor_iso",
+                               "light_glow",     "salt_symbol",       "box_copper_front"};
         Random random(7);
         for (int i = 0; i < kSprites; ++i) {
             const Sprite* s = Sprite::Get(names[random.NextBelow(std::size(names))]);
@@ -79,7 +80,8 @@ struct Scene {
             rt->SetAnchors({0, 0}, {0, 0});
             rt->SetPivot({0, 0});
             rt->SetSizeDelta({300, 110});
-            rt->SetAnchoredPosition({static_cast<float>(random.Range(0, 760)), static_cast<float>(random.Range(0, 1800))});
+            rt->SetAnchoredPosition(
+                {static_cast<float>(random.Range(0, 760)), static_cast<float>(random.Range(0, 1800))});
             auto* t = rt->gameObject()->AddComponent<Text>();
             t->text = "Level <color=green>" + std::to_string(10 + i) + "</color>\n<color=#FFD700>" +
                       std::to_string(1000 * i + 37) + "</color> coins";
@@ -94,15 +96,17 @@ struct Scene {
         for (const DrawCommand& cmd : backend->lastList().commands) {
             if (cmd.kind == DrawCommand::Kind::Sprite && cmd.sprite) {
                 const SdlSprite* s = backend->textures().Get(cmd.sprite->name(), cmd.sprite->style());
-                raw.push_back({s->texture, {static_cast<int>(std::lround(cmd.x)), static_cast<int>(std::lround(cmd.y)),
-                                            static_cast<int>(cmd.width), static_cast<int>(cmd.height)}});
+                raw.push_back({s->texture,
+                               {static_cast<int>(std::lround(cmd.x)), static_cast<int>(std::lround(cmd.y)),
+                                static_cast<int>(cmd.width), static_cast<int>(cmd.height)}});
             } else if (cmd.kind == DrawCommand::Kind::Text && cmd.layout) {
                 for (const auto& seg : cmd.layout->segments) {
                     if (seg.text.find_first_not_of(' ') == std::string::npos) continue;
                     SDL_Surface* surf = TTF_RenderUTF8_Blended(font, seg.text.c_str(), {255, 255, 255, 255});
                     SDL_Texture* t = SDL_CreateTextureFromSurface(r, surf);
                     SDL_SetTextureColorMod(t, seg.style.color.r, seg.style.color.g, seg.style.color.b);
-                    raw.push_back({t, {static_cast<int>(cmd.x + seg.x), static_cast<int>(cmd.y + seg.y), surf->w, surf->h}});
+                    raw.push_back(
+                        {t, {static_cast<int>(cmd.x + seg.x), static_cast<int>(cmd.y + seg.y), surf->w, surf->h}});
                     rawText.push_back(t);
                     SDL_FreeSurface(surf);
                 }
@@ -120,7 +124,6 @@ struct Scene {
     std::vector<RawCopy> raw;
     std::vector<SDL_Texture*> rawText;
 };
-
 
 void BM_EngineRenderBackend(benchmark::State& state) {
     Scene s;

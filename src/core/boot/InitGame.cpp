@@ -47,9 +47,7 @@ constexpr double NewSessionSeconds = 30.0;
 
 // The time away as the idle process measures it: since the current world was
 // last saved.
-double SecondsSinceSave() {
-    return (engine::WallClock::Current().UtcNow() - GameData::SaveTimeStamp()).TotalSeconds();
-}
+double SecondsSinceSave() { return (engine::WallClock::Current().UtcNow() - GameData::SaveTimeStamp()).TotalSeconds(); }
 } // namespace
 
 void InitGame::Awake() {

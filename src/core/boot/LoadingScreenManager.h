@@ -18,19 +18,18 @@ public:
     static bool ReachedThreshold();
 
     // Milestones: each raises the target to its value unless it is higher already.
-    static void ReportBalancingLoaded();     // 10
-    static void ReportUserDataLoaded();      // 20
-    static void ReportGamePlatformInit();    // 30
-    static void ReportPlayFabLogin();        // 40
-    static void ReportPlayFabDataCompare();  // 50
-    static void ReportOfflineRescue();       // 50
+    static void ReportBalancingLoaded();    // 10
+    static void ReportUserDataLoaded();     // 20
+    static void ReportGamePlatformInit();   // 30
+    static void ReportPlayFabLogin();       // 40
+    static void ReportPlayFabDataCompare(); // 50
+    static void ReportOfflineRescue();      // 50
     // 50 + ceil(progressRaw * 15) for a load progress of 0..1.
     static void ReportSceneLoadProgress(float progressRaw);
-    static void ReportScenePreLoadPart1();   // 66
-    static void ReportScenePreLoadPart2();   // 91
+    static void ReportScenePreLoadPart1(); // 66
+    static void ReportScenePreLoadPart2(); // 91
     // Exactly 100.
     static void ReportSceneLoaded();
-
 };
 
 } // namespace vellora

@@ -10,7 +10,8 @@ namespace vellora {
 void LoadingScreenUI::Update() {
     const float shown = LoadingScreenManager::CurrentLoadingPercentage();
     const float factor = std::min(1.0f, speed * engine::Time::deltaTime());
-    LoadingScreenManager::SetCurrentLoadingPercentage(shown + (LoadingScreenManager::NextLoadingPercentage() - shown) * factor);
+    LoadingScreenManager::SetCurrentLoadingPercentage(shown +
+                                                      (LoadingScreenManager::NextLoadingPercentage() - shown) * factor);
 }
 
 } // namespace vellora

@@ -47,8 +47,7 @@ engine::GameObject* WorldBuilderObject() {
 
 // The registry a world object is spawned into; without one nothing is spawned.
 WorldObjects* Registry(std::string_view what) {
-    if (!WorldObjects::instance)
-        LogHelper::LogError("No world registry: " + std::string(what) + " is not spawned.");
+    if (!WorldObjects::instance) LogHelper::LogError("No world registry: " + std::string(what) + " is not spawned.");
     return WorldObjects::instance.get();
 }
 
@@ -85,8 +84,9 @@ std::optional<PrefabLoader::Prefab> PrefabLoader::GetPrefabByName(std::string_vi
 engine::GameObject* PrefabLoader::InstantiatePrefab(const Prefab& prefab, engine::GameObject* parentPanel,
                                                     engine::Vec3 position, bool returnObject,
                                                     std::string_view objectName) const {
-    engine::GameObject* copy = engine::Resources::Instantiate(
-        prefab.name, position, parentPanel ? parentPanel->transform() : nullptr, transform()->rotationZ());
+    engine::GameObject* copy =
+        engine::Resources::Instantiate(prefab.name, position, parentPanel ? parentPanel->transform() : nullptr,
+                                       transform()->rotationZ());
     if (copy && !objectName.empty()) copy->SetName(std::string(objectName));
     return returnObject ? copy : nullptr;
 }
@@ -143,9 +143,8 @@ engine::GameObject* PrefabLoader::SpawnExportShip(int worldID, int visualLevel, 
 }
 
 engine::GameObject* PrefabLoader::SpawnExport(int worldID, bool returnObject) const {
-    engine::GameObject* go =
-        SpawnInWorld(ExportCatalog::GetExportPrefabName(worldID), &WorldObjects::exportPanel,
-                     AtMarker([](const WorldBackgroundUI& b) { return b.GetExportPosition(); }));
+    engine::GameObject* go = SpawnInWorld(ExportCatalog::GetExportPrefabName(worldID), &WorldObjects::exportPanel,
+                                          AtMarker([](const WorldBackgroundUI& b) { return b.GetExportPosition(); }));
     return returnObject ? go : nullptr;
 }
 

@@ -46,9 +46,8 @@ public:
     // A copy of the template at `position` within `parentPanel` (the scene
     // root without one), named `objectName` when one is given (else the
     // engine's copy name). The copy is returned only with returnObject.
-    engine::GameObject* InstantiatePrefab(const Prefab& prefab, engine::GameObject* parentPanel,
-                                          engine::Vec3 position, bool returnObject,
-                                          std::string_view objectName = {}) const;
+    engine::GameObject* InstantiatePrefab(const Prefab& prefab, engine::GameObject* parentPanel, engine::Vec3 position,
+                                          bool returnObject, std::string_view objectName = {}) const;
     // The same by template name, named after the template, at local scale
     // (scale, scale, scale); nothing when there is no template.
     engine::GameObject* InstantiatePrefabByName(std::string_view name, engine::Vec3 position,

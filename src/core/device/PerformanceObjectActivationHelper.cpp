@@ -9,12 +9,13 @@ namespace vellora {
 void PerformanceObjectActivationHelper::OnEnable() {
     if (subscribed_) return;
     subscribed_ = true;
-    PlatformHelper::Performance::OnGraphicsSettingsChangedEvent.Add(this, &PerformanceObjectActivationHelper::UpdateState);
+    PlatformHelper::Performance::OnGraphicsSettingsChangedEvent.Add(this,
+                                                                    &PerformanceObjectActivationHelper::UpdateState);
 }
 
 void PerformanceObjectActivationHelper::OnDestroy() {
     PlatformHelper::Performance::OnGraphicsSettingsChangedEvent.Remove(this,
-                                                                        &PerformanceObjectActivationHelper::UpdateState);
+                                                                       &PerformanceObjectActivationHelper::UpdateState);
 }
 
 void PerformanceObjectActivationHelper::UpdateState() {

@@ -43,7 +43,8 @@ std::optional<int> PlatformHelper::ApiLevel(const std::string& operatingSystem) 
     if (i < digits.size() && (digits[i] == '+' || digits[i] == '-')) negative = digits[i++] == '-';
     int value = 0;
     int count = 0;
-    for (; i < digits.size() && digits[i] >= '0' && digits[i] <= '9'; ++i, ++count) value = value * 10 + (digits[i] - '0');
+    for (; i < digits.size() && digits[i] >= '0' && digits[i] <= '9'; ++i, ++count)
+        value = value * 10 + (digits[i] - '0');
     while (i < digits.size() && digits[i] == ' ') ++i;
     if (count == 0 || i != digits.size()) return std::nullopt;
     return negative ? -value : value;

@@ -84,10 +84,8 @@ void OpenWindow(bool loadingWorld, WelcomeBackWindow::Layout layout) {
         return;
     }
     LogHelper::LogWarning("Welcome back window not available. Idle income handed out without it.");
-    if (IsInitial(layout.first))
-        IdleCashManager::ReportInitWorldClose();
-    else
-        IdleCashManager::AddIdleCash(false);
+    if (IsInitial(layout.first)) IdleCashManager::ReportInitWorldClose();
+    else IdleCashManager::AddIdleCash(false);
 }
 
 // The first matching layout: the two initial ones at a world load only, then
@@ -217,10 +215,8 @@ void IdleCashManager::StartIdleProcess(bool loadingWorld) {
         OpenWindow(true, ChooseLayout(true));
         return;
     }
-    if (idleS > 60.0 && !AppLovinManager::AdPlaying)
-        OpenWindow(false, ChooseLayout(false));
-    else
-        AddIdleCash(AppLovinManager::AdPlaying);
+    if (idleS > 60.0 && !AppLovinManager::AdPlaying) OpenWindow(false, ChooseLayout(false));
+    else AddIdleCash(AppLovinManager::AdPlaying);
     if (idleS > 5.0) NotificationManager::ClearNotificationsExternal();
     ServerTimeManager::ProcessSoftIdle(static_cast<float>(idleS));
 }

@@ -194,12 +194,45 @@ engine::Routine CrossFade(engine::Ref<engine::AudioSource> from, engine::Ref<eng
 std::string_view AudioManager::TypeName(Type type) {
     // By value, 0 to 38.
     static constexpr std::string_view names[] = {
-        "Click", "Pop", "Tab", "ToggleSwitch", "PopUpInfo", "WindowOpen", "WindowClose", "ScreenTransition",
-        "MapOpen", "Swoosh", "BoxDrop", "BoxOpen", "BoxItem", "ItemPurchase", "ItemClaim", "QuestDone",
-        "CoinsAdded", "PremiumCurrencyAdded", "BadgeAdded", "WelcomeBack", "AdReward", "Automated",
-        "StationUpgrade", "StationUnlock", "BattleHit", "BattleWin", "BattleLose", "FactoryExpand", "MonumentStart",
-        "Drone", "OrderAccept", "OrderReject", "ChampionSelect", "ChampionDeselect", "ChampionEvolve",
-        "ChampionUpgrade", "Day1Music", "Night1Music", "Battle1Music",
+        "Click",
+        "Pop",
+        "Tab",
+        "ToggleSwitch",
+        "PopUpInfo",
+        "WindowOpen",
+        "WindowClose",
+        "ScreenTransition",
+        "MapOpen",
+        "Swoosh",
+        "BoxDrop",
+        "BoxOpen",
+        "BoxItem",
+        "ItemPurchase",
+        "ItemClaim",
+        "QuestDone",
+        "CoinsAdded",
+        "PremiumCurrencyAdded",
+        "BadgeAdded",
+        "WelcomeBack",
+        "AdReward",
+        "Automated",
+        "StationUpgrade",
+        "StationUnlock",
+        "BattleHit",
+        "BattleWin",
+        "BattleLose",
+        "FactoryExpand",
+        "MonumentStart",
+        "Drone",
+        "OrderAccept",
+        "OrderReject",
+        "ChampionSelect",
+        "ChampionDeselect",
+        "ChampionEvolve",
+        "ChampionUpgrade",
+        "Day1Music",
+        "Night1Music",
+        "Battle1Music",
     };
     const auto i = static_cast<size_t>(type);
     return i < std::size(names) ? names[i] : std::string_view{};
@@ -266,8 +299,7 @@ void AudioManager::HandleMainTheme() {
     PlacementType next = PlacementType::Day;
     if (ViewManager::instance && ViewManager::instance->currentViewMode == ViewManager::ViewMode::battle)
         next = PlacementType::Battle;
-    else if (DaylightManager::CurrentDaylight == DaylightManager::DaylightMode::Night)
-        next = PlacementType::Night;
+    else if (DaylightManager::CurrentDaylight == DaylightManager::DaylightMode::Night) next = PlacementType::Night;
     if (next == S().placement) return;
 
     const Type from = TrackForPlacement(S().placement);
@@ -279,9 +311,9 @@ void AudioManager::HandleMainTheme() {
     CoroutineHelper::StopCoroutine(S().fade);
     const engine::Ref<engine::AudioSource>* fromSource = S().music.Find(from);
     const engine::Ref<engine::AudioSource>* toSource = S().music.Find(to);
-    S().fade = CoroutineHelper::StartCoroutine(CrossFade(fromSource ? *fromSource : nullptr,
-                                                         toSource ? *toSource : nullptr, MusicVolume(from),
-                                                         MusicVolume(to)));
+    S().fade =
+        CoroutineHelper::StartCoroutine(CrossFade(fromSource ? *fromSource : nullptr, toSource ? *toSource : nullptr,
+                                                  MusicVolume(from), MusicVolume(to)));
 }
 
 } // namespace vellora

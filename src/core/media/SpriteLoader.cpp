@@ -49,15 +49,14 @@ void LoadSprites() {
     if (!s.missing && PlatformHelper::IsDesktop()) LogHelper::LogError("Fallback sprite could not be loaded!");
 
     s.atlasesGeneral.clear();
-    for (std::string_view atlas : {SpriteManifests::UIbasic, SpriteManifests::Character,
-                                   SpriteManifests::TutorialCharacters})
+    for (std::string_view atlas :
+         {SpriteManifests::UIbasic, SpriteManifests::Character, SpriteManifests::TutorialCharacters})
         if (m.HasGroup(atlas)) s.atlasesGeneral.emplace_back(atlas);
     s.characterLoaded = m.HasGroup(SpriteManifests::Character);
 
     for (std::string_view sheet : SpriteLoader::maps) {
         if (!m.HasGroup(sheet)) continue;
-        for (const auto& entry : m.Entries(sheet))
-            s.sprites->try_emplace(entry.name, FromGroup(sheet, entry.name));
+        for (const auto& entry : m.Entries(sheet)) s.sprites->try_emplace(entry.name, FromGroup(sheet, entry.name));
     }
 }
 

@@ -109,6 +109,4 @@ bool DataLoader::SaveToDirectory(const std::filesystem::path& saveDir, SaveFileP
     return true;
 }
 
-
-
 } // namespace vellora

@@ -62,7 +62,8 @@ bool ReadDecimal(const Json& o, std::string_view key, Decimal& target) {
     return Read(o, key, target, Reader::ToDecimal, "not a decimal number");
 }
 bool ReadDate(const Json& o, std::string_view key, engine::DateTime& target) {
-    return Read(o, key, target, [](const Json& v) { return Reader::ToDateTime(v); }, "not a date-time");
+    return Read(
+        o, key, target, [](const Json& v) { return Reader::ToDateTime(v); }, "not a date-time");
 }
 bool ReadString(const Json& o, std::string_view key, std::string& target) {
     return Read(o, key, target, Reader::ToText, "not a text");
@@ -374,7 +375,8 @@ void SaveGameManager::UpdateInventory(const Json& inventoryData, InventoryModel&
     replace("ItemsEvent", target.ItemsEvent, UpdateItems);
     replace("Champions", target.Champions, UpdateChampions);
     replace("ChampionsEvent", target.ChampionsEvent, UpdateChampions);
-    if (const Json* badges = Reader::Find(inventoryData, "RarityBadges")) UpdateRarityBadges(*badges, target.RarityBadges);
+    if (const Json* badges = Reader::Find(inventoryData, "RarityBadges"))
+        UpdateRarityBadges(*badges, target.RarityBadges);
     if (const Json* badges = Reader::Find(inventoryData, "RarityBadgesEvent"))
         UpdateRarityBadges(*badges, target.RarityBadgesEvent);
     replace("Companions", target.Companions, UpdateCompanions);
@@ -549,7 +551,8 @@ void SaveGameManager::UpdateStatistics(const Json& statisticsData, StatisticsMod
     // Kept, so the play-time report does not send the same minute again.
     ReadInt(statisticsData, "ReportedPlayMinute", target.ReportedPlayMinute);
     target.ReviewCode = ReviewCodeForStars(totalStars);
-    if (int saved = 0; ReadInt(statisticsData, "ReviewCode", saved)) target.ReviewCode = std::max(saved, target.ReviewCode);
+    if (int saved = 0; ReadInt(statisticsData, "ReviewCode", saved))
+        target.ReviewCode = std::max(saved, target.ReviewCode);
 }
 
 void SaveGameManager::UpdateExportOrder(const Json& exportOrderData) {

@@ -261,8 +261,7 @@ std::optional<int64_t> SaveJsonReader::ParseInt64(std::string_view text) {
 
 std::optional<int32_t> SaveJsonReader::ParseInt(std::string_view text) {
     const auto v = ParseInt64(text);
-    if (!v || *v < std::numeric_limits<int32_t>::min() || *v > std::numeric_limits<int32_t>::max())
-        return std::nullopt;
+    if (!v || *v < std::numeric_limits<int32_t>::min() || *v > std::numeric_limits<int32_t>::max()) return std::nullopt;
     return static_cast<int32_t>(*v);
 }
 

@@ -28,7 +28,9 @@ enum class SaveMemberKind {
 
 // Whether R is a saved record with a member walk.
 template <class R>
-concept SavedRecord = requires(R& r) { std::remove_const_t<R>::Visit(r, [](std::string_view, auto&&, SaveMemberKind) {}); };
+concept SavedRecord = requires(R& r) {
+    std::remove_const_t<R>::Visit(r, [](std::string_view, auto&&, SaveMemberKind) {});
+};
 
 // Walks a record's saved members: VisitSaved(record, visitor).
 template <SavedRecord R, class V>

@@ -58,12 +58,12 @@ int SaveText::SequenceLength(std::string_view s, size_t pos) {
         need = 1;
     } else if (InRange(c, 0xE0, 0xEF)) {
         need = 2;
-        if (c == 0xE0) lo = 0xA0;       // no overlong forms
-        else if (c == 0xED) hi = 0x9F;  // no surrogates
+        if (c == 0xE0) lo = 0xA0;      // no overlong forms
+        else if (c == 0xED) hi = 0x9F; // no surrogates
     } else if (InRange(c, 0xF0, 0xF4)) {
         need = 3;
         if (c == 0xF0) lo = 0x90;
-        else if (c == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
+        else if (c == 0xF4) hi = 0x8F; // nothing above U+10FFFF
     } else {
         return -1;
     }

@@ -15,11 +15,11 @@ constexpr float kRate = static_cast<float>(PcmClip::kSampleRate);
 // sin(2 pi t) for any t, by an odd polynomial: the same bits on every IEEE
 // platform, unlike the C library's sine.
 float Sine(float t) {
-    t -= std::floor(t);                     // 0..1
-    float x = t < 0.5f ? t : t - 1.0f;      // -0.5..0.5
-    if (x > 0.25f) x = 0.5f - x;            // fold to -0.25..0.25
+    t -= std::floor(t);                // 0..1
+    float x = t < 0.5f ? t : t - 1.0f; // -0.5..0.5
+    if (x > 0.25f) x = 0.5f - x;       // fold to -0.25..0.25
     else if (x < -0.25f) x = -0.5f - x;
-    const float a = x * 6.28318531f;        // -pi/2..pi/2
+    const float a = x * 6.28318531f; // -pi/2..pi/2
     const float a2 = a * a;
     return a * (1.0f + a2 * (-1.0f / 6 + a2 * (1.0f / 120 + a2 * (-1.0f / 5040 + a2 * (1.0f / 362880)))));
 }
@@ -76,11 +76,16 @@ MusicParams Music(std::string_view name) {
     const bool battle = HasWord(name, "battle");
     const bool minor = HasWord(name, "night");
     static constexpr std::array<std::array<int, 4>, 4> kMajor{{{0, 7, 9, 5}, {0, 5, 7, 5}, {0, 9, 5, 7}, {0, 4, 5, 7}}};
-    static constexpr std::array<std::array<int, 4>, 4> kMinor{{{0, 8, 3, 10}, {0, 5, 8, 7}, {0, 10, 8, 7}, {0, 3, 8, 5}}};
+    static constexpr std::array<std::array<int, 4>, 4> kMinor{
+        {{0, 8, 3, 10}, {0, 5, 8, 7}, {0, 10, 8, 7}, {0, 3, 8, 5}}};
     const size_t pick = Fnv1a::Mix(h, 1) % 4u;
     const float key = 196.0f * std::pow(2.0f, static_cast<float>(Fnv1a::Mix(h, 2) % 5u) / 12.0f);
-    return {static_cast<size_t>(PcmClip::kSampleRate) * (battle ? 1u : 2u), 4, minor, battle,
-            minor ? kMinor[pick] : kMajor[pick], key};
+    return {static_cast<size_t>(PcmClip::kSampleRate) * (battle ? 1u : 2u),
+            4,
+            minor,
+            battle,
+            minor ? kMinor[pick] : kMajor[pick],
+            key};
 }
 
 PcmClip MakeBlip(std::string_view name) {
@@ -193,8 +198,7 @@ float SoundSynth::ClampPitch(float pitch) {
     return std::clamp(pitch, 0.125f, 8.0f);
 }
 
-std::vector<int16_t> SoundSynth::Resample(const int16_t* samples, size_t frames, int channels, float pitch,
-                                          bool loop) {
+std::vector<int16_t> SoundSynth::Resample(const int16_t* samples, size_t frames, int channels, float pitch, bool loop) {
     if (!samples || frames == 0 || channels <= 0) return {};
     const auto ch = static_cast<size_t>(channels);
     pitch = ClampPitch(pitch);

@@ -130,8 +130,8 @@ PointerEventData EventSystem::DataOf(const Pointer& p, Vec2 delta) const {
 GameObject* EventSystem::SceneHit(Vec2 screen) const {
     const Camera* cam = Camera::main();
     if (!cam) return nullptr;
-    const Vec3 world =
-        cam->ScreenToWorld(screen, static_cast<float>(Camera::screenWidth()), static_cast<float>(Camera::screenHeight()));
+    const Vec3 world = cam->ScreenToWorld(screen, static_cast<float>(Camera::screenWidth()),
+                                          static_cast<float>(Camera::screenHeight()));
     Collider2D* c = Collider2D::TopmostAt(world.xy());
     return c ? c->gameObject() : nullptr;
 }

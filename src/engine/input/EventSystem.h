@@ -62,7 +62,7 @@ private:
 
     InputState input_;
     std::vector<Pointer> pointers_;
-    int primaryId_ = 0;       // the pointer that presses scene objects
+    int primaryId_ = 0; // the pointer that presses scene objects
     bool primaryTouch_ = false;
     bool primaryDown_ = false;
     bool hasPrimary_ = false; // its position is known

@@ -80,7 +80,8 @@ void FileKeyValueStore::Load() {
         const auto t1 = line.find('\t');
         const auto t2 = t1 == std::string::npos ? std::string::npos : line.find('\t', t1 + 1);
         std::string key, value;
-        bool ok = t2 != std::string::npos && t1 == 1 && Unescape(std::string_view(line).substr(t1 + 1, t2 - t1 - 1), key) &&
+        bool ok = t2 != std::string::npos && t1 == 1 &&
+                  Unescape(std::string_view(line).substr(t1 + 1, t2 - t1 - 1), key) &&
                   Unescape(std::string_view(line).substr(t2 + 1), value) && !key.empty();
         if (ok && line[0] == 'i') {
             int v = 0;
@@ -103,7 +104,8 @@ bool FileKeyValueStore::Flush() {
     std::string text = Header;
     text += '\n';
     for (const auto& [key, value] : values_) {
-        if (std::holds_alternative<int>(value)) text += "i\t" + Escape(key) + "\t" + std::to_string(std::get<int>(value));
+        if (std::holds_alternative<int>(value))
+            text += "i\t" + Escape(key) + "\t" + std::to_string(std::get<int>(value));
         else text += "s\t" + Escape(key) + "\t" + Escape(std::get<std::string>(value));
         text += '\n';
     }

@@ -8,14 +8,14 @@ enum class PlatformKind { Desktop = 0, Android = 1, IPhone = 2 };
 // What the device tells about itself.
 struct PlatformInfo {
     PlatformKind kind = PlatformKind::Desktop;
-    std::string operatingSystem;   // e.g. "Linux 6.1.0-18-amd64" or "Android OS 13 / API-33 (...)"
+    std::string operatingSystem; // e.g. "Linux 6.1.0-18-amd64" or "Android OS 13 / API-33 (...)"
     int systemMemoryMB = 0;
     std::string deviceModel;
-    std::string deviceId;          // a stable id of this device
+    std::string deviceId; // a stable id of this device
     std::string appVersion;
-    int screenWidth = 1080;        // pixels
+    int screenWidth = 1080; // pixels
     int screenHeight = 1920;
-    std::string dataDirectory;     // per-app data directory, no trailing slash
+    std::string dataDirectory; // per-app data directory, no trailing slash
 };
 
 // Device information and services: kind, OS, memory, model, version, screen,

@@ -7,9 +7,9 @@ namespace vellora::engine {
 // events itself and hands the pointer events to the input handler.
 struct PlatformEvent {
     enum class Type {
-        Quit,        // window closed or the OS asked to quit
-        Pause,       // app sent to the background
-        Resume,      // app back in the foreground
+        Quit,   // window closed or the OS asked to quit
+        Pause,  // app sent to the background
+        Resume, // app back in the foreground
         FocusGained,
         FocusLost,
         Resize,      // x, y: new size in pixels
@@ -17,7 +17,7 @@ struct PlatformEvent {
         PointerMove,
         PointerUp,
         PointerCancel,
-        Wheel,       // value: wheel steps, positive away from the user
+        Wheel, // value: wheel steps, positive away from the user
     };
     Type type = Type::Quit;
     float x = 0.0f;

@@ -365,13 +365,14 @@ void DrawListBuilder::Build(Engine& engine, int width, int height, DrawList& out
         multiply.color = {255, 255, 255, 255};
         out.commands.push_back(multiply);
 
-        const float ppu = cam->orthographicSize > 0.0f ? static_cast<float>(height_) / (2.0f * cam->orthographicSize) : 0.0f;
+        const float ppu =
+            cam->orthographicSize > 0.0f ? static_cast<float>(height_) / (2.0f * cam->orthographicSize) : 0.0f;
         for (const Light2D* l : ComponentRegistry<Light2D>::All()) {
             if (l->type != Light2D::Type::Point || !l->isActiveAndEnabled()) continue;
             const float i = std::isfinite(l->intensity) ? std::max(0.0f, l->intensity) : 0.0f;
             const float d = 2.0f * l->pointLightOuterRadius * ppu;
-            const Vec2 s = cam->WorldToScreen(l->transform()->position(), static_cast<float>(width_),
-                                              static_cast<float>(height_));
+            const Vec2 s =
+                cam->WorldToScreen(l->transform()->position(), static_cast<float>(width_), static_cast<float>(height_));
             const Vec2 p{s.x, static_cast<float>(height_) - s.y};
             if (!(d > 0.0f) || i <= 0.0f || OffTarget(p.x, p.y, d, d, width_, height_)) continue;
             DrawCommand c;

@@ -78,7 +78,9 @@ void ParticleSystem::EmitBursts(float from, float to, bool includeFrom) {
         if ((includeFrom ? b.time >= from : b.time > from) && b.time <= to) Emit(b.count);
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime() * (std::isfinite(simulationSpeed) ? simulationSpeed : 1.0f)); }
+void ParticleSystem::Update() {
+    Simulate(Time::deltaTime() * (std::isfinite(simulationSpeed) ? simulationSpeed : 1.0f));
+}
 
 void ParticleSystem::Simulate(float dt) {
     if (!(dt > 0.0f)) return;

@@ -29,14 +29,14 @@ public:
     static constexpr int kMaxParticles = 1000;
 
     struct Particle {
-        Vec3 position;               // emitter-local (Local space) or world
-        Vec3 velocity;               // units per second, same space
+        Vec3 position; // emitter-local (Local space) or world
+        Vec3 velocity; // units per second, same space
         float startLifetime = 1.0f;
         float remainingLifetime = 1.0f; // written back at or below 0: removed
-        float startSize = 0.2f;      // world units
-        float rotation = 0.0f;       // degrees
+        float startSize = 0.2f;         // world units
+        float rotation = 0.0f;          // degrees
         Color startColor = Color::white();
-        uint32_t randomSeed = 0;     // picks the sprite of the sheet
+        uint32_t randomSeed = 0; // picks the sprite of the sheet
     };
     struct Burst {
         float time = 0.0f;

@@ -91,10 +91,17 @@ Rgba8 NameColor(std::string_view name, bool honourColourWords) {
             Rgba8 color;
         };
         static constexpr std::array<Word, 11> kWords{{
-            {"green", {76, 175, 80, 255}},   {"red", {220, 64, 52, 255}},     {"blue", {52, 120, 220, 255}},
-            {"yellow", {240, 196, 40, 255}}, {"orange", {245, 140, 30, 255}}, {"purple", {150, 80, 200, 255}},
-            {"grey", {140, 140, 140, 255}},  {"gray", {140, 140, 140, 255}},  {"white", {235, 235, 235, 255}},
-            {"black", {50, 50, 50, 255}},    {"pink", {240, 120, 170, 255}},
+            {"green", {76, 175, 80, 255}},
+            {"red", {220, 64, 52, 255}},
+            {"blue", {52, 120, 220, 255}},
+            {"yellow", {240, 196, 40, 255}},
+            {"orange", {245, 140, 30, 255}},
+            {"purple", {150, 80, 200, 255}},
+            {"grey", {140, 140, 140, 255}},
+            {"gray", {140, 140, 140, 255}},
+            {"white", {235, 235, 235, 255}},
+            {"black", {50, 50, 50, 255}},
+            {"pink", {240, 120, 170, 255}},
         }};
         const std::vector<std::string> words = Words(name);
         for (const Word& w : kWords)
@@ -119,8 +126,7 @@ void Fill(RgbaImage& img, Inside inside, Paint color) {
         for (int px = 0; px < img.width; ++px) {
             int hits = 0;
             for (int sy = 0; sy < 4; ++sy)
-                for (int sx = 0; sx < 4; ++sx)
-                    hits += inside(px + (sx + 0.5f) / 4.0f, py + (sy + 0.5f) / 4.0f) ? 1 : 0;
+                for (int sx = 0; sx < 4; ++sx) hits += inside(px + (sx + 0.5f) / 4.0f, py + (sy + 0.5f) / 4.0f) ? 1 : 0;
             if (hits > 0) img.Blend(px, py, color(px + 0.5f, py + 0.5f), hits / 16.0f);
         }
     }
@@ -234,9 +240,15 @@ RgbaImage MakeBox(std::string_view name, int s) {
         Fill(img, Polygon({at(mid.x, mid.y), at(right.x, right.y), at(rightLow.x, rightLow.y), at(low.x, low.y)}),
              Darken(base, 0.25f));
         const float w = s * 0.018f;
-        for (auto [a, b] : std::array<std::pair<Point, Point>, 9>{{{top, right}, {right, mid}, {mid, left},
-                                                                   {left, top}, {left, leftLow}, {leftLow, low},
-                                                                   {low, rightLow}, {rightLow, right}, {mid, low}}})
+        for (auto [a, b] : std::array<std::pair<Point, Point>, 9>{{{top, right},
+                                                                   {right, mid},
+                                                                   {mid, left},
+                                                                   {left, top},
+                                                                   {left, leftLow},
+                                                                   {leftLow, low},
+                                                                   {low, rightLow},
+                                                                   {rightLow, right},
+                                                                   {mid, low}}})
             Fill(img, Capsule(a.x * s, a.y * s, b.x * s, b.y * s, w), edge);
         return img;
     }
@@ -416,7 +428,8 @@ RgbaImage MakeCharacterPart(std::string_view name) {
         Fill(img, Capsule(18, 38, 30, 35, 4.0f), hair);
         Fill(img, Capsule(34, 35, 46, 38, 4.0f), hair);
     } else if (has("beard")) {
-        Fill(img, [&](float x, float y) { return y > 30 && Ellipse(32, 32, 24, 26)(x, y); }, hair);
+        Fill(
+            img, [&](float x, float y) { return y > 30 && Ellipse(32, 32, 24, 26)(x, y); }, hair);
     } else if (has("mask")) {
         Fill(img, RoundRect(12, 24, 52, 40, 6), Darken(cloth, 0.2f));
     } else if (has("bag") || has("backpack")) {
@@ -434,7 +447,8 @@ RgbaImage MakeCharacterPart(std::string_view name) {
         Fill(img, Capsule(32, 8 + r / 2, 32, 56 - r / 2, r), leg ? Darken(cloth, 0.25f) : cloth);
     } else {
         // Hair styles ("PushedBack", "Mohawk" ...) and anything else of the rig.
-        Fill(img, [](float x, float y) { return y < 40 && Ellipse(32, 36, 28, 28)(x, y); }, hair);
+        Fill(
+            img, [](float x, float y) { return y < 40 && Ellipse(32, 36, 28, 28)(x, y); }, hair);
     }
     return img;
 }

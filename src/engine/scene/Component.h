@@ -101,16 +101,16 @@ private:
     friend class RoutineScheduler;
 
     GameObject* gameObject_ = nullptr;
-    uint64_t sequence_ = 0;          // creation order
+    uint64_t sequence_ = 0; // creation order
     bool enabled_ = true;
-    bool awake_ = false;             // Awake has run
-    bool enableCalled_ = false;      // OnEnable ran and OnDisable not since
+    bool awake_ = false;        // Awake has run
+    bool enableCalled_ = false; // OnEnable ran and OnDisable not since
     bool started_ = false;
     bool startQueued_ = false;
-    bool noUpdate_ = false;          // base Update ran: not overridden
+    bool noUpdate_ = false; // base Update ran: not overridden
     bool noLateUpdate_ = false;
-    bool dying_ = false;             // Destroy was called on it or its object
-    bool destroyCalled_ = false;     // OnDestroy ran
+    bool dying_ = false;         // Destroy was called on it or its object
+    bool destroyCalled_ = false; // OnDestroy ran
     std::vector<RoutineHandle> routines_;
 };
 

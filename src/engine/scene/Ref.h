@@ -16,7 +16,7 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {} // NOLINT
+    Ref(std::nullptr_t) {}  // NOLINT
     Ref(T* p) { Reset(p); } // NOLINT: as easy as assigning a pointer
     Ref(const Ref& o) : ptr_(o.ptr_), anchor_(o.anchor_) {
         if (anchor_) anchor_->Retain();

@@ -26,7 +26,9 @@ void Resources::UnloadUnusedAssets() {
 
 void Resources::AddUnloadHook(UnloadHook hook) { UnloadHooks().push_back(std::move(hook)); }
 
-void Resources::RegisterTemplate(std::string name, Builder builder) { Templates()[std::move(name)] = std::move(builder); }
+void Resources::RegisterTemplate(std::string name, Builder builder) {
+    Templates()[std::move(name)] = std::move(builder);
+}
 
 bool Resources::HasTemplate(std::string_view name) { return Templates().count(std::string(name)) != 0; }
 

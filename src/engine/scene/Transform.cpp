@@ -15,10 +15,26 @@ namespace {
 void SinCos(float degrees, float& s, float& c) {
     const float r = std::fmod(degrees, 360.0f);
     const float q = r < 0 ? r + 360.0f : r;
-    if (q == 0.0f) { s = 0.0f; c = 1.0f; return; }
-    if (q == 90.0f) { s = 1.0f; c = 0.0f; return; }
-    if (q == 180.0f) { s = 0.0f; c = -1.0f; return; }
-    if (q == 270.0f) { s = -1.0f; c = 0.0f; return; }
+    if (q == 0.0f) {
+        s = 0.0f;
+        c = 1.0f;
+        return;
+    }
+    if (q == 90.0f) {
+        s = 1.0f;
+        c = 0.0f;
+        return;
+    }
+    if (q == 180.0f) {
+        s = 0.0f;
+        c = -1.0f;
+        return;
+    }
+    if (q == 270.0f) {
+        s = -1.0f;
+        c = 0.0f;
+        return;
+    }
     const double rad = static_cast<double>(degrees) * 3.14159265358979323846 / 180.0;
     s = static_cast<float>(std::sin(rad));
     c = static_cast<float>(std::cos(rad));
@@ -94,9 +110,7 @@ void Transform::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->Invers
 
 float Transform::rotationZ() const { return world().rotation; }
 
-void Transform::SetRotationZ(float degrees) {
-    SetLocalRotationZ(parent_ ? degrees - parent_->rotationZ() : degrees);
-}
+void Transform::SetRotationZ(float degrees) { SetLocalRotationZ(parent_ ? degrees - parent_->rotationZ() : degrees); }
 
 Vec3 Transform::lossyScale() const {
     const World& w = world();
@@ -105,8 +119,7 @@ Vec3 Transform::lossyScale() const {
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
     const World& w = world();
-    return {w.m00 * local.x + w.m01 * local.y + w.tx, w.m10 * local.x + w.m11 * local.y + w.ty,
-            w.sz * local.z + w.tz};
+    return {w.m00 * local.x + w.m01 * local.y + w.tx, w.m10 * local.x + w.m11 * local.y + w.ty, w.sz * local.z + w.tz};
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 p) const {
@@ -212,8 +225,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         return;
     }
     if (parent && !parent->gameObject_->IsAlive()) {
-        Log::Warning("Cannot parent '" + go->name() + "' under the destroyed object '" +
-                     parent->gameObject_->name() + "'");
+        Log::Warning("Cannot parent '" + go->name() + "' under the destroyed object '" + parent->gameObject_->name() +
+                     "'");
         return;
     }
     const Vec3 worldPosition = position();

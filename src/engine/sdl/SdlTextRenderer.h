@@ -91,7 +91,8 @@ private:
     std::unordered_map<std::string, TextLayout::Size> measures_;
     std::unordered_map<std::string, Texture> textures_;
     std::list<std::string> textureUse_; // most recent first
-    std::unordered_map<std::string, std::pair<std::shared_ptr<const TextLayout::Result>, std::list<std::string>::iterator>>
+    std::unordered_map<std::string,
+                       std::pair<std::shared_ptr<const TextLayout::Result>, std::list<std::string>::iterator>>
         layouts_;
     std::list<std::string> layoutUse_;
 };

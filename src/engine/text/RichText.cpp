@@ -14,30 +14,14 @@ struct NamedColor {
 
 // The names label texts use, plus the usual neighbours.
 constexpr std::array<NamedColor, 24> kNamedColors{{
-    {"black", {0, 0, 0, 255}},
-    {"white", {255, 255, 255, 255}},
-    {"red", {255, 0, 0, 255}},
-    {"green", {0, 255, 0, 255}},
-    {"lime", {0, 255, 0, 255}},
-    {"darkgreen", {0, 128, 0, 255}},
-    {"blue", {0, 0, 255, 255}},
-    {"darkblue", {0, 0, 139, 255}},
-    {"lightblue", {173, 216, 230, 255}},
-    {"navy", {0, 0, 128, 255}},
-    {"yellow", {255, 255, 0, 255}},
-    {"orange", {255, 128, 0, 255}},
-    {"grey", {128, 128, 128, 255}},
-    {"gray", {128, 128, 128, 255}},
-    {"lightgrey", {211, 211, 211, 255}},
-    {"lightgray", {211, 211, 211, 255}},
-    {"darkgrey", {64, 64, 64, 255}},
-    {"darkgray", {64, 64, 64, 255}},
-    {"cyan", {0, 255, 255, 255}},
-    {"magenta", {255, 0, 255, 255}},
-    {"purple", {160, 32, 240, 255}},
-    {"brown", {165, 42, 42, 255}},
-    {"pink", {255, 192, 203, 255}},
-    {"clear", {0, 0, 0, 0}},
+    {"black", {0, 0, 0, 255}},           {"white", {255, 255, 255, 255}}, {"red", {255, 0, 0, 255}},
+    {"green", {0, 255, 0, 255}},         {"lime", {0, 255, 0, 255}},      {"darkgreen", {0, 128, 0, 255}},
+    {"blue", {0, 0, 255, 255}},          {"darkblue", {0, 0, 139, 255}},  {"lightblue", {173, 216, 230, 255}},
+    {"navy", {0, 0, 128, 255}},          {"yellow", {255, 255, 0, 255}},  {"orange", {255, 128, 0, 255}},
+    {"grey", {128, 128, 128, 255}},      {"gray", {128, 128, 128, 255}},  {"lightgrey", {211, 211, 211, 255}},
+    {"lightgray", {211, 211, 211, 255}}, {"darkgrey", {64, 64, 64, 255}}, {"darkgray", {64, 64, 64, 255}},
+    {"cyan", {0, 255, 255, 255}},        {"magenta", {255, 0, 255, 255}}, {"purple", {160, 32, 240, 255}},
+    {"brown", {165, 42, 42, 255}},       {"pink", {255, 192, 203, 255}},  {"clear", {0, 0, 0, 0}},
 }};
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -82,8 +66,7 @@ std::optional<float> ParseSize(std::string_view v, float baseSize) {
     if (v.empty()) return std::nullopt;
     float number = 0.0f;
     const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), number);
-    if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(number) || number < 0.0f)
-        return std::nullopt;
+    if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(number) || number < 0.0f) return std::nullopt;
     float size = percent ? baseSize * number / 100.0f : sign != 0 ? baseSize + sign * number : number;
     if (!(size >= 1.0f) || size > 1024.0f) return std::nullopt;
     return size;
@@ -217,9 +200,7 @@ private:
 
 } // namespace
 
-std::vector<RichText::Run> RichText::Parse(std::string_view text, const Style& base) {
-    return Parser(base).Run(text);
-}
+std::vector<RichText::Run> RichText::Parse(std::string_view text, const Style& base) { return Parser(base).Run(text); }
 
 std::string RichText::PlainText(std::string_view text) {
     std::string out;

@@ -63,14 +63,14 @@ const std::shared_ptr<const TextLayout::Result>& TextContent::LayoutIn(float box
     key_ = KeyFor(boxWidth, boxHeight, baseColor, unitScale);
     layout_ = std::make_shared<const TextLayout::Result>(
         TextLayout::Layout(Runs(Rgba8::FromFloats(baseColor.r, baseColor.g, baseColor.b), unitScale),
-                           boxWidth * unitScale, boxHeight * unitScale,
-                           OptionsFor(alignment, wordWrap, lineSpacing), TextMetrics::Measurer()));
+                           boxWidth * unitScale, boxHeight * unitScale, OptionsFor(alignment, wordWrap, lineSpacing),
+                           TextMetrics::Measurer()));
     return layout_;
 }
 
 TextLayout::Size TextContent::PreferredSize(float unitScale) {
-    const auto r = TextLayout::Layout(Runs({}, unitScale), 0.0f, 0.0f, OptionsFor(TextAnchor::UpperLeft, false, lineSpacing),
-                                      TextMetrics::Measurer());
+    const auto r = TextLayout::Layout(Runs({}, unitScale), 0.0f, 0.0f,
+                                      OptionsFor(TextAnchor::UpperLeft, false, lineSpacing), TextMetrics::Measurer());
     if (!(unitScale > 0.0f)) return {r.width, r.height};
     return {r.width / unitScale, r.height / unitScale};
 }

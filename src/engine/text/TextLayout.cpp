@@ -217,8 +217,8 @@ TextLayout::Result TextLayout::Layout(const std::vector<RichText::Run>& runs, fl
             s.y = y + line.height - s.height;
             x += s.width;
             if (!s.style.link.empty()) {
-                if (!result.links.empty() && result.links.back().id == s.style.link &&
-                    result.links.back().y == y && result.links.back().x + result.links.back().width == s.x) {
+                if (!result.links.empty() && result.links.back().id == s.style.link && result.links.back().y == y &&
+                    result.links.back().x + result.links.back().width == s.x) {
                     result.links.back().width += s.width;
                 } else {
                     result.links.push_back({s.style.link, s.x, y, s.width, line.height});

@@ -27,7 +27,7 @@ public:
     struct Options {
         HAlign hAlign = HAlign::Left;
         VAlign vAlign = VAlign::Top;
-        bool wrap = true; // at spaces, and inside words wider than the box
+        bool wrap = true;         // at spaces, and inside words wider than the box
         float lineSpacing = 1.0f; // factor on each line's height
 
         friend bool operator==(const Options&, const Options&) = default;

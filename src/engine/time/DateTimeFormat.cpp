@@ -30,9 +30,7 @@ std::string DateTimeFormat::Format(DateTime value, std::string_view p) {
         while (i + n < p.size() && p[i + n] == ch) ++n;
         const int count = static_cast<int>(n);
         switch (ch) {
-        case 'y':
-            out += count <= 2 ? Padded(c.year % 100, count) : Padded(c.year, count);
-            break;
+        case 'y': out += count <= 2 ? Padded(c.year % 100, count) : Padded(c.year, count); break;
         case 'M':
             if (count >= 4) out += MonthNames[c.month - 1];
             else if (count == 3) out += std::string(MonthNames[c.month - 1]).substr(0, 3);

@@ -16,8 +16,8 @@ class Component;
 // InvokeRepeating are the way in), checked in creation order once per frame.
 class TimerScheduler {
 public:
-    TimerHandle Add(Component* owner, Action<> callback, float firstDelay, float period, bool repeating,
-                    int64_t frame, double time);
+    TimerHandle Add(Component* owner, Action<> callback, float firstDelay, float period, bool repeating, int64_t frame,
+                    double time);
     void Cancel(TimerHandle handle);
     void CancelAllOf(const Component* owner);
     void CancelAll();
@@ -35,7 +35,7 @@ private:
         Action<> callback;
         int64_t startFrame;
         double startTime;
-        double next;   // elapsed seconds of the next firing
+        double next; // elapsed seconds of the next firing
         double period;
         bool repeating;
         bool cancelled;

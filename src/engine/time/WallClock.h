@@ -31,7 +31,8 @@ public:
 
 class FakeWallClock final : public WallClock {
 public:
-    explicit FakeWallClock(DateTime utcNow, int offsetMinutes = 0) : now_(utcNow.WithKind(DateTimeKind::Utc)), offset_(offsetMinutes) {}
+    explicit FakeWallClock(DateTime utcNow, int offsetMinutes = 0)
+        : now_(utcNow.WithKind(DateTimeKind::Utc)), offset_(offsetMinutes) {}
     DateTime UtcNow() const override { return now_; }
     int LocalOffsetMinutes(DateTime) const override { return offset_; }
 

@@ -88,7 +88,8 @@ void Canvas::PlaceRoot(RectTransform& rt) {
 
 void Canvas::ForceUpdateCanvases() {
     for (Canvas* c : RootCanvases())
-        CanvasTraversal::Visit(c, [](GameObject*, RectTransform*) { return true; }, [](GameObject*, RectTransform*) {});
+        CanvasTraversal::Visit(
+            c, [](GameObject*, RectTransform*) { return true; }, [](GameObject*, RectTransform*) {});
 }
 
 void Canvas::FollowCameras() {

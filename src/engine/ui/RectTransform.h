@@ -97,8 +97,8 @@ private:
 
     Rect rect_;
     bool dirty_ = true;
-    bool wrote_ = false;  // the transform holds what we last wrote
-    Vec2 written_;        // local x, y last written
+    bool wrote_ = false; // the transform holds what we last wrote
+    Vec2 written_;       // local x, y last written
     Ref<RectTransform> parentRect_;
     bool parentKnown_ = false;
     Ref<GridLayoutGroup> layout_; // the grid on this object, laying out the children

@@ -137,7 +137,8 @@ void ScrollRect::LateUpdate() {
         SetContentPosition(position);
     }
     const Vec2 now = content->anchoredPosition();
-    if (dragging_ && inertia) velocity = Vec2::LerpUnclamped(velocity, (now - previous_) / dt, std::min(1.0f, dt * 10.0f));
+    if (dragging_ && inertia)
+        velocity = Vec2::LerpUnclamped(velocity, (now - previous_) / dt, std::min(1.0f, dt * 10.0f));
     previous_ = now;
 }
 

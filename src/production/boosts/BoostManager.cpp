@@ -101,7 +101,8 @@ float BoostManager::DoubleAdTimeRemaining() {
 void BoostManager::ProcessDoubleBoostAd() {
     const int world = GameData::CurrentWorldID();
     BoostModel* boost = FindDoubleAd();
-    if (boost == nullptr) boost = &GameData::Boosts().emplace_back(std::string(BoostCatalog::ID::DoubleAd), world, 0.0f);
+    if (boost == nullptr)
+        boost = &GameData::Boosts().emplace_back(std::string(BoostCatalog::ID::DoubleAd), world, 0.0f);
     // The step follows the seconds left before this ad.
     const float step = static_cast<float>(BoostCatalog::DoubleAdTimeS());
     boost->TimeRemainingS = std::min(boost->TimeRemainingS + step, static_cast<float>(boost->MaxTimeS));

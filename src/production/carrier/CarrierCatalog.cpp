@@ -41,12 +41,10 @@ const std::map<LegKey, Leg>& CarrierCarrier() {
 
 const std::map<DockKey, std::string>& BuildingPrefabs() {
     static const std::map<DockKey, std::string> prefabs = {
-        {{1, 1}, "CarrierBuildingPrefab_1"}, {{1, 2}, "CarrierBuildingPrefab_1"},
-        {{2, 1}, "CarrierBuildingPrefab_2"}, {{2, 2}, "CarrierBuildingPrefab_2"},
-        {{2, 3}, "CarrierBuildingPrefab_2"}, {{3, 1}, "CarrierBuildingPrefab_3"},
-        {{3, 2}, "CarrierBuildingPrefab_3"}, {{3, 3}, "CarrierBuildingPrefab_3"},
-        {{4, 1}, "CarrierBuildingPrefab_4"}, {{4, 2}, "CarrierBuildingPrefab_4"},
-        {{4, 3}, "CarrierBuildingPrefab_4"},
+        {{1, 1}, "CarrierBuildingPrefab_1"}, {{1, 2}, "CarrierBuildingPrefab_1"}, {{2, 1}, "CarrierBuildingPrefab_2"},
+        {{2, 2}, "CarrierBuildingPrefab_2"}, {{2, 3}, "CarrierBuildingPrefab_2"}, {{3, 1}, "CarrierBuildingPrefab_3"},
+        {{3, 2}, "CarrierBuildingPrefab_3"}, {{3, 3}, "CarrierBuildingPrefab_3"}, {{4, 1}, "CarrierBuildingPrefab_4"},
+        {{4, 2}, "CarrierBuildingPrefab_4"}, {{4, 3}, "CarrierBuildingPrefab_4"},
     };
     return prefabs;
 }

@@ -17,10 +17,10 @@ public:
     int DockOrd = 0;
     bool AutoPurchased = false;
     int Level = 1;
-    double DockCarrierCoins = 0.0;        // on the delivery leg
-    double FactoryCarrierCoins = 0.0;     // on the factory leg
-    double ExportCarrierCoins = 0.0;      // on the export leg, bound for the export station
-    double ExportCarrierMultCoins = 0.0;  // money value of ExportCarrierCoins
+    double DockCarrierCoins = 0.0;         // on the delivery leg
+    double FactoryCarrierCoins = 0.0;      // on the factory leg
+    double ExportCarrierCoins = 0.0;       // on the export leg, bound for the export station
+    double ExportCarrierMultCoins = 0.0;   // money value of ExportCarrierCoins
     double ExportOrderCarrierAmount = 0.0; // on the export leg, bound for the export order
     int AssignedChampionID = 0;
 

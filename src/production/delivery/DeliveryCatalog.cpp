@@ -126,9 +126,8 @@ const std::map<std::pair<P, int>, std::string>& ShipAddons() {
 const std::map<P, int>& MaxVisualLevels() {
     // ShipI has no row: its look never changes.
     static const std::map<P, int> levels = {
-        {P::ShipA, 14}, {P::ShipB, 14}, {P::ShipC, 14}, {P::ShipD, 14}, {P::ShipE, 14}, {P::ShipF, 14},
-        {P::ShipG, 14}, {P::ShipH, 14}, {P::MineA, 4},  {P::MineB, 4},  {P::MineC, 4},  {P::PumpA, 4},
-        {P::PumpB, 4},
+        {P::ShipA, 14}, {P::ShipB, 14}, {P::ShipC, 14}, {P::ShipD, 14}, {P::ShipE, 14}, {P::ShipF, 14}, {P::ShipG, 14},
+        {P::ShipH, 14}, {P::MineA, 4},  {P::MineB, 4},  {P::MineC, 4},  {P::PumpA, 4},  {P::PumpB, 4},
     };
     return levels;
 }

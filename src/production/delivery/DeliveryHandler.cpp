@@ -67,9 +67,7 @@ float DeliveryHandler::TotalTime() const {
     return data ? data->TotalTime() : 0.0f;
 }
 
-float DeliveryHandler::UnloadTime() const {
-    return DaylightManager::DoubledAtNight(DeliveryCatalog::UnloadTime);
-}
+float DeliveryHandler::UnloadTime() const { return DaylightManager::DoubledAtNight(DeliveryCatalog::UnloadTime); }
 
 float DeliveryHandler::Progress() const { return Progress(Data()); }
 

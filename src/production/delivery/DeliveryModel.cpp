@@ -9,8 +9,7 @@
 #include "production/delivery/DeliveryCatalog.h"
 
 namespace vellora {
-namespace {
-} // namespace
+namespace {} // namespace
 
 DeliveryModel::DeliveryModel(int worldID, int dockOrd, int ord)
     : DockOrd(dockOrd), WorldID(worldID), Ord(ord), Unlocked(ord == 1 && dockOrd == 1) {}

@@ -29,9 +29,9 @@ struct Tables {
         };
         for (int world = 1; world <= 4; ++world)
             for (int level = 0; level <= 4; ++level)
-                exportBuildingSprite[{world, level}] = {
-                    "exportBuilding_" + std::to_string(world) + "_" + std::to_string(level + 1),
-                    scales[world - 1][level]};
+                exportBuildingSprite[{world, level}] = {"exportBuilding_" + std::to_string(world) + "_" +
+                                                            std::to_string(level + 1),
+                                                        scales[world - 1][level]};
 
         maxVisualLevel = {{1, 4}, {2, 4}, {3, 4}};
 
@@ -44,8 +44,10 @@ struct Tables {
                          {3, "ExportBuildingsPrefab_3"},
                          {4, "ExportBuildingsPrefab_4"}};
 
-        championOrientation = {
-            {0, Direction_h::right}, {1, Direction_h::right}, {2, Direction_h::left}, {3, Direction_h::left}};
+        championOrientation = {{0, Direction_h::right},
+                               {1, Direction_h::right},
+                               {2, Direction_h::left},
+                               {3, Direction_h::left}};
     }
 
     // Every playable world needs its building and its first ship.
@@ -57,8 +59,7 @@ struct Tables {
                 missing = true;
             }
             if (!exportShipPrefabs.contains({world, 1})) {
-                LogHelper::LogError("EXPORTSHIP: World " + std::to_string(world) +
-                                    " – Export prefab not configured.");
+                LogHelper::LogError("EXPORTSHIP: World " + std::to_string(world) + " – Export prefab not configured.");
                 missing = true;
             }
         }

@@ -21,9 +21,7 @@ namespace vellora {
 namespace {
 
 // Until the first coins beyond the start money, world 1's ship hurries.
-bool EarlyGame() {
-    return GameData::Data().TotalCoins <= WorldCatalog::GetWorldConfig(1).CoinsStartingAmount;
-}
+bool EarlyGame() { return GameData::Data().TotalCoins <= WorldCatalog::GetWorldConfig(1).CoinsStartingAmount; }
 
 } // namespace
 
@@ -48,8 +46,7 @@ void ExportHandler::OnDestroy() { InitGame::OnGlobalWorldResetEvent.Remove(this,
 
 void ExportHandler::Update() {
     const ExportModel& data = Data();
-    const bool active =
-        initialized_ && (currentState_ != State::Wait || (data.StationCoins > 0.0 && data.Managed()));
+    const bool active = initialized_ && (currentState_ != State::Wait || (data.StationCoins > 0.0 && data.Managed()));
     if (active) {
         const float dt = engine::Time::deltaTime();
         runTimer_ += dt;
@@ -182,8 +179,7 @@ double ExportHandler::OutputBoostedPerSecond() const { return OutputBoosted() / 
 
 double ExportHandler::NextXBoostedOutput(int levelsToBuy) const {
     const ExportModel& data = Data();
-    return GameBalancing::GetExportOutput(worldID_, data.Level + levelsToBuy) * data.OutputBoosted() /
-           data.OutputRaw();
+    return GameBalancing::GetExportOutput(worldID_, data.Level + levelsToBuy) * data.OutputBoosted() / data.OutputRaw();
 }
 
 float ExportHandler::TotalTime() const { return Data().TotalTime(); }

@@ -11,7 +11,9 @@ namespace vellora {
 
 ExportModel::ExportModel(int worldID) : WorldID(worldID) {}
 
-double ExportModel::LevelScale() const { return GameBalancing::GetLevelScaleFactor(StationType::Export, WorldID, 0, 0); }
+double ExportModel::LevelScale() const {
+    return GameBalancing::GetLevelScaleFactor(StationType::Export, WorldID, 0, 0);
+}
 
 double ExportModel::OutputRaw() const { return GameBalancing::GetExportOutput(WorldID, Level); }
 
@@ -35,8 +37,6 @@ bool ExportModel::Managed() const { return AutoPurchased && ChampionSuitableForA
 
 float ExportModel::TotalTimeRaw() const { return ExportCatalog::TotalTimeRaw(); }
 
-float ExportModel::TotalTime() const {
-    return DaylightManager::DoubledAtNight(TotalTimeRaw());
-}
+float ExportModel::TotalTime() const { return DaylightManager::DoubledAtNight(TotalTimeRaw()); }
 
 } // namespace vellora

@@ -42,8 +42,6 @@ int FactoryModel::AssignedChampionLevel() const { return ChampionManager::Champi
 
 float FactoryModel::TotalTimeRaw() const { return FactoryCatalog::ProductionTime; }
 
-float FactoryModel::TotalTime() const {
-    return DaylightManager::DoubledAtNight(TotalTimeRaw());
-}
+float FactoryModel::TotalTime() const { return DaylightManager::DoubledAtNight(TotalTimeRaw()); }
 
 } // namespace vellora

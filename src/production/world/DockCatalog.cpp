@@ -40,9 +40,8 @@ void CheckDockTypes(const std::map<DockKey, DockType>& types) {
 const std::map<DockKey, DockType>& DockTypes() {
     static const std::map<DockKey, DockType> types = [] {
         std::map<DockKey, DockType> t = {
-            {{1, 1}, DockType::wood1}, {{1, 2}, DockType::wood1}, {{2, 1}, DockType::empty},
-            {{2, 2}, DockType::empty}, {{2, 3}, DockType::empty}, {{3, 1}, DockType::empty},
-            {{3, 2}, DockType::wood1}, {{3, 3}, DockType::empty},
+            {{1, 1}, DockType::wood1}, {{1, 2}, DockType::wood1}, {{2, 1}, DockType::empty}, {{2, 2}, DockType::empty},
+            {{2, 3}, DockType::empty}, {{3, 1}, DockType::empty}, {{3, 2}, DockType::wood1}, {{3, 3}, DockType::empty},
         };
         CheckDockTypes(t);
         return t;
@@ -52,16 +51,16 @@ const std::map<DockKey, DockType>& DockTypes() {
 
 const std::map<DockKey, std::string>& DockPrefabs() {
     static const std::map<DockKey, std::string> prefabs = {
-        {Fallback, "DockPrefab_w1"},   {{1, 1}, "DockPrefab_w1"},   {{1, 2}, "DockPrefab_w1"},
-        {{2, 1}, "DockPrefab_w2"},     {{2, 2}, "DockPrefab_w2"},   {{2, 3}, "DockPrefab_w2"},
-        {{3, 1}, "DockPrefab_w3_1"},   {{3, 2}, "DockPrefab_w3_2"}, {{3, 3}, "DockPrefab_w3_3"},
+        {Fallback, "DockPrefab_w1"}, {{1, 1}, "DockPrefab_w1"},   {{1, 2}, "DockPrefab_w1"},
+        {{2, 1}, "DockPrefab_w2"},   {{2, 2}, "DockPrefab_w2"},   {{2, 3}, "DockPrefab_w2"},
+        {{3, 1}, "DockPrefab_w3_1"}, {{3, 2}, "DockPrefab_w3_2"}, {{3, 3}, "DockPrefab_w3_3"},
     };
     return prefabs;
 }
 
 const std::map<DockKey, float>& VerticalDockDistances() {
     static const std::map<DockKey, float> distances = {
-        {Fallback, -2.17f}, {{1, 1}, -2.26f}, {{1, 2}, -2.26f}, {{2, 1}, -2.9f}, {{2, 2}, -2.9f},
+        {Fallback, -2.17f}, {{1, 1}, -2.26f}, {{1, 2}, -2.26f}, {{2, 1}, -2.9f},  {{2, 2}, -2.9f},
         {{2, 3}, -2.9f},    {{3, 1}, -2.26f}, {{3, 2}, -2.26f}, {{3, 3}, -2.26f},
     };
     return distances;

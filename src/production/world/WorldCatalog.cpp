@@ -32,8 +32,9 @@ const std::map<int, WorldConfigObject>& Rows() {
 }
 
 const std::map<int, std::string>& WorldIcons() {
-    static const std::map<int, std::string> icons = {
-        {1, "island_level_1"}, {2, "island_level_2"}, {3, "island_level_2"}};
+    static const std::map<int, std::string> icons = {{1, "island_level_1"},
+                                                     {2, "island_level_2"},
+                                                     {3, "island_level_2"}};
     return icons;
 }
 
@@ -72,7 +73,8 @@ bool WorldCatalog::WorldIsNew(const WorldModel& w) {
     if (w.TotalWorldCoins > GetWorldConfig(w.ID).CoinsStartingAmount) return false;
     if (w.Export.Level > 1) return false;
     if (auto dock = w.Docks.find(1); dock != w.Docks.end()) {
-        if (auto slot = dock->second.Deliveries.find(1); slot != dock->second.Deliveries.end() && slot->second.Level > 1)
+        if (auto slot = dock->second.Deliveries.find(1);
+            slot != dock->second.Deliveries.end() && slot->second.Level > 1)
             return false;
     }
     if (auto factory = w.Factories.find(1); factory != w.Factories.end() && factory->second.Level > 1) return false;

@@ -22,7 +22,9 @@ bool WorldModel::IsNew() const { return WorldCatalog::WorldIsNew(ID); }
 
 int WorldModel::MaxStars() const { return QuestCatalog::MaxStarsPerWorld(ID); }
 
-bool WorldModel::EnoughStarsToUnlock() const { return GameData::TotalStars() >= StarLockCatalog::StardNeededForWorld(ID); }
+bool WorldModel::EnoughStarsToUnlock() const {
+    return GameData::TotalStars() >= StarLockCatalog::StardNeededForWorld(ID);
+}
 
 bool WorldModel::EnoughCredibilityToUnlock() const {
     return GameData::Credibility() >= WorldCatalog::GetWorldConfig(ID).CredibilityNeeded;

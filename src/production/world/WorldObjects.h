@@ -48,13 +48,13 @@ public:
     // Set in the template. `instance` is set by the registry that wakes while
     // none is set; the world builder clears it (assign null) before it spawns
     // the next world's registry.
-    engine::Ref<engine::GameObject> deliveryShipsPanel;    // delivery ships and land producers
+    engine::Ref<engine::GameObject> deliveryShipsPanel; // delivery ships and land producers
     engine::Ref<engine::GameObject> worldBackgroundPanel;
     engine::Ref<engine::GameObject> docksPanel;
-    engine::Ref<engine::GameObject> exportPanel;           // export ship, export station, order platform
-    engine::Ref<engine::GameObject> townhallPanel;         // monuments
+    engine::Ref<engine::GameObject> exportPanel;   // export ship, export station, order platform
+    engine::Ref<engine::GameObject> townhallPanel; // monuments
     engine::Ref<engine::GameObject> factoryPanel;
-    engine::Ref<engine::GameObject> carrierPanel;          // carrier buildings and boats
+    engine::Ref<engine::GameObject> carrierPanel;              // carrier buildings and boats
     engine::Ref<engine::GameObject> backgroundAnimationsPanel; // reward icons started by station views
     engine::Ref<engine::GameObject> characterPanel;
     engine::Ref<engine::GameObject> battleMapPanel;

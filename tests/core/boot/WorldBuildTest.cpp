@@ -53,14 +53,15 @@ using engine::LogLevel;
 // Every template name the catalogs give for worlds 1 to 3, and those of the
 // objects of the run.
 std::vector<std::string> NamedTemplates() {
-    std::vector<std::string> names = {"WorldObjectPrefab", "BackgroundAnimation", "CharacterPoolPrefab",
-                                      "BattleObject", "TutorialArrowSpritePrefab"};
+    std::vector<std::string> names = {"WorldObjectPrefab", "BackgroundAnimation", "CharacterPoolPrefab", "BattleObject",
+                                      "TutorialArrowSpritePrefab"};
     for (int map = 1; map <= 9; ++map) names.push_back(BattleCatalog::GetBattleMapPrefabName(map));
     for (int world = 1; world <= 3; ++world) {
         const WorldConfigObject& config = WorldCatalog::GetWorldConfig(world);
         names.push_back("World_" + std::to_string(world) + "_Background");
         names.push_back(ExportCatalog::GetExportPrefabName(world));
-        for (int level = 0; level <= 12; ++level) names.push_back(ExportCatalog::GetExportShipPrefab(world, level).first);
+        for (int level = 0; level <= 12; ++level)
+            names.push_back(ExportCatalog::GetExportShipPrefab(world, level).first);
         names.push_back(ExportOrderCatalog::GetExportOrderPrefabName(world));
         for (const auto& [dock, slots] : config.AmountStationsPerDock) {
             names.push_back(FactoryCatalog::GetFactoryPrefabName(world, dock));
@@ -158,8 +159,7 @@ TEST_F(WorldBuildTest, EveryTemplateTheCatalogsNameExists) {
     for (const std::string& name : NamedTemplates()) EXPECT_TRUE(engine::Resources::HasTemplate(name)) << name;
     // A world without its own order building gets the fallback's.
     EXPECT_EQ(ExportOrderCatalog::GetExportOrderPrefabName(4), "ExportOrderBuilding_w2");
-    EXPECT_EQ(logs().Count("ExportOrder building prefab name not configured. Returning Fallback.", LogLevel::Error),
-              1);
+    EXPECT_EQ(logs().Count("ExportOrder building prefab name not configured. Returning Fallback.", LogLevel::Error), 1);
 }
 
 TEST_F(WorldBuildTest, TheFirstWorldIsBuiltInOneFrameWithEveryStation) {

@@ -80,7 +80,7 @@ TEST_F(PlatformHelperTest, NewPlayerGraphicsDefaults) {
     };
     const Case cases[] = {
         {PlatformKind::Desktop, "Linux 6.1", 1000, true, true},
-        {PlatformKind::Android, Android(31), 8000, true, true},  // top, not old
+        {PlatformKind::Android, Android(31), 8000, true, true},   // top, not old
         {PlatformKind::Android, Android(24), 2000, false, false}, // old
         {PlatformKind::Android, Android(27), 7000, true, false},  // neither
         {PlatformKind::IPhone, "iOS 17", 4000, true, false},

@@ -103,9 +103,8 @@ TEST_F(PlayerPrefsTest, DeveloperNoAdsNeedsTheMarkerAndABackendMode) {
     };
     const int marker = Prefs::DevNoAdsMarker();
     const Case cases[] = {
-        {-1, true, true, false, false},     {1, true, true, false, false},
-        {marker, false, false, false, false}, {marker, true, false, false, true},
-        {marker, false, true, false, true}, {0, false, false, true, true},
+        {-1, true, true, false, false},     {1, true, true, false, false},      {marker, false, false, false, false},
+        {marker, true, false, false, true}, {marker, false, true, false, true}, {0, false, false, true, true},
         {-1, false, false, true, true},
     };
     for (const Case& c : cases) {

@@ -33,8 +33,7 @@ protected:
         CurrencyManager::OnCoinsChangedEvent.Add(listener, [this] {
             journal.push_back("coins " + std::to_string(static_cast<long long>(GameData::Coins())) +
                               (IdleCashManager::IdleCashPerSecond() == staleRate ? " rate stale" : " rate fresh") +
-                              " quests " +
-                              std::to_string(static_cast<long long>(EarnedForQuests())));
+                              " quests " + std::to_string(static_cast<long long>(EarnedForQuests())));
         });
         CurrencyManager::OnGemsChangedEvent.Add(listener, [this] { journal.push_back("gems"); });
         CurrencyManager::OnTokensChangedEvent.Add(listener, [this] { journal.push_back("tokens"); });

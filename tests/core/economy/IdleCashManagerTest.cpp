@@ -210,7 +210,9 @@ TEST_F(IdleCashManagerTest, FiveHoursAwayCountThreeAtHalfRateWithBoostsWeighedBe
     };
     const Case cases[] = {
         {"no boosts", {}, 0.5f, 0.0f},
-        {"two hours of double income", {{ID::DoubleAd, 7200.0f}}, (2.0f * 7200.0f / 10800.0f * 0.5f + 1.0f) * 0.5f,
+        {"two hours of double income",
+         {{ID::DoubleAd, 7200.0f}},
+         (2.0f * 7200.0f / 10800.0f * 0.5f + 1.0f) * 0.5f,
          0.0f},
         // The export bottleneck ends while away, so it no longer counts.
         {"ten hours and a bottleneck", {{ID::DoubleAd, 36000.0f}, {ID::BottleneckExport, 120.0f}}, 1.0f, 18000.0f},
@@ -282,7 +284,7 @@ TEST_F(IdleCashManagerTest, PausingTwiceWhileTheWindowWaitsGrantsOnce) {
 
     for (int i = 0; i < 2; ++i) {
         PauseFor(600);
-        owner->Save(); // a save meanwhile keeps the old save time
+        owner->Save();                            // a save meanwhile keeps the old save time
         IdleCashManager::StartIdleProcess(false); // what the resume asks for
         EXPECT_EQ(IdleCashManager::IdleTime, engine::TimeSpan::FromHours(2)) << i;
         EXPECT_EQ(IdleCashManager::CurrentIdleCash, pending) << i;

@@ -52,16 +52,16 @@ TEST_F(Sprites, SearchOrderFirstHitWins) {
         const char* name;
         Style from; // Missing: the fallback picture
     } cases[] = {
-        {"shadowed", Style::Gem},                 // world atlas before "UIbasic"
+        {"shadowed", Style::Gem}, // world atlas before "UIbasic"
         {"everywhere", Style::Gem},
-        {"ui_and_character", Style::Icon},        // "UIbasic" before "Character"
+        {"ui_and_character", Style::Icon}, // "UIbasic" before "Character"
         {"character_and_tutorial", Style::CharacterPart},
         {"tutorial_only", Style::Panel},
-        {"in_two_sheets", Style::Button},         // the first sheet keeps the name
+        {"in_two_sheets", Style::Button}, // the first sheet keeps the name
         {"map_only", Style::Bar},
         {"addon", Style::Generic},
-        {"solo", Style::Glow},                    // single pictures last
-        {"world3_only", Style::Missing},          // another world's atlas is not searched
+        {"solo", Style::Glow},           // single pictures last
+        {"world3_only", Style::Missing}, // another world's atlas is not searched
         {"nowhere", Style::Missing},
         {"", Style::Missing},
     };

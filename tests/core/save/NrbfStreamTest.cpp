@@ -34,12 +34,8 @@ TEST(NrbfStream, LengthPrefixes) {
         std::string prefix;
     };
     const Case cases[] = {
-        {0, Bytes({0x00})},
-        {127, Bytes({0x7F})},
-        {128, Bytes({0x80, 0x01})},
-        {10000, Bytes({0x90, 0x4E})},
-        {16383, Bytes({0xFF, 0x7F})},
-        {16384, Bytes({0x80, 0x80, 0x01})},
+        {0, Bytes({0x00})},           {127, Bytes({0x7F})},         {128, Bytes({0x80, 0x01})},
+        {10000, Bytes({0x90, 0x4E})}, {16383, Bytes({0xFF, 0x7F})}, {16384, Bytes({0x80, 0x80, 0x01})},
     };
     for (const auto& c : cases) {
         const std::string text(c.length, 'x');

@@ -35,7 +35,8 @@ std::string Slurp(const fs::path& p) {
 
 void Spit(const fs::path& p, std::string_view bytes) {
     fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(p, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string Bytes(std::initializer_list<int> list) {
@@ -329,8 +330,20 @@ TEST_F(SaveFile, MutatedSavesAlwaysLoad) {
         }
     }
 
-    const Json replacements[] = {nullptr, true, -1, 2147483648LL, 1e300, "x", "", Json::array(), Json::object(),
-                                 Json::array({1, "a"}), Json{{"1", Json::object()}}, -0.5, "-7", "1E-05"};
+    const Json replacements[] = {nullptr,
+                                 true,
+                                 -1,
+                                 2147483648LL,
+                                 1e300,
+                                 "x",
+                                 "",
+                                 Json::array(),
+                                 Json::object(),
+                                 Json::array({1, "a"}),
+                                 Json{{"1", Json::object()}},
+                                 -0.5,
+                                 "-7",
+                                 "1E-05"};
     const Json tree = *SaveJsonReader::Parse(json).value;
     for (int n = 0; n < 100; ++n) {
         Json mutated = tree;

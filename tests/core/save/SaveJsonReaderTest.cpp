@@ -16,7 +16,8 @@ using vellora::engine::DateTime;
 using vellora::engine::DateTimeKind;
 
 TEST(SaveJsonReader, ValuesReadBackAsWritten) {
-    const double doubles[] = {0.1 + 0.2, 1 + std::ldexp(1.0, -52), 2.5e20, 1e-5, 1.0 / 3, 480, -7.25, 0, 5e-324, 1.7e308};
+    const double doubles[] = {0.1 + 0.2, 1 + std::ldexp(1.0, -52), 2.5e20, 1e-5, 1.0 / 3, 480, -7.25, 0, 5e-324,
+                              1.7e308};
     const float floats[] = {1.0f / 3, 480.0f, 0.6f, -1e-30f, 3.4e38f};
     SaveJsonWriter w;
     w.BeginObject();
@@ -70,12 +71,28 @@ TEST(SaveJsonReader, ConversionsNeverGuess) {
         std::optional<int32_t> expected;
     };
     const IntCase ints[] = {
-        {"3", 3},           {"-3", -3},          {"3.0", 3},          {"\"3\"", 3},
-        {"\" -3 \"", -3},   {"\"+7\"", 7},       {"\"3E2\"", 300},    {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1},        {"2147483648", {}},  {"-2147483649", {}},
-        {"18446744073709551615", {}},            {"1e20", {}},        {"3.5", {}},
-        {"\"3.5\"", {}},    {"\"abc\"", {}},     {"\"\"", {}},        {"\"+-3\"", {}},
-        {"true", {}},       {"null", {}},        {"[1]", {}},         {"{}", {}},
+        {"3", 3},
+        {"-3", -3},
+        {"3.0", 3},
+        {"\"3\"", 3},
+        {"\" -3 \"", -3},
+        {"\"+7\"", 7},
+        {"\"3E2\"", 300},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", {}},
+        {"-2147483649", {}},
+        {"18446744073709551615", {}},
+        {"1e20", {}},
+        {"3.5", {}},
+        {"\"3.5\"", {}},
+        {"\"abc\"", {}},
+        {"\"\"", {}},
+        {"\"+-3\"", {}},
+        {"true", {}},
+        {"null", {}},
+        {"[1]", {}},
+        {"{}", {}},
     };
     for (const auto& c : ints) EXPECT_EQ(SaveJsonReader::ToInt(parse(c.json)), c.expected) << c.json;
     EXPECT_EQ(SaveJsonReader::ToInt64(parse("9223372036854775807")), INT64_MAX);
@@ -87,10 +104,9 @@ TEST(SaveJsonReader, ConversionsNeverGuess) {
         std::optional<double> expected;
     };
     const DoubleCase doubles[] = {
-        {"12", 12.0},       {"\"1234.5\"", 1234.5}, {"\" 2.5E+20 \"", 2.5e20}, {"\"1E-05\"", 1e-5},
-        {"\"-0.3\"", -0.3}, {"\".5\"", 0.5},        {"\"NaN\"", {}},           {"\"Infinity\"", {}},
-        {"\"inf\"", {}},    {"\"1e400\"", {}},      {"\"0x10\"", {}},          {"\"1,5\"", {}},
-        {"\"12abc\"", {}},  {"false", {}},          {"null", {}},
+        {"12", 12.0},     {"\"1234.5\"", 1234.5}, {"\" 2.5E+20 \"", 2.5e20}, {"\"1E-05\"", 1e-5}, {"\"-0.3\"", -0.3},
+        {"\".5\"", 0.5},  {"\"NaN\"", {}},        {"\"Infinity\"", {}},      {"\"inf\"", {}},     {"\"1e400\"", {}},
+        {"\"0x10\"", {}}, {"\"1,5\"", {}},        {"\"12abc\"", {}},         {"false", {}},       {"null", {}},
     };
     for (const auto& c : doubles) EXPECT_EQ(SaveJsonReader::ToDouble(parse(c.json)), c.expected) << c.json;
     EXPECT_EQ(SaveJsonReader::ToFloat(parse("1e39")), std::nullopt); // would not fit a float
@@ -135,7 +151,8 @@ TEST(SaveJsonReader, NumbersTheSaveWouldWriteOtherwiseKeepTheirText) {
     EXPECT_EQ(decimal(5), "0.0013888888888888888888888889");
     EXPECT_EQ(decimal(8), "12");
     EXPECT_EQ(decimal(9), "0.1");
-    EXPECT_EQ(SaveJsonReader::ToDecimal(SaveJsonReader::Json(" 2.250 "))->ToString(), "2.250"); // as numeric strings read
+    EXPECT_EQ(SaveJsonReader::ToDecimal(SaveJsonReader::Json(" 2.250 "))->ToString(),
+              "2.250"); // as numeric strings read
     EXPECT_EQ(SaveJsonReader::ToDecimal(SaveJsonReader::Json("x")), std::nullopt);
     EXPECT_EQ(SaveJsonReader::ToDecimal(SaveJsonReader::Json("1e40")), std::nullopt);
     EXPECT_EQ(SaveJsonReader::ToDecimal(SaveJsonReader::Json(true)), std::nullopt);

@@ -58,10 +58,10 @@ TEST_F(SaveMerge, StationLevelsAreRescaledToTheCurrentBalancing) {
         {R"({"Level":10,"LevelScale":0.60005})", 10}, // within the tolerance
         {R"({"Level":0})", 1},
         {R"({"Level":-4,"LevelScale":0})", 1},
-        {R"({"Level":1,"LevelScale":100})", 1},       // would be 0: raised to 1
-        {R"({"Level":10,"LevelScale":1e-300})", 10},   // out of range: kept
-        {R"({"Level":"7","LevelScale":"1.2"})", 3},    // numbers as text
-        {R"({"LevelScale":0.3})", 2},                  // the default level 1, doubled
+        {R"({"Level":1,"LevelScale":100})", 1},      // would be 0: raised to 1
+        {R"({"Level":10,"LevelScale":1e-300})", 10}, // out of range: kept
+        {R"({"Level":"7","LevelScale":"1.2"})", 3},  // numbers as text
+        {R"({"LevelScale":0.3})", 2},                // the default level 1, doubled
     };
     for (const auto& c : cases) {
         World(3).Carriers.at(2).Level = 1;
@@ -185,8 +185,8 @@ TEST_F(SaveMerge, RootValuesAndTheCurrentWorld) {
              "CurrentPlayMode":2,"CurrentWorldID":9,"Gems":5,"Tokens":6,"Credibility":7,"TokensEvent":8,
              "TotalCoins":"1.5E+20","ReadMessages":["b","a",3]})");
     const GameDataModel& d = data();
-    EXPECT_TRUE(d.GameStartedTimeStamp.Identical(
-        DateTime::FromCivil(2023, 1, 2, 3, 4, 5, DateTimeKind::Utc, 5'000'000)));
+    EXPECT_TRUE(
+        d.GameStartedTimeStamp.Identical(DateTime::FromCivil(2023, 1, 2, 3, 4, 5, DateTimeKind::Utc, 5'000'000)));
     EXPECT_EQ(d.PlayFabSyncTimeStamp.Kind(), DateTimeKind::Unspecified);
     EXPECT_EQ(d.CurrentPlayMode, PlayMode::Event);
     EXPECT_EQ(d.CurrentWorldID, 1); // world 9 is not in the save: refused
@@ -209,12 +209,12 @@ TEST_F(SaveMerge, ReviewCodeFollowsTheStars) {
         const char* statistics;
         int code;
     } cases[] = {
-        {5, 3, "{}", 2}, {5, 3, R"({"ReviewCode":999})", 999}, {10, 5, "{}", 0},
-        {1, 1, "{}", 0}, {2, 1, "{}", 1},                      {10, 0, R"({"ReviewCode":1})", 3},
+        {5, 3, "{}", 2}, {5, 3, R"({"ReviewCode":999})", 999}, {10, 5, "{}", 0}, {1, 1, "{}", 0},
+        {2, 1, "{}", 1}, {10, 0, R"({"ReviewCode":1})", 3},
     };
     for (const auto& c : cases) {
-        Load("{\"Worlds\":{\"1\":{\"ProgressStars\":" + std::to_string(c.stars1) + "},\"2\":{\"ProgressStars\":" +
-             std::to_string(c.stars2) + "}},\"Statistics\":" + c.statistics + "}");
+        Load("{\"Worlds\":{\"1\":{\"ProgressStars\":" + std::to_string(c.stars1) +
+             "},\"2\":{\"ProgressStars\":" + std::to_string(c.stars2) + "}},\"Statistics\":" + c.statistics + "}");
         EXPECT_EQ(data().Statistics.ReviewCode, c.code) << c.stars1 + c.stars2 << " " << c.statistics;
     }
 }

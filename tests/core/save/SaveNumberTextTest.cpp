@@ -79,7 +79,7 @@ TEST(SaveNumberText, CoinForm) {
         {0, "0"},
         {-0.0, "0"},
         {1.0 / 3, "0.333333333333333"},
-        {999999999999999.9, "1E+15"},  // rounding carries into the exponent
+        {999999999999999.9, "1E+15"}, // rounding carries into the exponent
         {123456789012345678.0, "1.23456789012346E+17"},
         {-1e-7, "-1E-07"},
         {1e300, "1E+300"},
@@ -107,7 +107,7 @@ TEST(SaveNumberText, RoundTripForms) {
         {1e15, "1E+15"},
         {1e16 + 2, "10000000000000002.0"}, // 17 digits still print in fixed point
         {0.6, "0.6"},
-        {5e-324, "4.94065645841247E-324"},      // reads back: the only value there
+        {5e-324, "4.94065645841247E-324"}, // reads back: the only value there
     };
     for (const auto& c : doubles) EXPECT_EQ(SaveNumberText::Double(c.value), c.text) << c.value;
 
@@ -145,7 +145,8 @@ TEST(SaveNumberText, AgreesWithTheCLibraryOnRandomValues) {
         double v = Bits(next64());
         if (i % 8 == 4) v = Bits(next64() & 0x800FFFFFFFFFFFFFULL); // subnormal
         if (i % 2)
-            v = static_cast<double>(next64() % 100000000) / 100.0 * std::pow(10.0, static_cast<int>(next64() % 30) - 10);
+            v = static_cast<double>(next64() % 100000000) / 100.0 *
+                std::pow(10.0, static_cast<int>(next64() % 30) - 10);
         if (!std::isfinite(v)) continue;
         ASSERT_EQ(DoubleStringConverter::ToText(v), CFormat(v, 15)) << std::hexfloat << v;
         ASSERT_EQ(SaveNumberText::Double(v), OracleDouble(v)) << std::hexfloat << v;

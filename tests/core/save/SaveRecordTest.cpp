@@ -68,9 +68,9 @@ TEST_F(SaveRecord, AdOfferCountersOfBothModes) {
     for (const auto* offer : {&store.AdOffer, &store.AdOfferEvent}) {
         EXPECT_EQ(offer->UtcLastCycleReset.ToRoundTripString(), "2021-01-01T00:00:00");
         EXPECT_EQ(offer->UtcLastCycleReset.Kind(), DateTimeKind::Unspecified);
-        const std::vector<int> counters{offer->TokenAdsAvailable,        offer->GemAdsAvailable,
-                                        offer->AdBoxBonusAvailable,      offer->DailyDoubleAdsWatched,
-                                        offer->OrderBoxRewardsAvailable, offer->OrderGemsRewardsAvailable,
+        const std::vector<int> counters{offer->TokenAdsAvailable,          offer->GemAdsAvailable,
+                                        offer->AdBoxBonusAvailable,        offer->DailyDoubleAdsWatched,
+                                        offer->OrderBoxRewardsAvailable,   offer->OrderGemsRewardsAvailable,
                                         offer->OrderTokensRewardsAvailable};
         EXPECT_EQ(counters, (std::vector<int>{3, 1, 1, 0, 3, 1, 7}));
     }
@@ -196,7 +196,8 @@ TEST_F(SaveRecord, EveryRecordListsItsKeysInFileOrder) {
         {"ad offer", Keys(d.StorePersist.AdOffer),
          "UtcLastCycleReset, TokenAdsAvailable, GemAdsAvailable, AdBoxBonusAvailable, DailyDoubleAdsWatched, "
          "OrderBoxRewardsAvailable, OrderGemsRewardsAvailable, OrderTokensRewardsAvailable"},
-        {"remote gift", Keys(StorePersistModel::RemoteGiftModel()), "GrantDate, Origin, PickedUp, Type, Message, Amount"},
+        {"remote gift", Keys(StorePersistModel::RemoteGiftModel()),
+         "GrantDate, Origin, PickedUp, Type, Message, Amount"},
         {"shop card offer", Keys(StorePersistModel::ShopCardOfferModel()),
          "CreatedAt, ItemKey, OptID, Amount, Purchased, Currency, Price"},
         {"export order", Keys(d.ExportOrder),

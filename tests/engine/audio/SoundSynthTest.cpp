@@ -52,7 +52,7 @@ TEST(SoundSynth, ResamplingChangesLengthByThePitch) {
     EXPECT_EQ(up.samples[3], -200);
     const PcmClip down = SoundSynth::Resample(ramp, 0.5f);
     ASSERT_EQ(down.Frames(), 200u);
-    EXPECT_EQ(down.samples[2], 50); // halfway between frames 0 and 1
+    EXPECT_EQ(down.samples[2], 50);        // halfway between frames 0 and 1
     EXPECT_EQ(down.samples.back(), -9900); // a one-shot holds its last frame
     EXPECT_EQ(SoundSynth::Resample(ramp, 0.95f).Frames(), 106u);
     // Nonsense pitches play at normal speed; extremes are bounded.

@@ -255,8 +255,8 @@ TEST_F(PointerTest, TouchPhasesMouseAndGestures) {
     PointerUp({130, 100});
     Step();
     Step();
-    EXPECT_EQ(probe->phases,
-              (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Stationary, TouchPhase::Moved, TouchPhase::Ended}));
+    EXPECT_EQ(probe->phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Stationary, TouchPhase::Moved,
+                                                      TouchPhase::Ended}));
     EXPECT_EQ(probe->counts.back(), 0);
     EXPECT_EQ(probe->pan, (Vec2{30, 0}));
 

@@ -40,7 +40,7 @@ protected:
 TEST_F(DrawOrderTest, OrderThenDepthThenHierarchy) {
     At("a", 0);
     At("b", -5);
-    At("far", 0, 5.0f); // farther from the camera: drawn before "a"
+    At("far", 0, 5.0f);           // farther from the camera: drawn before "a"
     GameObject* a2 = At("a2", 0); // same order and depth as "a": after it
     auto* label = Create("label")->AddComponent<TextMesh>();
     label->sortingOrder = -6;
@@ -60,7 +60,7 @@ TEST_F(DrawOrderTest, SortingGroupsSortTheirSubtreeAsOne) {
     At("h1", 50, 0, h->transform());
     GameObject* inner = Create("plain", h->transform());
     At("h2", 40, 0, inner->transform()); // grandchild of H: still in H
-    At("tie", 10);  // the group's order, later in the hierarchy
+    At("tie", 10);                       // the group's order, later in the hierarchy
     At("top", 20);
     At("mid", 9);
     EXPECT_EQ(Sorted(), (Names{"low", "mid", "h2", "h1", "g-low", "g-high", "tie", "top"}));

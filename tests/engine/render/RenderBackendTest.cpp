@@ -35,7 +35,6 @@ constexpr Rgba8 kBackground{0, 0, 64, 255};
 constexpr Rgba8 kMagenta{255, 0, 255, 255};
 constexpr Rgba8 kBlack{0, 0, 0, 255};
 
-
 // A tenth of the reference screen: 108 x 192 pixels, 100 pixels per world
 // unit, world (0, 0) at pixel (54, 96); canvas units are ten pixels.
 class RenderBackendTest : public vellora::test::EngineTest {
@@ -92,7 +91,7 @@ TEST_F(RenderBackendTest, SortedSpritesUnderTheLightAndCanvasOnTop) {
     above->color = {0, 0, 1, 1};
     backend->Draw(engine());
     EXPECT_TRUE(Near(At(100, 180), kBackground));
-    EXPECT_TRUE(Near(At(26, 68), kMagenta));         // only "below"
+    EXPECT_TRUE(Near(At(26, 68), kMagenta)); // only "below"
     EXPECT_TRUE(Near(At(34, 68), kBlack));
     EXPECT_TRUE(Near(At(42, 68), {0, 0, 255, 255})); // "above", tinted blue, on top
 

@@ -13,9 +13,9 @@ TEST(SpriteArt, SameNameSamePixelsAcrossStyles) {
     EXPECT_EQ(Fnv1a::Hash32("a"), 0xe40c292cu);
     EXPECT_EQ(Fnv1a::Hash32("foobar"), 0xbf9cf968u);
 
-    const Style all[] = {Style::Icon, Style::Gem, Style::GoodsBox, Style::Button, Style::Bar, Style::Panel,
-                         Style::CharacterPart, Style::Glow, Style::Generic, Style::Missing,
-                         Style::Island, Style::Planks, Style::Boat, Style::Building};
+    const Style all[] = {Style::Icon,   Style::Gem,           Style::GoodsBox, Style::Button,  Style::Bar,
+                         Style::Panel,  Style::CharacterPart, Style::Glow,     Style::Generic, Style::Missing,
+                         Style::Island, Style::Planks,        Style::Boat,     Style::Building};
     for (Style s : all) {
         SCOPED_TRACE(static_cast<int>(s));
         const auto a = SpriteArt::Generate("cocos_milk_symbol", s);
@@ -67,12 +67,10 @@ TEST(SpriteArt, SlicedStylesKeepTheirCornersInsideTheBorder) {
 
 TEST(SpriteArt, StylesAndInitialsFromNames) {
     const std::pair<const char*, Style> styles[] = {
-        {"MissingSprite", Style::Missing},     {"bananas_symbol", Style::Icon},
-        {"GemsS_icon", Style::Gem},            {"diamond", Style::Gem},
-        {"box2_front", Style::GoodsBox},       {"box_stone_iso", Style::GoodsBox},
-        {"boxes", Style::Generic},             {"button_green", Style::Button},
-        {"ProgressBar", Style::Bar},           {"window_frame", Style::Panel},
-        {"light_glow", Style::Glow},           {"island_level_1", Style::Generic},
+        {"MissingSprite", Style::Missing}, {"bananas_symbol", Style::Icon}, {"GemsS_icon", Style::Gem},
+        {"diamond", Style::Gem},           {"box2_front", Style::GoodsBox}, {"box_stone_iso", Style::GoodsBox},
+        {"boxes", Style::Generic},         {"button_green", Style::Button}, {"ProgressBar", Style::Bar},
+        {"window_frame", Style::Panel},    {"light_glow", Style::Glow},     {"island_level_1", Style::Generic},
     };
     for (const auto& [name, style] : styles) EXPECT_EQ(SpriteArt::GuessStyle(name), style) << name;
 

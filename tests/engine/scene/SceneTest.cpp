@@ -38,8 +38,10 @@ public:
             root.AddComponent<Marker>()->value = 7; // set before Awake, as a template would be
             GameObject::Create("Child", root.transform())->transform()->SetLocalPosition({0, 1, 0});
         });
-        SceneManager::RegisterScene(80, "World", [](Scene&) { GameObject::Create("worldObject")->AddComponent<Probe>(); });
-        SceneManager::RegisterScene(81, "Boot", [](Scene&) { GameObject::Create("bootObject")->AddComponent<Probe>(); });
+        SceneManager::RegisterScene(80, "World",
+                                    [](Scene&) { GameObject::Create("worldObject")->AddComponent<Probe>(); });
+        SceneManager::RegisterScene(81, "Boot",
+                                    [](Scene&) { GameObject::Create("bootObject")->AddComponent<Probe>(); });
     }
 };
 

@@ -143,11 +143,11 @@ TEST_F(SdlOffscreen, SlicedFilledFlippedAndRotated) {
     r.fill = Drawer::FillMethod::Radial;
     r.fillAmount = 0.375f; // 12 o'clock clockwise to half past four
     drawer->Draw(*white, r);
-    EXPECT_TRUE(Near(At(94, 26), kWhite));       // upper right
-    EXPECT_TRUE(Near(At(94, 50), kWhite));       // lower right
-    EXPECT_TRUE(Near(At(74, 26), kBackground));  // upper left
-    EXPECT_TRUE(Near(At(74, 50), kBackground));  // lower left
-    EXPECT_TRUE(Near(At(86, 56), kBackground));  // just past the end of the sweep
+    EXPECT_TRUE(Near(At(94, 26), kWhite));      // upper right
+    EXPECT_TRUE(Near(At(94, 50), kWhite));      // lower right
+    EXPECT_TRUE(Near(At(74, 26), kBackground)); // upper left
+    EXPECT_TRUE(Near(At(74, 50), kBackground)); // lower left
+    EXPECT_TRUE(Near(At(86, 56), kBackground)); // just past the end of the sweep
 
     // Red | green, 20 x 10.
     const SdlSprite* pair = Grid("pair", 2, 1, {kRed, kGreen});
@@ -184,8 +184,8 @@ TEST_F(SdlOffscreen, LabelsDrawTheirRunsInTheirColours) {
     TextLayout::Options centred;
     centred.hAlign = TextLayout::HAlign::Center;
     centred.vAlign = TextLayout::VAlign::Middle;
-    const auto layout = text.DrawText("<color=red>MM</color> <color=#00FF00>MM</color>", base, 4, 110, 100, 40,
-                                      centred);
+    const auto layout =
+        text.DrawText("<color=red>MM</color> <color=#00FF00>MM</color>", base, 4, 110, 100, 40, centred);
     ASSERT_EQ(layout->segments.size(), 3u);
     int red = 0, green = 0, outside = 0;
     for (int y = 0; y < 192; ++y) {
@@ -232,7 +232,11 @@ TEST_F(SdlOffscreen, ScreenshotAndPictureOverrides) {
     ASSERT_EQ(IMG_SavePNG(small, (dir / "ui" / "bananas_symbol.png").string().c_str()), 0);
     SDL_FreeSurface(small);
     SDL_FreeSurface(loaded);
-    { std::FILE* f = std::fopen((dir / "cocos_symbol.png").string().c_str(), "wb"); std::fputs("no png", f); std::fclose(f); }
+    {
+        std::FILE* f = std::fopen((dir / "cocos_symbol.png").string().c_str(), "wb");
+        std::fputs("no png", f);
+        std::fclose(f);
+    }
     SdlTextureCache overridden(target->Renderer(), AssetIndex(dir, {".png"}));
     const SdlSprite* banana = overridden.Get("bananas_symbol");
     ASSERT_NE(banana, nullptr);

@@ -53,7 +53,7 @@ TEST(TextLayout, WrapsAtSpacesBreaksLongWordsAndKeepsLineBreaks) {
         {"a\n", 100, true, {"a"}, 2},
         {"  indented", 200, true, {"  indented"}, 1},
         {"<color=red>ab</color>cd ef", 45, true, {"abcd", "ef"}, 2}, // one word over two runs
-        {"aaa bbb", 0, true, {"aaa bbb"}, 1}, // no width, no wrap
+        {"aaa bbb", 0, true, {"aaa bbb"}, 1},                        // no width, no wrap
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

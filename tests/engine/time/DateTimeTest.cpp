@@ -7,7 +7,9 @@ using vellora::engine::DateTimeKind;
 using vellora::engine::TimeSpan;
 
 TEST(DateTime, CivilRoundTripAcrossTheRange) {
-    struct Case { int y, m, d, h, mi, s; };
+    struct Case {
+        int y, m, d, h, mi, s;
+    };
     for (const Case c : {Case{1, 1, 1, 0, 0, 0}, Case{1970, 1, 1, 0, 0, 0}, Case{2000, 2, 29, 23, 59, 59},
                          Case{2024, 5, 2, 7, 15, 31}, Case{9999, 12, 31, 23, 59, 59}}) {
         const auto t = DateTime::FromCivil(c.y, c.m, c.d, c.h, c.mi, c.s);

@@ -119,14 +119,12 @@ TEST_F(RoutineTest, EachAwaitableResumesAtItsFrame) {
         int framesLater; // after the starting frame
     };
     const Case cases[] = {
-        {Await::NextFrame, 0, 1},
-        {Await::EndOfFrame, 0, 1},        // started between frames: the next frame's end
-        {Await::Seconds, 0.0f, 1},        // 0 still waits one frame
-        {Await::Seconds, 0.001f, 1},      // shorter than a frame
-        {Await::Seconds, 1.0f / 64, 1},   // exactly one frame
-        {Await::Seconds, 0.02f, 2},       // a bit more than one frame
-        {Await::Seconds, 0.5f, 32},
-        {Await::Seconds, -1.0f, 1},       // nonsense waits like 0
+        {Await::NextFrame, 0, 1},       {Await::EndOfFrame, 0, 1},  // started between frames: the next frame's end
+        {Await::Seconds, 0.0f, 1},                                  // 0 still waits one frame
+        {Await::Seconds, 0.001f, 1},                                // shorter than a frame
+        {Await::Seconds, 1.0f / 64, 1},                             // exactly one frame
+        {Await::Seconds, 0.02f, 2},                                 // a bit more than one frame
+        {Await::Seconds, 0.5f, 32},     {Await::Seconds, -1.0f, 1}, // nonsense waits like 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " " << c.seconds);
@@ -173,9 +171,9 @@ TEST_F(RoutineTest, ARoutineThatStopsItsOwnerEndsAtItsNextAwait) {
         StopBy how;
         bool resumes;
     };
-    for (const Case c : {Case{StopBy::StopCoroutine, false}, Case{StopBy::StopAll, false},
-                         Case{StopBy::Deactivate, false}, Case{StopBy::Destroy, false},
-                         Case{StopBy::DisableComponent, true}}) {
+    for (const Case c :
+         {Case{StopBy::StopCoroutine, false}, Case{StopBy::StopAll, false}, Case{StopBy::Deactivate, false},
+          Case{StopBy::Destroy, false}, Case{StopBy::DisableComponent, true}}) {
         SCOPED_TRACE(static_cast<int>(c.how));
         int destroyed = 0;
         auto* owner = Create("owner")->AddComponent<Host>();

@@ -34,9 +34,9 @@ TEST_F(TimerTest, RepeatingTimersFireOnTheirPhase) {
         std::vector<int64_t> expected; // firings within frames 2..17 (a quarter second)
     };
     const Case cases[] = {
-        {0.0f, 0.0625f, {2, 5, 9, 13, 17}},  // first check in the next frame
+        {0.0f, 0.0625f, {2, 5, 9, 13, 17}}, // first check in the next frame
         {0.125f, 0.0625f, {9, 13, 17}},
-        {0.05f, 0.1f, {5, 11}},               // 0.05 s -> frame 5 (time 0.0625 >= 0.05 + 1/64)
+        {0.05f, 0.1f, {5, 11}}, // 0.05 s -> frame 5 (time 0.0625 >= 0.05 + 1/64)
         {0.0f, 0.001f, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}}, // at most one per frame
     };
     for (const Case& c : cases) {

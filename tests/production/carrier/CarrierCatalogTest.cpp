@@ -29,10 +29,10 @@ TEST_F(CarrierCatalogTest, BuildingLooksAreCappedFromAboveOnly) {
         const char* sprite;
         float scale;
     } rows[] = {
-        {1, 1, 0, "CarrierBuilding_1_1", 1.0f}, {3, 1, 2, "CarrierBuilding_3_3", 2.0f},
-        {3, 2, 3, "CarrierBuilding_3_4", 1.5f}, {2, 3, 7, "CarrierBuilding_2_5", 1.0f}, // capped at 4
-        {4, 1, 0, "CarrierBuilding_4_1", 2.0f}, {4, 2, 9, "CarrierBuilding_4_1", 2.0f}, // world 4: highest is 0
-        {1, 1, -1, "CarrierBuilding_1_1", 1.0f}, // no row: the generic look
+        {1, 1, 0, "CarrierBuilding_1_1", 1.0f},  {3, 1, 2, "CarrierBuilding_3_3", 2.0f},
+        {3, 2, 3, "CarrierBuilding_3_4", 1.5f},  {2, 3, 7, "CarrierBuilding_2_5", 1.0f}, // capped at 4
+        {4, 1, 0, "CarrierBuilding_4_1", 2.0f},  {4, 2, 9, "CarrierBuilding_4_1", 2.0f}, // world 4: highest is 0
+        {1, 1, -1, "CarrierBuilding_1_1", 1.0f},                                         // no row: the generic look
         {3, 3, -2, "CarrierBuilding_1_1", 1.0f}, {5, 1, 0, "CarrierBuilding_1_1", 1.0f},
     };
     for (const auto& r : rows)
@@ -59,7 +59,8 @@ TEST_F(CarrierCatalogTest, LegsFacingsAndTemplates) {
     EXPECT_EQ(CarrierCatalog::GetCarrierOrientation(4, 1), Orientation::L);
     EXPECT_EQ(CarrierCatalog::GetCarrierBuildingPrefabName(5, 1), "CarrierBuildingPrefab_1");
     EXPECT_EQ(logs().Count("Carrier Type not defined for world 4 dock 1 variant Export returning 'Character'.",
-                           LogLevel::Error), 1);
+                           LogLevel::Error),
+              1);
     EXPECT_EQ(logs().Count("Carrier Prefab not configured for world 1 dock 3 variant Factory", LogLevel::Error), 1);
     EXPECT_EQ(logs().Count("Carrier building orientation not configured. Returning Fallback.", LogLevel::Error), 1);
     EXPECT_EQ(logs().Count("Carrier building prefab name not configured. Returning Fallback.", LogLevel::Error), 1);

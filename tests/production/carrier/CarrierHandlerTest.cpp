@@ -89,8 +89,8 @@ TEST_F(CarrierHandlerTest, InitializedViewShowsEveryLegWaiting) {
     building->AddComponent<CarrierHandler>()->Init(1, 2);
     InitGameObjectManager::OnGameObjectsInitializedEvent.Raise();
     EXPECT_EQ(second->calls, (std::vector<Call>{{State::Wait, 0.0f, V::Delivery, 0},
-                                                 {State::Wait, 0.0f, V::Export, 0},
-                                                 {State::Wait, 0.0f, V::Factory, 0}}));
+                                                {State::Wait, 0.0f, V::Export, 0},
+                                                {State::Wait, 0.0f, V::Factory, 0}}));
 }
 
 TEST_F(CarrierHandlerTest, DeliveryLegWalksOnPastAnEmptyShipAndBackAfterTheLastWithGoods) {
@@ -310,7 +310,7 @@ TEST_F(CarrierHandlerTest, WorkedManagerPrices) {
         int currentWorld, world, dock;
         double cost;
     } rows[] = {
-        {1, 1, 1, 1000.0}, {2, 2, 1, 1000.0}, {3, 3, 1, 27000.0}, {1, 1, 2, 6.8e12},  {1, 1, 3, 1.6e15},
+        {1, 1, 1, 1000.0}, {2, 2, 1, 1000.0}, {3, 3, 1, 27000.0}, {1, 1, 2, 6.8e12}, {1, 1, 3, 1.6e15},
         {2, 2, 2, 1.4e15}, {2, 2, 3, 3e17},   {3, 3, 2, 5.6e16},  {3, 3, 3, 1.3e19},
     };
     for (const auto& r : rows) {

@@ -68,9 +68,14 @@ TEST_F(DeliveryCatalogTest, KindsTemplatesAndAddOns) {
         int world, dock, slot;
         const char* name;
     } templates[] = {
-        {1, 1, 1, "DeliveryLogPrefab_1"},  {1, 1, 4, "DeliveryShipPrefab_8"}, {1, 2, 7, "DeliveryShipPrefab_1"},
-        {2, 2, 8, "Mine_1_c"},             {2, 3, 1, "Mine_1_b"},             {3, 1, 6, "Pump_1"},
-        {3, 3, 2, "Pump_2"},               {3, 2, 2, "DeliveryShipPrefab_5"}, // the ship dock among pumps
+        {1, 1, 1, "DeliveryLogPrefab_1"},
+        {1, 1, 4, "DeliveryShipPrefab_8"},
+        {1, 2, 7, "DeliveryShipPrefab_1"},
+        {2, 2, 8, "Mine_1_c"},
+        {2, 3, 1, "Mine_1_b"},
+        {3, 1, 6, "Pump_1"},
+        {3, 3, 2, "Pump_2"},
+        {3, 2, 2, "DeliveryShipPrefab_5"}, // the ship dock among pumps
     };
     for (const auto& t : templates)
         EXPECT_EQ(DeliveryCatalog::GetDeliveryStationPrefabName(t.world, t.dock, t.slot), t.name)

@@ -278,8 +278,8 @@ TEST_F(DeliveryHandlerTest, ATapDuringATripOnlyClicksAndTheFirstSlotAlsoRaisesTh
     second.handler->TriggerManually();
     EXPECT_EQ(progressEvents, 2);
     EXPECT_EQ(first.handler->CurrentState(), State::Send);
-    EXPECT_EQ(first.view->calls.size(), 2u); // Wait, Send: the taps changed nothing
-    EXPECT_EQ(FramesIn(first) + 100, Frames(3.25)); // nor the timer
+    EXPECT_EQ(first.view->calls.size(), 2u);                  // Wait, Send: the taps changed nothing
+    EXPECT_EQ(FramesIn(first) + 100, Frames(3.25));           // nor the timer
     EXPECT_EQ(FramesIn(second), Frames(4.25) - Frames(3.25)); // ShipB: (10 - 1.5) / 2
 }
 
@@ -324,8 +324,7 @@ TEST_F(DeliveryHandlerTest, MissingViewLinksAreSkippedAndTheNumbersStillChange) 
     EXPECT_EQ(ghost.handler->CurrentState(), State::Send);
     EXPECT_EQ(GameData::Coins(), coins);
     EXPECT_FALSE(ghost.handler->CanBuyLevelUpSingle());
-    EXPECT_EQ(logs().Count("DeliveryHandler 1 9: slot not in the save, standing still.", engine::LogLevel::Warning),
-              1);
+    EXPECT_EQ(logs().Count("DeliveryHandler 1 9: slot not in the save, standing still.", engine::LogLevel::Warning), 1);
 }
 
 TEST_F(DeliveryHandlerTest, PurchasesPayOnceReportTheirStepsAndRefuseWhatTheCoinsDoNotCover) {
@@ -377,12 +376,8 @@ TEST_F(DeliveryHandlerTest, SlotAndManagerPrices) {
         int world, dock, slot;
         double unlock, manager, tolerance;
     } prices[] = {
-        {1, 1, 2, 30000.0, 56000.0, 0.0},
-        {1, 1, 3, 7.0e6, 1.3e7, 0.0},
-        {1, 1, 4, 2.4296e10, 3.9e10, 1.0e6},
-        {1, 2, 1, 2.1800e9, 4.4e9, 1.0e6},
-        {2, 1, 2, 5.0e6, 9.4e6, 0.0},
-        {3, 1, 2, 1.0e8, 1.9e8, 0.0},
+        {1, 1, 2, 30000.0, 56000.0, 0.0},  {1, 1, 3, 7.0e6, 1.3e7, 0.0}, {1, 1, 4, 2.4296e10, 3.9e10, 1.0e6},
+        {1, 2, 1, 2.1800e9, 4.4e9, 1.0e6}, {2, 1, 2, 5.0e6, 9.4e6, 0.0}, {3, 1, 2, 1.0e8, 1.9e8, 0.0},
     };
     for (const auto& p : prices) {
         EXPECT_NEAR(DeliveryHandler::UnlockCost(p.world, p.dock, p.slot), p.unlock, p.tolerance)

@@ -40,7 +40,9 @@ TEST_F(ExportCatalogTest, LooksTemplatesAndFacings) {
         {1, 6, "ExportShipPrefab_6", {}},
         {2, 14, "ExportShipPrefab_6", {"Export Ship: Visual level: 14. Max configured level: 11"}},
         {4, 0, "ExportShipPrefab_1", {"ExportShip prefab name not configured. Returning Fallback."}},
-        {4, 3, "ExportShipPrefab_1",
+        {4,
+         3,
+         "ExportShipPrefab_1",
          {"Export Ship: Visual level: 3. Max configured level: 0",
           "ExportShip prefab name not configured. Returning Fallback."}},
     };

@@ -120,11 +120,9 @@ TEST_F(ExportStationTest, TappedTripTakesTheLoadAtOnceAndPaysWhenTheShipHasSaile
 
     ASSERT_TRUE(StepUntilState(S::Wait));
     // The view put itself into the first Wait; the handler told it the rest.
-    EXPECT_EQ(view->calls, (std::vector<ExportUI::Call>{{S::Start, 0.0f},
-                                                        {S::Load, 1.4f},
-                                                        {S::Send, 3.5f},
-                                                        {S::Arrive, 5.0f},
-                                                        {S::Wait, 0.0f}}));
+    EXPECT_EQ(view->calls,
+              (std::vector<ExportUI::Call>{
+                  {S::Start, 0.0f}, {S::Load, 1.4f}, {S::Send, 3.5f}, {S::Arrive, 5.0f}, {S::Wait, 0.0f}}));
     EXPECT_EQ(handler->Progress(), 0.0f);
     EXPECT_EQ(view->levelButton->fill1, 0.0f);
 }
@@ -133,7 +131,7 @@ TEST_F(ExportStationTest, LoadsTakeUpToTheCapacityWithTheirShareOfTheValue) {
     Build(Mode::AtOnce);
     const double k = Export().OutputBoosted() / 50.0;
     struct Case {
-        double pile, pileValue, ship, shipValue;           // before, in units of capacity / 50
+        double pile, pileValue, ship, shipValue;             // before, in units of capacity / 50
         double takenGoods, takenValue, leftGoods, leftValue; // the ship's load, what stays
     };
     const Case cases[] = {
@@ -220,9 +218,8 @@ TEST_F(ExportStationTest, StepTimesByDaylightAndEarlyGame) {
     };
     using D = DaylightManager::DaylightMode;
     const Case cases[] = {
-        {1, 100, D::Day, 1.4f, 3.5f, 3.5f, 12},   {1, 101, D::Day, 2, 5, 5, 12},
-        {1, 101, D::Night, 4, 10, 10, 24},        {1, 100, D::Night, 2.8f, 7, 7, 24},
-        {2, 100, D::Dusk, 2, 5, 5, 12},           {3, 0, D::Night, 4, 10, 10, 24},
+        {1, 100, D::Day, 1.4f, 3.5f, 3.5f, 12}, {1, 101, D::Day, 2, 5, 5, 12},  {1, 101, D::Night, 4, 10, 10, 24},
+        {1, 100, D::Night, 2.8f, 7, 7, 24},     {2, 100, D::Dusk, 2, 5, 5, 12}, {3, 0, D::Night, 4, 10, 10, 24},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.world * 1000 + c.totalCoins);
@@ -244,8 +241,8 @@ TEST_F(ExportStationTest, LevelPurchases) {
     int levelUps = 0, coinEvents = 0;
     ExportHandler::OnLevelUp.Add(handler, [&] { ++levelUps; });
     CurrencyManager::OnCoinsChangedEvent.Add(handler, [&] { ++coinEvents; });
-    const double three = GameBalancing::GetExportCost(1, 2) + GameBalancing::GetExportCost(1, 3) +
-                         GameBalancing::GetExportCost(1, 4);
+    const double three =
+        GameBalancing::GetExportCost(1, 2) + GameBalancing::GetExportCost(1, 3) + GameBalancing::GetExportCost(1, 4);
     EXPECT_DOUBLE_EQ(handler->NextXCost(3), three);
     EXPECT_EQ(handler->NextCost(), GameBalancing::GetExportCost(1, 2));
 

@@ -24,10 +24,12 @@ TEST_F(FactoryCatalogTest, ProductLookupFallsBackToTheDocksThenTheWorldsLastRow)
         const char* name;
         float price;
     } rows[] = {
-        {1, 1, 0, "Bananas", 1},          {1, 1, 2, "Banana Bread", 5},
-        {1, 1, 7, "Banana Muffin", 8},    // beyond the ladder: the dock's highest product
-        {1, 3, 0, "Coco Oil", 30},        // no third dock in world 1: the world's last row
-        {2, 2, 4, "Radioactive Salt", 70}, {3, 3, 5, "Lava Lamp", 250},
+        {1, 1, 0, "Bananas", 1},
+        {1, 1, 2, "Banana Bread", 5},
+        {1, 1, 7, "Banana Muffin", 8}, // beyond the ladder: the dock's highest product
+        {1, 3, 0, "Coco Oil", 30},     // no third dock in world 1: the world's last row
+        {2, 2, 4, "Radioactive Salt", 70},
+        {3, 3, 5, "Lava Lamp", 250},
         {4, 2, 9, "Gold Chandelier", 300}, // world 4 has its ladders
         {5, 1, 1, "", 0},                  // no world: the empty entry
     };
@@ -70,7 +72,8 @@ TEST_F(FactoryCatalogTest, BuildingRowsAndTheirFallbacks) {
     EXPECT_EQ(FactoryCatalog::GetFactoryOrientation(4, 1), Orientation::L);
     EXPECT_EQ(FactoryCatalog::GetFactoryPrefabName(4, 1), "FactoryBuildingsPrefab_1");
     EXPECT_EQ(logs().Count("ProductColor not defined for world 4 and dock 1 returning fallback - White",
-                           LogLevel::Warning), 1);
+                           LogLevel::Warning),
+              1);
     EXPECT_EQ(logs().Count("Factory building orientation not configured. Returning Fallback.", LogLevel::Warning), 1);
     EXPECT_EQ(logs().Count("Factory building prefab name not configured. Returning Fallback.", LogLevel::Error), 1);
 }

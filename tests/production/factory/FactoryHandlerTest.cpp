@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "core/economy/GameBalancing.h"
 #include "core/GameData.h"
 #include "core/boot/InitGame.h"
@@ -111,9 +110,7 @@ TEST_F(FactoryHandlerTest, WorkedPrices) {
         double cost;
         double tolerance; // relative
     } rows[] = {
-        {1, 1, 0, 5e8, 0.0},
-        {2, 1, 0, 1e12, 0.0},
-        {1, 1, 1, 3.44e12, 0.005}, // (5 * 2^0.86)^11 * 100
+        {1, 1, 0, 5e8, 0.0}, {2, 1, 0, 1e12, 0.0}, {1, 1, 1, 3.44e12, 0.005}, // (5 * 2^0.86)^11 * 100
     };
     for (const auto& r : rows) {
         GameData::SetCurrentWorldID(r.world);

@@ -23,10 +23,10 @@ TEST(StarLockCatalog, TablesAndFallbacks) {
         int world, dock, stars;
     };
     const Station stations[] = {
-        {S::Delivery, 1, 1, 0}, {S::Carrier, 1, 1, 0},   {S::Factory, 1, 1, 2},   {S::Delivery, 1, 2, 3},
-        {S::Factory, 1, 2, 4},  {S::Carrier, 2, 2, 6},   {S::Factory, 2, 3, 8},   {S::Delivery, 3, 2, 11},
-        {S::Carrier, 3, 3, 13}, {S::Delivery, 4, 2, 16}, {S::Carrier, 4, 2, 0},   {S::Delivery, 4, 3, 18},
-        {S::Factory, 4, 3, 0},  {S::Export, 1, 2, 0},    {S::Delivery, 2, 1, 0},  {S::Factory, 5, 1, 0},
+        {S::Delivery, 1, 1, 0}, {S::Carrier, 1, 1, 0},   {S::Factory, 1, 1, 2},  {S::Delivery, 1, 2, 3},
+        {S::Factory, 1, 2, 4},  {S::Carrier, 2, 2, 6},   {S::Factory, 2, 3, 8},  {S::Delivery, 3, 2, 11},
+        {S::Carrier, 3, 3, 13}, {S::Delivery, 4, 2, 16}, {S::Carrier, 4, 2, 0},  {S::Delivery, 4, 3, 18},
+        {S::Factory, 4, 3, 0},  {S::Export, 1, 2, 0},    {S::Delivery, 2, 1, 0}, {S::Factory, 5, 1, 0},
     };
     for (const Station& c : stations)
         EXPECT_EQ(StarLockCatalog::StarsNeededForStation(c.type, c.world, c.dock), c.stars)
@@ -35,22 +35,21 @@ TEST(StarLockCatalog, TablesAndFallbacks) {
     const int worlds[][2] = {{1, 0}, {2, 4}, {3, 10}, {4, 15}, {0, 100}, {5, 100}};
     for (const auto& w : worlds) EXPECT_EQ(StarLockCatalog::StardNeededForWorld(w[0]), w[1]) << w[0];
 
-    const int monuments[][3] = {{1, 1, 3}, {2, 1, 7}, {2, 2, 9}, {3, 1, 12}, {3, 2, 14},
+    const int monuments[][3] = {{1, 1, 3},  {2, 1, 7},  {2, 2, 9},   {3, 1, 12}, {3, 2, 14},
                                 {4, 1, 17}, {4, 2, 19}, {1, 2, 100}, {0, 0, 100}};
     for (const auto& m : monuments)
         EXPECT_EQ(StarLockCatalog::StarsNeededForMonument(m[0], m[1]), m[2]) << m[0] << "," << m[1];
 
-    const int fog[][3] = {{1, 1, 0},  {1, 2, 3},  {2, 1, 0},  {2, 2, 6},  {2, 3, 8},  {3, 1, 10}, {3, 2, 11},
+    const int fog[][3] = {{1, 1, 0},  {1, 2, 3},  {2, 1, 0},  {2, 2, 6},  {2, 3, 8},   {3, 1, 10}, {3, 2, 11},
                           {3, 3, 13}, {4, 1, 15}, {4, 2, 16}, {4, 3, 18}, {1, 3, 100}, {5, 1, 100}};
     for (const auto& f : fog)
         EXPECT_EQ(StarLockCatalog::StarsNeededForDockFog(f[0], f[1]), f[2]) << f[0] << "," << f[1];
 
     // Range edges.
-    const int battles[][2] = {{-3, 1},   {0, 1},    {5, 1},    {6, 2},    {10, 2},   {11, 3},  {16, 4},
-                              {25, 4},   {26, 5},   {36, 6},   {41, 7},   {51, 8},   {65, 8},  {66, 9},
-                              {76, 10},  {86, 11},  {96, 12},  {105, 12}, {106, 13}, {117, 13}, {118, 14},
-                              {130, 14}, {131, 15}, {141, 16}, {151, 17}, {161, 18}, {172, 18}, {173, 19},
-                              {185, 19}, {186, 100}, {1000, 100}};
+    const int battles[][2] = {{-3, 1},   {0, 1},    {5, 1},    {6, 2},    {10, 2},   {11, 3},    {16, 4},    {25, 4},
+                              {26, 5},   {36, 6},   {41, 7},   {51, 8},   {65, 8},   {66, 9},    {76, 10},   {86, 11},
+                              {96, 12},  {105, 12}, {106, 13}, {117, 13}, {118, 14}, {130, 14},  {131, 15},  {141, 16},
+                              {151, 17}, {161, 18}, {172, 18}, {173, 19}, {185, 19}, {186, 100}, {1000, 100}};
     for (const auto& b : battles) EXPECT_EQ(StarLockCatalog::StarsNeededForBattle(b[0]), b[1]) << b[0];
     EXPECT_EQ(StarLockCatalog::StarsNeededForManagementWindow, 2);
 }
@@ -221,7 +220,7 @@ TEST_F(ProgressLockTest, CarrierLegsLevelBadgesAndFog) {
             << c.stars << " stars, quest " << c.quest << ", slot level " << c.slotLevel;
     }
 
-    const int fog[][3] = {{1, 1, 0},  {1, 2, 3},  {2, 1, 1},  {2, 2, 6},  {2, 3, 8},  {3, 1, 10},
+    const int fog[][3] = {{1, 1, 0},  {1, 2, 3},  {2, 1, 1},  {2, 2, 6},  {2, 3, 8}, {3, 1, 10},
                           {3, 2, 11}, {3, 3, 13}, {4, 1, 15}, {4, 2, 16}, {4, 3, 18}};
     for (const auto& f : fog) {
         Apply({.stars = f[2]});

@@ -203,8 +203,15 @@ TEST_F(ExportOrderCatalogTest, GemPriceOfTheWaitLeft) {
         double seconds;
         int gems;
     } rows[] = {
-        {150.0, 15}, {60.0, 8}, {10.0, 3}, {1.0, 1}, {0.5, 1}, {0.0, 0}, {-30.0, 0},
-        {std::numeric_limits<double>::quiet_NaN(), 0}, {-std::numeric_limits<double>::infinity(), 0},
+        {150.0, 15},
+        {60.0, 8},
+        {10.0, 3},
+        {1.0, 1},
+        {0.5, 1},
+        {0.0, 0},
+        {-30.0, 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+        {-std::numeric_limits<double>::infinity(), 0},
     };
     for (const auto& row : rows)
         EXPECT_EQ(ExportOrderCatalog::GetFinishNowGemPrice(row.seconds), row.gems) << row.seconds;

@@ -129,7 +129,7 @@ TEST_F(ExportOrderHandlerTest, FullOrderFromOfferToClaimWithACarrierFeedingIt) {
 
     ASSERT_TRUE(StepUntil([&] { return Order().AllOrdersDone(); }, 64 * 60));
     EXPECT_EQ(Order().AmountAtStation.at(1), 2.5 * capacity);
-    EXPECT_EQ(changes, 4); // one per trip
+    EXPECT_EQ(changes, 4);                           // one per trip
     EXPECT_EQ(GameData::Export().StationCoins, 0.0); // the order's goods go without their value
     EXPECT_DOUBLE_EQ(factory.OutputCoins, 1.5 * capacity);
 

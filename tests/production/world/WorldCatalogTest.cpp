@@ -24,14 +24,15 @@ TEST_F(World, GetWorldConfigFallsBackToWorldThree) {
         int credibility;
         bool logged;
     } cases[] = {{1, 100, 0, false}, {2, 200, 0, false}, {3, 300, 50, false}, {4, 400, 100, false},
-                 {0, 300, 50, true},  {5, 300, 50, true},  {-2, 300, 50, true}};
+                 {0, 300, 50, true}, {5, 300, 50, true}, {-2, 300, 50, true}};
     for (const auto& c : cases) {
         ::testing::internal::CaptureStderr();
         const WorldConfigObject& row = WorldCatalog::GetWorldConfig(c.id);
         const std::string log = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(row.CoinsStartingAmount, c.coins) << c.id;
         EXPECT_EQ(row.CredibilityNeeded, c.credibility) << c.id;
-        const bool logged = log.find("World Config for ID " + std::to_string(c.id) + " not available!") != std::string::npos;
+        const bool logged =
+            log.find("World Config for ID " + std::to_string(c.id) + " not available!") != std::string::npos;
         EXPECT_EQ(logged, c.logged) << c.id << ": " << log;
     }
     EXPECT_EQ(WorldCatalog::GetWorldConfig(4).AmountDocks(), 3);
@@ -125,12 +126,14 @@ TEST_F(World, WorldIsNewUntilAnyProgress) {
         {"dock 1 slot 1 level 2", [](WorldModel& w) { w.Docks.at(1).Deliveries.at(1).Level = 2; }, false},
         {"factory 1 level 2", [](WorldModel& w) { w.Factories.at(1).Level = 2; }, false},
         {"carrier 1 level 2", [](WorldModel& w) { w.Carriers.at(1).Level = 2; }, false},
-        {"other stations only", [](WorldModel& w) {
+        {"other stations only",
+         [](WorldModel& w) {
              w.Carriers.at(2).Level = 9;
              w.Factories.at(2).Level = 9;
              w.Docks.at(2).Deliveries.at(3).Level = 9;
              w.Factories.at(1).Stage = 2;
-         }, true},
+         },
+         true},
     };
     for (const auto& c : cases) {
         GameDataModel& d = data();
@@ -165,13 +168,13 @@ TEST_F(World, LevelScaleOfEveryStationKind) {
     const WorldModel& w1 = data().Worlds.at(1);
     const WorldModel& w2 = data().Worlds.at(2);
     const WorldModel& w3 = data().Worlds.at(3);
-    EXPECT_DOUBLE_EQ(w1.Docks.at(1).Deliveries.at(1).LevelScale(), 2.4);      // ShipA
-    EXPECT_DOUBLE_EQ(w1.Docks.at(1).Deliveries.at(4).LevelScale(), 1.2);      // ShipI
-    EXPECT_DOUBLE_EQ(w2.Docks.at(1).Deliveries.at(2).LevelScale(), 1.4);      // MineA, 0.8 - 0.05 * 2
-    EXPECT_DOUBLE_EQ(w2.Docks.at(3).Deliveries.at(4).LevelScale(), 0.6);      // MineC, 0.4 - 0.025 * 4
-    EXPECT_DOUBLE_EQ(w3.Docks.at(1).Deliveries.at(3).LevelScale(), 0.8);      // PumpA, 0.6 - 0.1 * 2
-    EXPECT_DOUBLE_EQ(w3.Docks.at(2).Deliveries.at(1).LevelScale(), 1.2);      // ShipA halved
-    EXPECT_DOUBLE_EQ(w3.Docks.at(3).Deliveries.at(2).LevelScale(), 0.3);      // PumpB, (0.4 - 0.1) / 2
+    EXPECT_DOUBLE_EQ(w1.Docks.at(1).Deliveries.at(1).LevelScale(), 2.4); // ShipA
+    EXPECT_DOUBLE_EQ(w1.Docks.at(1).Deliveries.at(4).LevelScale(), 1.2); // ShipI
+    EXPECT_DOUBLE_EQ(w2.Docks.at(1).Deliveries.at(2).LevelScale(), 1.4); // MineA, 0.8 - 0.05 * 2
+    EXPECT_DOUBLE_EQ(w2.Docks.at(3).Deliveries.at(4).LevelScale(), 0.6); // MineC, 0.4 - 0.025 * 4
+    EXPECT_DOUBLE_EQ(w3.Docks.at(1).Deliveries.at(3).LevelScale(), 0.8); // PumpA, 0.6 - 0.1 * 2
+    EXPECT_DOUBLE_EQ(w3.Docks.at(2).Deliveries.at(1).LevelScale(), 1.2); // ShipA halved
+    EXPECT_DOUBLE_EQ(w3.Docks.at(3).Deliveries.at(2).LevelScale(), 0.3); // PumpB, (0.4 - 0.1) / 2
     EXPECT_DOUBLE_EQ(w1.Carriers.at(1).LevelScale(), 1.0);
     EXPECT_DOUBLE_EQ(w3.Carriers.at(2).LevelScale(), 0.6);
     EXPECT_DOUBLE_EQ(w1.Factories.at(1).LevelScale(), 0.2);

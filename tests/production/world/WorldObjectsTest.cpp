@@ -60,10 +60,10 @@ TEST_F(WorldObjectsTest, RegistryOfTheTemplateIsTheInstanceWithItsPanels) {
     WorldObjects* first = BuildWorld();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(WorldObjects::instance.get(), first);
-    for (const auto* panel : {&first->deliveryShipsPanel, &first->worldBackgroundPanel, &first->docksPanel,
-                              &first->exportPanel, &first->townhallPanel, &first->factoryPanel, &first->carrierPanel,
-                              &first->backgroundAnimationsPanel, &first->characterPanel, &first->battleMapPanel,
-                              &first->characterPoolPanel, &first->battleObjectPanel}) {
+    for (const auto* panel :
+         {&first->deliveryShipsPanel, &first->worldBackgroundPanel, &first->docksPanel, &first->exportPanel,
+          &first->townhallPanel, &first->factoryPanel, &first->carrierPanel, &first->backgroundAnimationsPanel,
+          &first->characterPanel, &first->battleMapPanel, &first->characterPoolPanel, &first->battleObjectPanel}) {
         ASSERT_TRUE(*panel);
         EXPECT_EQ((*panel)->transform()->parent(), first->transform());
     }
