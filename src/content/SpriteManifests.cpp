@@ -60,6 +60,9 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
     // Window frames, their close button and the info bar.
     m.Add(UIbasic, {"window_panel", "fullscreen_window_panel", "popup_info_panel"}, Style::Panel);
     m.Add(UIbasic, "close_button", Style::Button);
+    // The confirm dialog's button and the gem price beside it.
+    m.Add(UIbasic, "Button_Green", Style::Button);
+    m.Add(UIbasic, "Icon_GemBlue", Style::Gem);
     m.Add(UIbasic, "star_symbol", Style::Icon);
 
     // Goods piles, per world; the names stand as the factory tables use them.

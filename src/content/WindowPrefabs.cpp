@@ -37,6 +37,7 @@
 #include "stations/FactoryWindow.h"
 #include "stations/ManagementWindow.h"
 #include "ui/ConfirmWindow.h"
+#include "ui/buttons/ButtonScale.h"
 #include "ui/SettingsWindow.h"
 #include "ui/WindowManager.h"
 #include "ui/WorldSwitchWindow.h"
@@ -74,7 +75,7 @@ Image* AddImage(GameObject* go, std::string_view sprite, Color color = Color::wh
 }
 
 // A label along the top edge of its parent.
-void AddTitle(engine::Transform* parent, std::string_view title) {
+engine::Text* AddTitle(engine::Transform* parent, std::string_view title) {
     RectTransform* rt = RectTransform::For(GameObject::Create("Title", parent));
     rt->SetAnchors({0, 1}, {1, 1});
     rt->SetPivot({0.5f, 1});
@@ -87,8 +88,10 @@ void AddTitle(engine::Transform* parent, std::string_view title) {
     text->alignment = engine::TextAnchor::MiddleCenter;
     text->color = kTitleColor;
     text->raycastTarget = false;
+    return text;
 }
 
+// Sinks a little deeper than other buttons, so the press shows on the small cross.
 engine::Button* AddCloseButton(engine::Transform* parent) {
     RectTransform* rt = RectTransform::For(GameObject::Create("CloseButton", parent));
     rt->SetAnchors({1, 1}, {1, 1});
@@ -103,17 +106,20 @@ engine::Button* AddCloseButton(engine::Transform* parent) {
     text->bold = true;
     text->alignment = engine::TextAnchor::MiddleCenter;
     text->raycastTarget = false;
-    return rt->gameObject()->AddComponent<engine::Button>();
+    auto* button = rt->gameObject()->AddComponent<ButtonScale>();
+    button->travelDistance = ButtonScale::TravelDistance::High;
+    return button;
 }
 
-void BuildFrame(GameObject& root, WindowBase& window, std::string_view title, Layout layout) {
+// The window's frame; returns the panel that holds its content.
+RectTransform* BuildFrame(GameObject& root, WindowBase& window, std::string_view title, Layout layout) {
     Stretched(&root);
     window.windowPanel = &root;
     if (layout == Layout::FullScreen) {
         AddImage(&root, WindowPrefabs::FullScreenSprite);
         AddTitle(root.transform(), title);
         window.closeButton = AddCloseButton(root.transform());
-        return;
+        return RectTransform::For(&root);
     }
     GameObject* background = GameObject::Create("BackgroundClosePanel", root.transform());
     Stretched(background);
@@ -127,6 +133,86 @@ void BuildFrame(GameObject& root, WindowBase& window, std::string_view title, La
     AddImage(panel->gameObject(), WindowPrefabs::PanelSprite);
     AddTitle(panel->transform(), title);
     window.closeButton = AddCloseButton(panel->transform());
+    return panel;
+}
+
+// A rectangle hanging from the top centre of its parent: its top edge `top`
+// units below the parent's.
+RectTransform* FromTop(std::string_view name, engine::Transform* parent, Vec2 size, float top) {
+    RectTransform* rt = RectTransform::For(GameObject::Create(std::string(name), parent));
+    rt->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition({0, -top});
+    return rt;
+}
+
+engine::Text* AddLabel(GameObject* go, float fontSize, bool bold, Color color,
+                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+    auto* text = go->AddComponent<engine::Text>();
+    text->fontSize = fontSize;
+    text->bold = bold;
+    text->color = color;
+    text->alignment = alignment;
+    text->raycastTarget = false;
+    return text;
+}
+
+// The confirm dialog, top to bottom: the picture, the title, the amount, the
+// simple or the advanced description, and the confirm button with its text
+// or its price (symbol and amount side by side).
+void BuildConfirmWindow(GameObject& root) {
+    auto* window = root.AddComponent<ConfirmWindow>();
+    RectTransform* panel = BuildFrame(root, *window, "", Layout::Dialog);
+    engine::Transform* p = panel->transform();
+    window->titleText = p->Find("Title")->gameObject()->GetComponent<engine::Text>();
+    window->titleText->fontSize = 60;
+
+    RectTransform* picture = FromTop("TitleImage", p, {240, 240}, 190);
+    window->titleImage = AddImage(picture->gameObject(), "");
+    window->titleImage->preserveAspect = true;
+    window->titleImage->raycastTarget = false;
+    window->amountText = AddLabel(FromTop("AmountText", p, {800, 80}, 440)->gameObject(), 56, true, kTitleColor);
+
+    RectTransform* simple = FromTop("SimplePanel", p, {800, 290}, 540);
+    window->simplePanel = simple->gameObject();
+    RectTransform* simpleText = Stretched(GameObject::Create("SimpleDescriptionText", simple->transform()));
+    window->simpleDescriptionText = AddLabel(simpleText->gameObject(), 46, false, kTitleColor);
+
+    RectTransform* advanced = FromTop("AdvancedPanel", p, {800, 290}, 540);
+    window->advancedPanel = advanced->gameObject();
+    RectTransform* advancedPicture = FromTop("AdvancedDescriptionImage", advanced->transform(), {120, 120}, 0);
+    advancedPicture->SetAnchoredPosition({-150, 0});
+    window->advancedDescriptionImage = AddImage(advancedPicture->gameObject(), "");
+    window->advancedDescriptionImage->preserveAspect = true;
+    window->advancedDescriptionImage->raycastTarget = false;
+    RectTransform* imageText = FromTop("AdvancedImageText", advanced->transform(), {420, 120}, 0);
+    imageText->SetAnchoredPosition({130, 0});
+    window->advancedImageText =
+        AddLabel(imageText->gameObject(), 56, true, kTitleColor, engine::TextAnchor::MiddleLeft);
+    RectTransform* advancedText = FromTop("AdvancedDescriptionText", advanced->transform(), {800, 160}, 130);
+    window->advancedDescriptionText = AddLabel(advancedText->gameObject(), 42, false, kTitleColor);
+
+    RectTransform* confirm = RectTransform::For(GameObject::Create("ConfirmButton", p));
+    confirm->SetAnchors({0.5f, 0}, {0.5f, 0});
+    confirm->SetPivot({0.5f, 0});
+    confirm->SetSizeDelta({560, 170});
+    confirm->SetAnchoredPosition({0, 60});
+    AddImage(confirm->gameObject(), WindowPrefabs::ConfirmButtonSprite);
+    window->confirmButton = confirm->gameObject()->AddComponent<ButtonScale>();
+    RectTransform* buttonText = Stretched(GameObject::Create("ButtonText", confirm->transform()));
+    window->buttonText = AddLabel(buttonText->gameObject(), 64, true, Color::white());
+    RectTransform* symbol = RectTransform::For(GameObject::Create("CurrencySymbol", confirm->transform()));
+    symbol->SetSizeDelta({110, 110});
+    symbol->SetAnchoredPosition({-110, 4});
+    window->currencySymbol = AddImage(symbol->gameObject(), "");
+    window->currencySymbol->preserveAspect = true;
+    window->currencySymbol->raycastTarget = false;
+    RectTransform* price = RectTransform::For(GameObject::Create("CurrencyAmountText", confirm->transform()));
+    price->SetSizeDelta({300, 130});
+    price->SetAnchoredPosition({110, 0});
+    window->currencyAmountText =
+        AddLabel(price->gameObject(), 72, true, Color::white(), engine::TextAnchor::MiddleLeft);
 }
 
 template <class T>
@@ -164,7 +250,7 @@ void WindowPrefabs::Register() {
     Window<WelcomeBackWindow>("WelcomeBackWindow", "Welcome back");
     Window<NoAdWindow>("NoAdWindow", "No Ads");
     Window<MessagesWindow>("MessagesWindow", "News");
-    Window<ConfirmWindow>("ConfirmWindow", "Confirm");
+    engine::Resources::RegisterTemplate("ConfirmWindowPrefab", BuildConfirmWindow);
     Window<RateReviewWindow>("RateReviewWindow", "Rate us");
     Window<ManagementWindow>("ManagementWindow", "Management");
     Window<SettingsWindow>("SettingsWindow", "Settings");

@@ -18,6 +18,7 @@ public:
     static constexpr std::string_view PanelSprite = "window_panel";
     static constexpr std::string_view FullScreenSprite = "fullscreen_window_panel";
     static constexpr std::string_view CloseButtonSprite = "close_button";
+    static constexpr std::string_view ConfirmButtonSprite = "Button_Green";
 
     // Registers every window template with the engine's resources.
     static void Register();

@@ -54,6 +54,8 @@ protected:
                                                [this](WindowBase* w) { events.push_back("closed " + Name(w)); });
     }
 
+    // The dialog with an empty record (a bare Open shows nothing).
+    static void OpenConfirm() { ConfirmWindow::instance->Open(ConfirmWindow::Config{}); }
     static std::string Name(WindowBase* w) {
         std::string name = w->gameObject()->name();
         return name.substr(0, name.find("Prefab"));
@@ -153,7 +155,7 @@ TEST_F(WindowTest, OpenAndCloseRunTheirStepsInOrder) {
     WindowManager::OnWindowOpenedEvent.Add(listener, [&](WindowBase*) { journal.push_back("opened" + state()); });
     WindowManager::OnWindowClosedEvent.Add(listener, [&](WindowBase*) { journal.push_back("closed" + state()); });
 
-    w->Open();
+    OpenConfirm();
     EXPECT_EQ(journal, (std::vector<std::string>{
                            "panel on close 0, background off 0, panel on, count 0, sounds 0",
                            "background on close 1, background on 0, panel on, count 0, sounds 0",
@@ -177,7 +179,7 @@ TEST_F(WindowTest, OpenAndCloseRunTheirStepsInOrder) {
 
     // Listeners are replaced on every opening, not piled up; the close button closes too.
     journal.clear();
-    w->Open();
+    OpenConfirm();
     EXPECT_EQ(journal.back(), "opened close 1, background on 1, panel on, count 1, sounds 3");
     Step();
     Tap(CentreOf(w->closeButton->gameObject()));
@@ -220,7 +222,7 @@ TEST_F(WindowTest, CloseAllAndCloseAllOtherWalkACopyOldestFirst) {
 
     DeliveryWindow::instance->Open();
     FactoryWindow::instance->Open();
-    ConfirmWindow::instance->Open();
+    OpenConfirm();
     // A listener that opens a window while the first one closes.
     WindowManager::OnWindowClosedEvent.Add(listener, [](WindowBase* w) {
         if (w == DeliveryWindow::instance.get()) SettingsWindow::instance->Open();
@@ -234,7 +236,7 @@ TEST_F(WindowTest, CloseAllAndCloseAllOtherWalkACopyOldestFirst) {
 
     ShopWindow::instance->Open();
     BoxWindow::instance->Open();
-    ConfirmWindow::instance->Open();
+    OpenConfirm();
     EXPECT_TRUE(manager->AnyOfTheseOpen({typeid(BoxWindow), typeid(SettingsWindow)}));
     EXPECT_FALSE(manager->AnyOfTheseOpen({typeid(SettingsWindow), typeid(WindowBase)}));
     events.clear();
@@ -350,7 +352,7 @@ TEST_F(WindowTest, DelayedClosesAndOpensWaitOnTheFrameClock) {
 
 TEST_F(WindowTest, PointerOverAnOpenWindowIsOverUi) {
     EXPECT_FALSE(manager->IsPointerOverGameObject());
-    ConfirmWindow::instance->Open();
+    OpenConfirm();
     PointerDown({540, 960});
     Step();
     EXPECT_TRUE(manager->IsPointerOverGameObject());

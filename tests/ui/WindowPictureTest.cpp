@@ -7,6 +7,7 @@
 #include "content/WindowPrefabs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/Sprite.h"
 #include "engine/sdl/SdlBackends.h"
 #include "engine/sdl/SdlContext.h"
 #include "engine/sdl/SdlRenderBackend.h"
@@ -56,15 +57,29 @@ protected:
         return n;
     }
 
+    // Labels measured as in the game.
+    engine::sdl::SdlBackends::TextMetrics fonts;
     std::unique_ptr<engine::sdl::SdlRenderBackend> backend;
 };
 
-TEST_F(WindowPictureTest, AnOpenDialogAndAMessageAreDrawn) {
+TEST_F(WindowPictureTest, AConfirmDialogAndAMessageAreDrawn) {
     backend->Draw(engine());
     const Rgba8 sea = backend->PixelAt(270, 480);
     EXPECT_EQ(Count(0, 0, 540, 960, [&](Rgba8 c) { return !(c == sea); }), 0); // hidden windows draw nothing
 
-    ConfirmWindow::instance->Open();
+    // A gem price the player cannot pay: red beside its gem.
+    const engine::Sprite* gem = engine::Sprite::Get("Icon_GemBlue");
+    ConfirmWindow::Config config;
+    config.titleImage = gem;
+    config.titleText = "INSTANT FINISH";
+    config.amountText = "NOW";
+    config.simpleMode = true;
+    config.simpleDescriptionText = "Do you want to finish building stage 2 instantly?";
+    config.usesCurrency = true;
+    config.currencySymbol = gem;
+    config.currencyAmountText = "30";
+    config.currencyColor = engine::Color::red();
+    ConfirmWindow::instance->Open(config);
     PopUpInfoBarManager::instance->Init(PopUpInfoBarManager::Message::NotEnoughGems);
     Step(30); // the bar has grown
     backend->Draw(engine());
@@ -79,6 +94,17 @@ TEST_F(WindowPictureTest, AnOpenDialogAndAMessageAreDrawn) {
     // Its dark title along the top, its close button in the corner.
     EXPECT_GT(Count(115, 228, 425, 298, [](Rgba8 c) { return c.r + c.g + c.b < 300; }), 300);
     EXPECT_GT(Count(430, 228, 484, 282, [](Rgba8 c) { return c.r > c.g + 30 && c.r + c.g + c.b < 400; }), 1000);
+
+    // The gem at the top, and on the green confirm button the red price beside a smaller gem.
+    auto blue = [](Rgba8 c) { return c.b > c.r + 60; };
+    auto red = [](Rgba8 c) { return c.r > 200 && c.g < 60 && c.b < 60; };
+    auto green = [](Rgba8 c) { return c.g > c.r + 40 && c.g > c.b + 40; };
+    EXPECT_GT(Count(210, 305, 330, 425, blue), 3000);
+    EXPECT_GT(Count(130, 640, 410, 715, green), 10000);
+    EXPECT_GT(Count(188, 648, 243, 703, blue), 600);
+    EXPECT_EQ(Count(130, 640, 243, 715, red), 0);
+    EXPECT_GT(Count(250, 648, 400, 703, red), 300);
+    EXPECT_EQ(Count(250, 648, 410, 715, blue), 0);
 
     // The bar above the dialog with its white text.
     const Rgba8 bar = backend->PixelAt(45, 154);
