@@ -20,6 +20,7 @@
 #include "services/PlayFabHelper.h"
 #include "shop/AdOfferManager.h"
 #include "shop/AppLovinManager.h"
+#include "ui/layout/AutoScrollHelper.h"
 
 namespace vellora {
 namespace {
@@ -51,6 +52,7 @@ void BuildMain(engine::Scene&) {
     Built("WindowManager", &WindowPrefabs::BuildWindowManager);
     Built("PopUpInfoBar", &InfoBarPrefab::Build);
     Single<TimeReduceHelper>("TimeReduceHelper");
+    Single<AutoScrollHelper>("AutoScrollHelper");
     engine::GameObject* cameraObject = engine::GameObject::Create("MainCamera");
     cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
     auto* camera = cameraObject->AddComponent<engine::Camera>();

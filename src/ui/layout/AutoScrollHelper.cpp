@@ -21,6 +21,12 @@ engine::RectTransform* ViewportOf(engine::ScrollRect* scrollRect) {
     return scrollRect->viewport ? scrollRect->viewport.get() : engine::RectTransform::For(scrollRect->gameObject());
 }
 
+// Rectangles settle lazily; read them settled.
+engine::Vec3 LocalPosition(engine::RectTransform* rt) {
+    rt->Resolve();
+    return rt->transform()->localPosition();
+}
+
 float Duration(float distance, float baseScrollTime, float timeFor1000px) {
     return std::fabs(distance) / 1000.0f * timeFor1000px + baseScrollTime;
 }
@@ -34,12 +40,12 @@ void AutoScrollHelper::ScrollVertical(engine::ScrollRect* scrollRect, engine::Re
                                       float baseScrollTime, float timeFor1000px, int movePxUp) {
     if (!scrollRect || !targetChild || !scrollRect->content) return;
     engine::RectTransform* content = scrollRect->content.get();
-    const float v = ViewportOf(scrollRect)->transform()->localPosition().y;
-    const float c = targetChild->transform()->localPosition().y;
+    const float v = LocalPosition(ViewportOf(scrollRect)).y;
+    const float c = LocalPosition(targetChild).y;
     const float h = targetChild->rect().height;
     const float H = content->rect().height;
     const float shift = static_cast<float>(movePxUp);
-    const engine::Vec3 now = content->transform()->localPosition();
+    const engine::Vec3 now = LocalPosition(content);
     const float y = ClampToRange(h * 0.5f - (v + c) + shift, H * 0.5f + h * 0.5f + shift);
     StartScroll(content, {now.x, y, 0.0f}, Duration(y - now.y, baseScrollTime, timeFor1000px));
 }
@@ -48,12 +54,12 @@ void AutoScrollHelper::ScrollHorizontal(engine::ScrollRect* scrollRect, engine::
                                         float baseScrollTime, float timeFor1000px, int movePxUp) {
     if (!scrollRect || !targetChild || !scrollRect->content) return;
     engine::RectTransform* content = scrollRect->content.get();
-    const float v = ViewportOf(scrollRect)->transform()->localPosition().x;
-    const float c = targetChild->transform()->localPosition().x;
+    const float v = LocalPosition(ViewportOf(scrollRect)).x;
+    const float c = LocalPosition(targetChild).x;
     const float w = targetChild->rect().width;
     const float W = content->rect().width;
     const float shift = static_cast<float>(movePxUp);
-    const engine::Vec3 now = content->transform()->localPosition();
+    const engine::Vec3 now = LocalPosition(content);
     const float x = -ClampToRange(v + c + shift, W * 0.5f + w * 0.5f + shift);
     StartScroll(content, {x, now.y, 0.0f}, Duration(x - now.x, baseScrollTime, timeFor1000px));
 }
@@ -67,7 +73,7 @@ engine::Routine AutoScrollHelper::Scroll(engine::Ref<engine::RectTransform> cont
                                          float duration) {
     co_await engine::NextFrame{};
     if (!content) co_return;
-    const engine::Vec3 start = content->transform()->localPosition();
+    const engine::Vec3 start = LocalPosition(content);
     float timer = 0.0f;
     while (timer < duration) {
         float t = timer / duration;
