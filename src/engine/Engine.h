@@ -1,4 +1,5 @@
 #pragma once
+#include <csignal>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,7 +44,7 @@ struct RunOptions {
     double seconds = -1.0;       // stop after this much frame time; < 0: until Quit
     float fixedDeltaTime = 0.0f; // > 0: fixed steps as fast as possible; else the real clock
     int targetFrameRate = 60;    // real clock: frames per second to pace to (0: unpaced)
-    const volatile int* stopFlag = nullptr; // set (e.g. by a signal handler) to stop after the frame
+    const volatile std::sig_atomic_t* stopFlag = nullptr; // set (e.g. by a signal handler) to stop after the frame
 };
 
 // The one engine of the process: scene objects, the frame loop and the back
