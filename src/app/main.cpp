@@ -1,4 +1,4 @@
-#include "core/GameScenes.h"
+#include "core/boot/GameScenes.h"
 #include "engine/AppRunner.h"
 #include "engine/sdl/SdlBackends.h"
 

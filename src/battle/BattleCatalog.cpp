@@ -35,6 +35,8 @@ void BattleCatalog::Touch() { Get(); }
 void BattleCatalog::BattleCatalogPrintout() {}
 
 std::string BattleCatalog::GetBattleMapPrefabName(int id) { return Lookup(Get().battleMapPrefabNames, id); }
-std::string BattleCatalog::GetBattleBackgroundPrefabName(int id) { return Lookup(Get().battleBackgroundPrefabNames, id); }
+std::string BattleCatalog::GetBattleBackgroundPrefabName(int id) {
+    return Lookup(Get().battleBackgroundPrefabNames, id);
+}
 
 } // namespace vellora

@@ -1,7 +1,7 @@
 #pragma once
 #include <map>
 
-#include "core/SaveMemberKind.h"
+#include "core/save/SaveMemberKind.h"
 
 namespace vellora {
 

@@ -2,9 +2,9 @@
 #include <map>
 
 #include "battle/BattleMapUI.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/SingleInstance.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SingleInstance.h"
 
 namespace vellora {
 

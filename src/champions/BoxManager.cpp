@@ -1,7 +1,7 @@
 #include "champions/BoxManager.h"
 
 #include "core/GameData.h"
-#include "core/ServerTimeManager.h"
+#include "core/time/ServerTimeManager.h"
 
 namespace vellora {
 

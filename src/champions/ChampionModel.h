@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "core/SaveMemberKind.h"
+#include "core/save/SaveMemberKind.h"
 
 namespace vellora {
 

@@ -4,7 +4,7 @@
 
 #include "champions/CompanionCatalog.h"
 #include "champions/Rarity.h"
-#include "core/SaveMemberKind.h"
+#include "core/save/SaveMemberKind.h"
 
 namespace vellora {
 

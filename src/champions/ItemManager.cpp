@@ -9,8 +9,10 @@ namespace vellora {
 namespace {
 bool BadgeRarity(const std::string& key, Rarity& rarity) {
     static const std::pair<const char*, Rarity> badges[] = {
-        {ItemCatalog::Items::RarityBadgeCommon, Rarity::Common}, {ItemCatalog::Items::RarityBadgeGreat, Rarity::Great},
-        {ItemCatalog::Items::RarityBadgeRare, Rarity::Rare},     {ItemCatalog::Items::RarityBadgeEpic, Rarity::Epic},
+        {ItemCatalog::Items::RarityBadgeCommon, Rarity::Common},
+        {ItemCatalog::Items::RarityBadgeGreat, Rarity::Great},
+        {ItemCatalog::Items::RarityBadgeRare, Rarity::Rare},
+        {ItemCatalog::Items::RarityBadgeEpic, Rarity::Epic},
         {ItemCatalog::Items::RarityBadgeLegendary, Rarity::Legendary},
     };
     for (const auto& [name, r] : badges)
@@ -30,7 +32,8 @@ void ItemManager::GrantReward(const Reward& reward) {
     else if (reward.amount <= 0) return;
     else if (reward.key == ItemCatalog::Items::Gems) GameData::SetGems(GameData::Gems() + reward.amount);
     else if (reward.key == ItemCatalog::Items::Tokens) GameData::SetTokens(GameData::Tokens() + reward.amount);
-    else if (reward.key == ItemCatalog::Items::Credibility) GameData::SetCredibility(GameData::Credibility() + reward.amount);
+    else if (reward.key == ItemCatalog::Items::Credibility)
+        GameData::SetCredibility(GameData::Credibility() + reward.amount);
     else if (BadgeRarity(reward.key, rarity)) GameData::RarityBadges()[rarity] += reward.amount;
 }
 

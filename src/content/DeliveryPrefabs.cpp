@@ -3,9 +3,9 @@
 #include <string>
 
 #include "content/PrefabParts.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "production/DeliveryCatalog.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "production/delivery/DeliveryCatalog.h"
 #include "stations/DeliveryShipUI.h"
 #include "stations/DeliveryUI.h"
 #include "stations/ShipUpgradeHandler.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "production/DeliveryProducerType.h"
+#include "production/delivery/DeliveryProducerType.h"
 
 namespace vellora {
 namespace engine {

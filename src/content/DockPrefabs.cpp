@@ -3,9 +3,9 @@
 #include <string>
 
 #include "content/PrefabParts.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "production/DockCatalog.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "production/world/DockCatalog.h"
 #include "stations/DockUI.h"
 
 namespace vellora {

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/Canvas.h"
-#include "engine/Color.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/render/Color.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Text.h"
 #include "ui/PopUpInfoBarManager.h"
 
 namespace vellora {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/PrefabParts.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "progression/MonumentUI.h"
 
 namespace vellora {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/SpriteLoader.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
+#include "core/media/SpriteLoader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "stations/LevelButtonUI.h"
 #include "stations/StationWalkingPathHelper.h"
 

@@ -23,8 +23,8 @@ public:
 
     // A child showing the sprite of that name (the loader's fallback when it
     // has none), sorted by its height in the world: lower pictures in front.
-    static engine::SpriteRenderer* Picture(engine::GameObject& parent, std::string_view child,
-                                           std::string_view sprite, engine::Vec3 local, engine::Vec3 scale);
+    static engine::SpriteRenderer* Picture(engine::GameObject& parent, std::string_view child, std::string_view sprite,
+                                           engine::Vec3 local, engine::Vec3 scale);
     // The draw order of a picture at that world height.
     static int SortingFor(float worldY);
     // Sorts every picture below `root` by its current world height.

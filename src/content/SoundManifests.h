@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/OrderedMap.h"
-#include "engine/SoundSynth.h"
+#include "engine/audio/SoundSynth.h"
 
 namespace vellora {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "engine/SpriteManifest.h"
+#include "engine/render/SpriteManifest.h"
 
 namespace vellora {
 

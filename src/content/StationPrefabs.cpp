@@ -4,9 +4,9 @@
 
 #include "content/PrefabParts.h"
 #include "content/WorldBackgroundPrefabs.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/render/SpriteRenderer.h"
 #include "stations/CarrierUI.h"
 #include "stations/ExportOrderUI.h"
 #include "stations/ExportShipUI.h"
@@ -38,8 +38,7 @@ void StationPrefabs::BuildCarrier(engine::GameObject& root, int worldID) {
                                           {0.0f, 0.7f, 0.0f}, {1.1f, 1.1f, 1.0f});
     view->levelButton = PrefabParts::Badge(root, {0.0f, 2.0f, 0.0f});
     // The delivery leg walks down to the head of the pier.
-    view->pathDeliveryShips =
-        PrefabParts::Path(root, "PathDeliveryShips", {{0.0f, -0.8f, 0.0f}, {0.2f, -2.2f, 0.0f}});
+    view->pathDeliveryShips = PrefabParts::Path(root, "PathDeliveryShips", {{0.0f, -0.8f, 0.0f}, {0.2f, -2.2f, 0.0f}});
 }
 
 void StationPrefabs::BuildExport(engine::GameObject& root, int worldID) {

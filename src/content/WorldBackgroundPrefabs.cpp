@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "content/PrefabParts.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/render/SpriteRenderer.h"
 #include "presentation/WorldBackgroundUI.h"
 
 namespace vellora {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "production/WorldObjects.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "production/world/WorldObjects.h"
 
 namespace vellora {
 namespace {
@@ -29,6 +29,8 @@ void WorldObjectPrefab::Build(engine::GameObject& root) {
     registry->battleObjectPanel = Panel(root, "BattleObjectPanel");
 }
 
-void WorldObjectPrefab::Register() { engine::Resources::RegisterTemplate(std::string(Name), &WorldObjectPrefab::Build); }
+void WorldObjectPrefab::Register() {
+    engine::Resources::RegisterTemplate(std::string(Name), &WorldObjectPrefab::Build);
+}
 
 } // namespace vellora

@@ -1,7 +1,7 @@
 #include "core/CoroutineHelper.h"
 
 #include "engine/Engine.h"
-#include "engine/RoutineHost.h"
+#include "engine/time/RoutineHost.h"
 
 namespace vellora {
 

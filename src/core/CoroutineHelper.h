@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/Routine.h"
-#include "engine/SingleInstance.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
+#include "engine/scene/SingleInstance.h"
 
 namespace vellora {
 

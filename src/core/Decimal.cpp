@@ -147,7 +147,8 @@ std::string Decimal::ToString() const {
         m /= 10;
     } while (m != 0);
     if (scale_ > 0) {
-        if (static_cast<int>(digits.size()) <= scale_) digits.insert(0, static_cast<size_t>(scale_ + 1) - digits.size(), '0');
+        if (static_cast<int>(digits.size()) <= scale_)
+            digits.insert(0, static_cast<size_t>(scale_ + 1) - digits.size(), '0');
         digits.insert(digits.size() - static_cast<size_t>(scale_), 1, '.');
     }
     if (IsNegative()) digits.insert(digits.begin(), '-');

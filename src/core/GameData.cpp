@@ -4,7 +4,7 @@
 #include <climits>
 #include <string>
 
-#include "core/DataLoader.h"
+#include "core/save/DataLoader.h"
 #include "core/LogHelper.h"
 
 namespace vellora {

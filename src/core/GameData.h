@@ -1,5 +1,5 @@
 #pragma once
-#include "core/GameDataModel.h"
+#include "core/save/GameDataModel.h"
 
 namespace vellora {
 

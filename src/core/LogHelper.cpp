@@ -54,8 +54,6 @@ void LogHelper::LogPath(std::string_view title, const std::vector<engine::Vec3>&
     Log(line, color);
 }
 
-void LogHelper::CodeMissing(std::string_view message) {
-    LogWarning(std::string("Code missing: ").append(message));
-}
+void LogHelper::CodeMissing(std::string_view message) { LogWarning(std::string("Code missing: ").append(message)); }
 
 } // namespace vellora

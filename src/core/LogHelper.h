@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Color.h"
+#include "engine/render/Color.h"
 #include "engine/Vec3.h"
 
 namespace vellora {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/SaveNumberText.h"
-#include "engine/WallClock.h"
+#include "core/save/SaveNumberText.h"
+#include "engine/time/WallClock.h"
 
 namespace vellora {
 namespace {

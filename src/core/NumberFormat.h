@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/DateTime.h"
+#include "engine/time/DateTime.h"
 
 namespace vellora {
 

@@ -3,7 +3,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 
 namespace vellora::engine {
 
@@ -19,8 +19,8 @@ class Action {
 public:
     Action() = default;
     Action(std::nullptr_t) {} // NOLINT
-    template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...> &&
-                                                !std::is_same_v<std::decay_t<F>, Action>>>
+    template <class F,
+              class = std::enable_if_t<std::is_invocable_v<F&, Args...> && !std::is_same_v<std::decay_t<F>, Action>>>
     Action(F f) : fn_(std::move(f)) {} // NOLINT: plain functions and lambdas convert
     template <class F>
     Action(const Object* owner, F f) : fn_(std::move(f)) {

@@ -8,13 +8,13 @@
 
 #include "engine/CaptureLogSink.h"
 #include "engine/ConsoleLogSink.h"
-#include "engine/DesktopPlatform.h"
+#include "engine/platform/DesktopPlatform.h"
 #include "engine/EngineDemo.h"
-#include "engine/FileKeyValueStore.h"
+#include "engine/platform/FileKeyValueStore.h"
 #include "engine/FileLogSink.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 
 namespace vellora::engine {
 namespace {
@@ -88,9 +88,9 @@ int AppRunner::Run(const AppOptions& options, const AppHooks& hooks) {
             Log::Info(options.headless ? "Running headless" : "Running headless: no window back end for this display");
         }
 
-        const uint64_t seed = options.seed ? *options.seed
-                                           : static_cast<uint64_t>(
-                                                 std::chrono::system_clock::now().time_since_epoch().count());
+        const uint64_t seed = options.seed
+                                  ? *options.seed
+                                  : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
         Random::Shared().Seed(seed);
 
         std::string dataDir = options.dataDirectory;

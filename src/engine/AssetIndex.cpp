@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/BoundedFileReader.h"
+#include "engine/platform/BoundedFileReader.h"
 #include "engine/Log.h"
 
 namespace vellora::engine {
@@ -33,16 +33,15 @@ AssetIndex::AssetIndex(const std::filesystem::path& root, std::initializer_list<
     std::sort(found.begin(), found.end());
     for (const auto& path : found) {
         const auto [pos, added] = files_.emplace(path.stem().string(), path);
-        if (!added)
-            Log::Warning("Asset " + path.string() + " ignored: " + pos->second.string() + " has the same name");
+        if (!added) Log::Warning("Asset " + path.string() + " ignored: " + pos->second.string() + " has the same name");
     }
 }
 
 std::optional<std::string> AssetIndex::ReadFile(const std::filesystem::path& file) {
     BoundedFileReader::Result read = BoundedFileReader::Read(file, MaxFileBytes);
     if (read.status == BoundedFileReader::Status::Ok) return std::move(read.bytes);
-    Log::Warning("Asset " + file.string() + " ignored: " +
-                 (read.error.empty() ? std::string("it is gone") : read.error));
+    Log::Warning("Asset " + file.string() +
+                 " ignored: " + (read.error.empty() ? std::string("it is gone") : read.error));
     return std::nullopt;
 }
 

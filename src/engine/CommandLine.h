@@ -8,14 +8,14 @@ namespace vellora::engine {
 
 // The game's command-line options.
 struct AppOptions {
-    bool headless = false;              // --headless
-    std::optional<double> seconds;      // --seconds S: stop after S simulated seconds (finite, >= 0)
-    std::optional<float> deltaTime;     // --dt D: fixed frame time, as fast as possible (MinDeltaTime..MaxDeltaTime)
-    std::optional<uint64_t> seed;       // --seed N
-    std::string dataDirectory;          // --data-dir DIR
-    std::string screenshotPath;         // --screenshot FILE
-    bool verbose = false;               // --verbose: every log line on the console
-    bool help = false;                  // --help, -h
+    bool headless = false;          // --headless
+    std::optional<double> seconds;  // --seconds S: stop after S simulated seconds (finite, >= 0)
+    std::optional<float> deltaTime; // --dt D: fixed frame time, as fast as possible (MinDeltaTime..MaxDeltaTime)
+    std::optional<uint64_t> seed;   // --seed N
+    std::string dataDirectory;      // --data-dir DIR
+    std::string screenshotPath;     // --screenshot FILE
+    bool verbose = false;           // --verbose: every log line on the console
+    bool help = false;              // --help, -h
 };
 
 // Reads "--name value" and "--name=value". Null with a message in `error` for

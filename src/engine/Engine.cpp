@@ -5,17 +5,17 @@
 #include <cmath>
 #include <thread>
 
-#include "engine/Component.h"
-#include "engine/EventSystem.h"
-#include "engine/FakePlatform.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/input/EventSystem.h"
+#include "engine/platform/FakePlatform.h"
+#include "engine/scene/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
-#include "engine/MemoryKeyValueStore.h"
-#include "engine/NullAudioBackend.h"
-#include "engine/NullRenderBackend.h"
-#include "engine/NullWindowBackend.h"
-#include "engine/Time.h"
+#include "engine/platform/MemoryKeyValueStore.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/platform/NullWindowBackend.h"
+#include "engine/time/Time.h"
 
 namespace vellora::engine {
 
@@ -119,8 +119,9 @@ int Engine::Run(const RunOptions& options) {
         last = frameStart;
         Step(dt);
         if (!fixed && options.targetFrameRate > 0)
-            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
-                                                           std::chrono::duration<double>(1.0 / options.targetFrameRate)));
+            std::this_thread::sleep_until(frameStart +
+                                          std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<double>(1.0 / options.targetFrameRate)));
     }
     return 0;
 }
@@ -174,8 +175,8 @@ void Engine::Broadcast(void (*call)(Component*, bool), bool value) {
 bool Engine::WriteScreenshot(const std::string& path) { return renderer_->WriteScreenshot(*this, path); }
 
 size_t Engine::liveComponentCount() const {
-    return static_cast<size_t>(std::count_if(components_.begin(), components_.end(),
-                                             [](const Component* c) { return c->IsAlive(); }));
+    return static_cast<size_t>(
+        std::count_if(components_.begin(), components_.end(), [](const Component* c) { return c->IsAlive(); }));
 }
 
 void Engine::HandlePlatformEvents() {
@@ -188,9 +189,7 @@ void Engine::HandlePlatformEvents() {
         case PlatformEvent::Type::Resume: SetApplicationPaused(false); break;
         case PlatformEvent::Type::FocusGained: SetApplicationFocused(true); break;
         case PlatformEvent::Type::FocusLost: SetApplicationFocused(false); break;
-        case PlatformEvent::Type::Resize:
-            platform_->SetScreenSize(static_cast<int>(e.x), static_cast<int>(e.y));
-            break;
+        case PlatformEvent::Type::Resize: platform_->SetScreenSize(static_cast<int>(e.x), static_cast<int>(e.y)); break;
         default: pointerEvents_.push_back(e); break;
         }
     }
@@ -289,8 +288,8 @@ void Engine::RegisterComponent(Component* c) {
 
 void Engine::RefreshActivation(GameObject* go) {
     const Transform* parent = go->transform_.parent_;
-    const bool should = go->activeSelf_ && !go->constructing_ && go->IsAlive() &&
-                        (!parent || parent->gameObject_->activeInHierarchy_);
+    const bool should =
+        go->activeSelf_ && !go->constructing_ && go->IsAlive() && (!parent || parent->gameObject_->activeInHierarchy_);
     if (should == go->activeInHierarchy_) return;
     if (should) Activate(go);
     else Deactivate(go);

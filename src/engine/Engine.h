@@ -1,21 +1,20 @@
 #pragma once
-#include <csignal>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/AsyncOperation.h"
-#include "engine/AudioBackend.h"
-#include "engine/InputHandler.h"
-#include "engine/KeyValueStore.h"
-#include "engine/Platform.h"
-#include "engine/PlatformEvent.h"
-#include "engine/RenderBackend.h"
-#include "engine/RoutineScheduler.h"
-#include "engine/Scene.h"
-#include "engine/TimerScheduler.h"
-#include "engine/WindowBackend.h"
+#include "engine/scene/AsyncOperation.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/input/InputHandler.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformEvent.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/time/RoutineScheduler.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/TimerScheduler.h"
+#include "engine/platform/WindowBackend.h"
 
 namespace vellora::engine {
 
@@ -41,10 +40,10 @@ struct EngineConfig {
 
 // How Run drives the frames.
 struct RunOptions {
-    double seconds = -1.0;       // stop after this much frame time; < 0: until Quit
-    float fixedDeltaTime = 0.0f; // > 0: fixed steps as fast as possible; else the real clock
-    int targetFrameRate = 60;    // real clock: frames per second to pace to (0: unpaced)
-    const volatile std::sig_atomic_t* stopFlag = nullptr; // set (e.g. by a signal handler) to stop after the frame
+    double seconds = -1.0;                  // stop after this much frame time; < 0: until Quit
+    float fixedDeltaTime = 0.0f;            // > 0: fixed steps as fast as possible; else the real clock
+    int targetFrameRate = 60;               // real clock: frames per second to pace to (0: unpaced)
+    const volatile int* stopFlag = nullptr; // set (e.g. by a signal handler) to stop after the frame
 };
 
 // The one engine of the process: scene objects, the frame loop and the back
@@ -189,7 +188,7 @@ private:
     std::vector<PendingStart> starts_;
     std::vector<PendingStart> startsScratch_;
     bool updaterCleanup_ = false;
-    std::vector<Object*> doomed_;      // marked destroyed, in order
+    std::vector<Object*> doomed_; // marked destroyed, in order
     std::vector<Object*> doomedScratch_;
     uint64_t nextSequence_ = 1;
 

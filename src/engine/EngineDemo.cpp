@@ -3,25 +3,25 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Animator.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/Button.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/GridLayoutGroup.h"
-#include "engine/Image.h"
-#include "engine/Light2D.h"
-#include "engine/ParticleSystem.h"
-#include "engine/PointerHandler.h"
-#include "engine/RectMask2D.h"
-#include "engine/RectTransform.h"
-#include "engine/ScrollRect.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
-#include "engine/TextMesh.h"
-#include "engine/Time.h"
-#include "engine/TrailRenderer.h"
+#include "engine/scene/Animator.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/ui/Button.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/input/PointerHandler.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/Text.h"
+#include "engine/text/TextMesh.h"
+#include "engine/time/Time.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace vellora::engine {
 namespace {
@@ -240,10 +240,11 @@ void EngineDemo::Build(Scene&) {
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 4;
     grid->childAlignment = TextAnchor::UpperCenter;
-    const char* cells[] = {"bananas_symbol", "cocos_symbol", "stone_symbol", "salt_symbol", "copper_symbol",
-                           "water_rose_symbol", "sea_shell_symbol", "lava_symbol", "box2_front", "GemsS",
-                           "stone_brick_symbol", "lava_lamp_symbol", "copper_wire_symbol", "salt_black_symbol",
-                           "sea_horn_symbol", "cocos_oil_symbol"};
+    const char* cells[] = {
+        "bananas_symbol",     "cocos_symbol",     "stone_symbol",       "salt_symbol",       "copper_symbol",
+        "water_rose_symbol",  "sea_shell_symbol", "lava_symbol",        "box2_front",        "GemsS",
+        "stone_brick_symbol", "lava_lamp_symbol", "copper_wire_symbol", "salt_black_symbol", "sea_horn_symbol",
+        "cocos_oil_symbol"};
     for (const char* name : cells) {
         RectTransform* cell = UiObject(name, content->transform());
         auto* img = cell->gameObject()->AddComponent<Image>();

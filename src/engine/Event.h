@@ -76,9 +76,7 @@ public:
     void Add(O* owner, void (C::*method)(Args...) const) {
         Push(detail::MethodKey::Of(owner, method), Bind(owner, method));
     }
-    void Add(void (*function)(Args...)) {
-        Push(detail::MethodKey::Of(nullptr, function), Action<Args...>(function));
-    }
+    void Add(void (*function)(Args...)) { Push(detail::MethodKey::Of(nullptr, function), Action<Args...>(function)); }
     // A callable owned by an object; removed with RemoveAll(owner) or when the owner dies.
     template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...>>>
     void Add(const Object* owner, F f) {

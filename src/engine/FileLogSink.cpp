@@ -29,8 +29,7 @@ std::string ClosingLine(size_t maxBytes) {
 
 } // namespace
 
-FileLogSink::FileLogSink(const std::filesystem::path& path, const std::filesystem::path& previousPath,
-                         size_t maxBytes)
+FileLogSink::FileLogSink(const std::filesystem::path& path, const std::filesystem::path& previousPath, size_t maxBytes)
     : maxBytes_(maxBytes), closing_(ClosingLine(maxBytes)) {
     if (::rename(path.c_str(), previousPath.c_str()) != 0 && errno != ENOENT)
         std::fprintf(stderr, "The previous log %s could not be kept: %s\n", path.c_str(), std::strerror(errno));

@@ -35,7 +35,9 @@ struct Vec2 {
     static float Distance(Vec2 a, Vec2 b) { return (a - b).magnitude(); }
     static constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
     static Vec2 Lerp(Vec2 a, Vec2 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
-    static constexpr Vec2 LerpUnclamped(Vec2 a, Vec2 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+    static constexpr Vec2 LerpUnclamped(Vec2 a, Vec2 b, float t) {
+        return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    }
     // Moves towards target by at most maxDelta; an infinite step arrives.
     static Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDelta) {
         const Vec2 d = target - current;

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "core/ConstantsCatalog.h"
-#include "core/InitGame.h"
+#include "core/boot/InitGame.h"
 #include "core/LogHelper.h"
-#include "core/SpriteLoader.h"
-#include "engine/GameObject.h"
-#include "engine/Platform.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Transform.h"
+#include "core/media/SpriteLoader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Transform.h"
 
 namespace vellora {
 namespace {

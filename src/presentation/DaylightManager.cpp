@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/AudioManager.h"
+#include "core/media/AudioManager.h"
 #include "core/GameData.h"
-#include "core/IdleCashManager.h"
-#include "core/InitGame.h"
+#include "core/economy/IdleCashManager.h"
+#include "core/boot/InitGame.h"
 #include "engine/Mathf.h"
 #include "engine/StaticReset.h"
 

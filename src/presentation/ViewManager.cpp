@@ -1,6 +1,6 @@
 #include "presentation/ViewManager.h"
 
-#include "core/AudioManager.h"
+#include "core/media/AudioManager.h"
 
 namespace vellora {
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/Camera.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/SingleInstance.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SingleInstance.h"
 
 namespace vellora {
 

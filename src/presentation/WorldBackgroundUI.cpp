@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/LogHelper.h"
-#include "core/PlatformHelper.h"
-#include "engine/GameObject.h"
+#include "core/device/PlatformHelper.h"
+#include "engine/scene/GameObject.h"
 
 namespace vellora {
 namespace {
@@ -29,7 +29,8 @@ void Hide(const Markers& markers) {
 
 engine::Vec3 WorldBackgroundUI::GetDockPosition(int dockOrd) const {
     return PositionOr(Marker(dockPositions, dockOrd), "Dock Position not defined in Background Object in World " +
-                                                          std::to_string(worldID) + " and dock " + std::to_string(dockOrd));
+                                                          std::to_string(worldID) + " and dock " +
+                                                          std::to_string(dockOrd));
 }
 
 engine::Vec3 WorldBackgroundUI::GetFactoryPosition(int dockOrd) const {
@@ -58,7 +59,8 @@ engine::Vec3 WorldBackgroundUI::GetExportPosition() const {
 engine::Vec3 WorldBackgroundUI::GetExportOrderPosition() const {
     if (const engine::GameObject* marker = exportOrderPosition.get()) return marker->transform()->position();
     if (PlatformHelper::IsDesktop())
-        LogHelper::LogError("Export Order Position not defined in Background Object in World " + std::to_string(worldID));
+        LogHelper::LogError("Export Order Position not defined in Background Object in World " +
+                            std::to_string(worldID));
     return {};
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/SingleInstance.h"
+#include "engine/scene/SingleInstance.h"
 #include "ui/WindowBase.h"
 
 namespace vellora {

@@ -1,7 +1,7 @@
 #include "progression/MonumentModel.h"
 
-#include "core/ServerTimeManager.h"
-#include "production/WorldCatalog.h"
+#include "core/time/ServerTimeManager.h"
+#include "production/world/WorldCatalog.h"
 
 namespace vellora {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/SaveMemberKind.h"
-#include "engine/DateTime.h"
+#include "core/save/SaveMemberKind.h"
+#include "engine/time/DateTime.h"
 
 namespace vellora {
 
@@ -17,7 +17,7 @@ public:
     int MaxStage = 0;
     // Properties.
     int MonumentOrd = 0;
-    int CurrentStage = 0;  // stages completed and claimed
+    int CurrentStage = 0; // stages completed and claimed
     bool InProgress = false;
     engine::DateTime BuildCompleteAt; // server time the running stage completes
     int StageAdsRemaining = 0;

@@ -25,9 +25,7 @@ const std::map<QuestCatalog::Key, QuestCatalog::Property>& QuestCatalog::catalog
         add(1, 0, 1005, T::AutomateTotal, 3, 0, "SmallBox");
         // The last cycle: coin targets rising tenfold, from 1e19 (world 1),
         // 1e22 (world 2) and 1e24 (world 3).
-        const struct {
-            int world, count, firstExponent;
-        } chains[] = {{1, 20, 19}, {2, 20, 22}, {3, 21, 24}};
+        const struct { int world, count, firstExponent; } chains[] = {{1, 20, 19}, {2, 20, 22}, {3, 21, 24}};
         for (const auto& c : chains)
             for (int n = 1; n <= c.count; ++n)
                 // From text, so each target is exactly the nearest double to its power of ten.

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Event.h"
-#include "production/WorldModel.h"
+#include "production/world/WorldModel.h"
 #include "progression/QuestCatalog.h"
 
 namespace vellora {

@@ -1,6 +1,6 @@
 #include "progression/QuestModel.h"
 
-#include "core/ServerTimeManager.h"
+#include "core/time/ServerTimeManager.h"
 
 namespace vellora {
 

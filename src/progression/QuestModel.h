@@ -2,8 +2,8 @@
 #include <optional>
 #include <string>
 
-#include "core/SaveMemberKind.h"
-#include "engine/DateTime.h"
+#include "core/save/SaveMemberKind.h"
+#include "engine/time/DateTime.h"
 #include "progression/QuestCatalog.h"
 
 namespace vellora {

@@ -1,8 +1,8 @@
 #pragma once
 #include <set>
 
-#include "engine/Component.h"
-#include "engine/SingleInstance.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SingleInstance.h"
 #include "progression/TutorialCatalog.h"
 
 namespace vellora {

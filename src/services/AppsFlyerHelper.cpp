@@ -10,10 +10,20 @@ namespace vellora {
 
 std::string AppsFlyerHelper::TutorialStepName(int step) {
     static const char* const names[] = {
-        "world1_unlocked",    "ship1_sent_back", "carrier_dock_sent_back", "carrier_export_sent_back",
-        "export_ship_sent",   "quest1_done",     "ship_level_upgraded",    "ship_automated",
-        "star1",              "battle1_completed", "ship2_unlocked",       "card_ugraded",
-        "star2",              "factory1_unlocked",
+        "world1_unlocked",
+        "ship1_sent_back",
+        "carrier_dock_sent_back",
+        "carrier_export_sent_back",
+        "export_ship_sent",
+        "quest1_done",
+        "ship_level_upgraded",
+        "ship_automated",
+        "star1",
+        "battle1_completed",
+        "ship2_unlocked",
+        "card_ugraded",
+        "star2",
+        "factory1_unlocked",
     };
     if (step < 1 || step > 14) return {};
     return names[step - 1];

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/SingleInstance.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SingleInstance.h"
 
 namespace vellora {
 

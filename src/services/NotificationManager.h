@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Routine.h"
+#include "engine/time/Routine.h"
 
 namespace vellora {
 

@@ -1,7 +1,7 @@
 #include "services/PlayFabHelper.h"
 
-#include "core/ServerTimeManager.h"
-#include "core/TimeReduceHelper.h"
+#include "core/time/ServerTimeManager.h"
+#include "core/time/TimeReduceHelper.h"
 #include "services/PlayFabUserData.h"
 
 namespace vellora {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/CoroutineHelper.h"
-#include "core/InitGame.h"
-#include "core/LoadingScreenManager.h"
-#include "core/ServerTimeManager.h"
-#include "engine/Platform.h"
+#include "core/boot/InitGame.h"
+#include "core/boot/LoadingScreenManager.h"
+#include "core/time/ServerTimeManager.h"
+#include "engine/platform/Platform.h"
 #include "engine/StaticReset.h"
-#include "engine/WallClock.h"
+#include "engine/time/WallClock.h"
 #include "services/PlayFabUserData.h"
 
 namespace vellora {

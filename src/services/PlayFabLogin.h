@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/DateTime.h"
+#include "engine/time/DateTime.h"
 #include "engine/Event.h"
 
 namespace vellora {

@@ -1,9 +1,9 @@
 #include "services/PlayFabUserData.h"
 
 #include "core/GameData.h"
-#include "core/ServerTimeManager.h"
+#include "core/time/ServerTimeManager.h"
 #include "engine/StaticReset.h"
-#include "engine/WallClock.h"
+#include "engine/time/WallClock.h"
 #include "services/PlayFabLogin.h"
 
 namespace vellora {
@@ -31,7 +31,9 @@ namespace {
 } // namespace
 
 engine::DateTime PlayFabUserData::LastUserDataUpdatedDate() { return GameData::Data().PlayFabSyncTimeStamp; }
-void PlayFabUserData::SetLastUserDataUpdatedDate(engine::DateTime value) { GameData::Data().PlayFabSyncTimeStamp = value; }
+void PlayFabUserData::SetLastUserDataUpdatedDate(engine::DateTime value) {
+    GameData::Data().PlayFabSyncTimeStamp = value;
+}
 
 void PlayFabUserData::UpdateUserData(bool) {
     if (!PlayFabLogin::LoggedIn) return;

@@ -34,8 +34,9 @@ bool ReportingEventsManager::WasSent(std::string_view channel, std::string_view 
 void ReportingEventsManager::ReportBuildingUnlocked(StationType station, int dockOrd, int ord) {
     if (!AppsFlyerHelper::instance) return;
     if (station == StationType::Delivery)
-        AppsFlyerHelper::instance->ReportProgress(
-            "delivery_" + std::to_string(dockOrd) + "_" + std::to_string(ord) + "_unlock", 0);
+        AppsFlyerHelper::instance->ReportProgress("delivery_" + std::to_string(dockOrd) + "_" + std::to_string(ord) +
+                                                      "_unlock",
+                                                  0);
     else if (station == StationType::Factory)
         AppsFlyerHelper::instance->ReportProgress("factory_" + std::to_string(dockOrd) + "_unlock", 0);
 }

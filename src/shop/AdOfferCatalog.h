@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Color.h"
+#include "engine/render/Color.h"
 
 namespace vellora {
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "core/GameData.h"
-#include "core/ServerTimeManager.h"
-#include "production/BoostCatalog.h"
-#include "production/BoostManager.h"
+#include "core/time/ServerTimeManager.h"
+#include "production/boosts/BoostCatalog.h"
+#include "production/boosts/BoostManager.h"
 #include "shop/AdOfferWindow.h"
 
 namespace vellora {

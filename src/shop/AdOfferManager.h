@@ -1,9 +1,9 @@
 #pragma once
 #include <array>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/Event.h"
-#include "engine/SingleInstance.h"
+#include "engine/scene/SingleInstance.h"
 #include "shop/AdOfferCatalog.h"
 
 namespace vellora {

@@ -1,11 +1,11 @@
 #include "shop/AppLovinManager.h"
 
-#include "core/IdleCashManager.h"
-#include "core/PlayerPrefs.h"
-#include "engine/Platform.h"
+#include "core/economy/IdleCashManager.h"
+#include "core/device/PlayerPrefs.h"
+#include "engine/platform/Platform.h"
 #include "engine/StaticReset.h"
-#include "production/BoostManager.h"
-#include "production/ExportOrderHandler.h"
+#include "production/boosts/BoostManager.h"
+#include "production/orders/ExportOrderHandler.h"
 #include "shop/NoAdWindow.h"
 
 namespace vellora {
@@ -22,7 +22,9 @@ bool AppLovinManager::IsRewardedAdReady() { return false; }
 void AppLovinManager::Start() {
     if (!initializeOnStart) return;
     SDKInitialized = true;
-    if (engine::Platform::Current().kind() != engine::PlatformKind::Android || SaveGameManager::PlayerPrefs::HasGDPRConsent()) GDPRHandled = true;
+    if (engine::Platform::Current().kind() != engine::PlatformKind::Android ||
+        SaveGameManager::PlayerPrefs::HasGDPRConsent())
+        GDPRHandled = true;
 }
 
 void AppLovinManager::AndroidConsentHandled() {

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/Component.h"
-#include "production/CarrierType.h"
-#include "production/CarrierVariant.h"
+#include "engine/scene/Component.h"
+#include "production/carrier/CarrierType.h"
+#include "production/carrier/CarrierVariant.h"
 #include "production/Orientation.h"
 
 namespace vellora {

@@ -1,11 +1,11 @@
 #include "stations/CarrierUI.h"
 
-#include "core/GameBalancing.h"
+#include "core/economy/GameBalancing.h"
 #include "core/LogHelper.h"
-#include "core/SpriteLoader.h"
-#include "production/CarrierCatalog.h"
-#include "production/CarrierHandler.h"
-#include "production/CarrierModel.h"
+#include "core/media/SpriteLoader.h"
+#include "production/carrier/CarrierCatalog.h"
+#include "production/carrier/CarrierHandler.h"
+#include "production/carrier/CarrierModel.h"
 
 namespace vellora {
 

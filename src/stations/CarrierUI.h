@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "engine/Action.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/SpriteRenderer.h"
-#include "production/CarrierHandlerState.h"
-#include "production/CarrierVariant.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/render/SpriteRenderer.h"
+#include "production/carrier/CarrierHandlerState.h"
+#include "production/carrier/CarrierVariant.h"
 #include "production/Orientation.h"
 #include "stations/LevelButtonUI.h"
 #include "stations/StateReporter.h"

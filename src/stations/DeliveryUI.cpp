@@ -1,10 +1,10 @@
 #include "stations/DeliveryUI.h"
 
-#include "core/CurrencyManager.h"
-#include "core/DataLoader.h"
+#include "core/economy/CurrencyManager.h"
+#include "core/save/DataLoader.h"
 #include "core/GameData.h"
-#include "engine/SpriteRenderer.h"
-#include "production/DeliveryModel.h"
+#include "engine/render/SpriteRenderer.h"
+#include "production/delivery/DeliveryModel.h"
 #include "stations/DeliveryShipUI.h"
 
 namespace vellora {

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "engine/Action.h"
-#include "engine/Component.h"
-#include "production/DeliveryHandlerState.h"
-#include "production/DeliveryType.h"
+#include "engine/scene/Component.h"
+#include "production/delivery/DeliveryHandlerState.h"
+#include "production/delivery/DeliveryType.h"
 #include "stations/StateReporter.h"
 
 namespace vellora {

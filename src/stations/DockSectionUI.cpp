@@ -1,6 +1,6 @@
 #include "stations/DockSectionUI.h"
 
-#include "production/WorldObjects.h"
+#include "production/world/WorldObjects.h"
 
 namespace vellora {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/LogHelper.h"
-#include "core/SpriteLoader.h"
-#include "engine/SpriteRenderer.h"
+#include "core/media/SpriteLoader.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace vellora {
 namespace {
@@ -53,12 +53,14 @@ void DockUI::Init(const std::array<std::string, 4>& sprites, int dockOrd, int am
         const float y = s == 1 ? start_y : lastPos.y + sectionStep;
         lastPos = engine::Vec3(s % 2 == 0 ? x_left : x_right, y, 0.0f);
 
-        auto* go = engine::GameObject::Create("DockSection_" + std::to_string(dockOrd) + "_" + std::to_string(s), parent);
+        auto* go =
+            engine::GameObject::Create("DockSection_" + std::to_string(dockOrd) + "_" + std::to_string(s), parent);
         go->transform()->SetLocalPosition(lastPos);
         auto* section = go->AddComponent<DockSectionUI>();
         section->Init(dockOrd, s);
         section->stationPositionPoint = go;
-        section->levelButton = engine::GameObject::Create("LevelButton", go->transform())->AddComponent<LevelButtonUI>();
+        section->levelButton =
+            engine::GameObject::Create("LevelButton", go->transform())->AddComponent<LevelButtonUI>();
         dockSections[s] = section;
     }
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/OrderedMap.h"
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
 #include "engine/Vec3.h"
 #include "production/Orientation.h"
 #include "stations/DockSectionUI.h"

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/Action.h"
-#include "engine/Component.h"
-#include "production/ExportOrderHandlerState.h"
+#include "engine/scene/Component.h"
+#include "production/orders/ExportOrderHandlerState.h"
 #include "stations/StateReporter.h"
 
 namespace vellora {

@@ -1,6 +1,6 @@
 #include "stations/ExportShipUI.h"
 
-#include "core/InitGameObjectManager.h"
+#include "core/boot/InitGameObjectManager.h"
 
 namespace vellora {
 

@@ -3,16 +3,16 @@
 #include <string>
 
 #include "content/PrefabParts.h"
-#include "core/DataLoader.h"
-#include "core/GameBalancing.h"
+#include "core/save/DataLoader.h"
+#include "core/economy/GameBalancing.h"
 #include "core/GameData.h"
-#include "core/InitGameObjectManager.h"
+#include "core/boot/InitGameObjectManager.h"
 #include "core/LogHelper.h"
-#include "core/SpriteLoader.h"
-#include "production/ExportCatalog.h"
-#include "production/ExportHandler.h"
-#include "production/ExportModel.h"
-#include "production/WorldObjects.h"
+#include "core/media/SpriteLoader.h"
+#include "production/export/ExportCatalog.h"
+#include "production/export/ExportHandler.h"
+#include "production/export/ExportModel.h"
+#include "production/world/WorldObjects.h"
 #include "stations/ExportShipUI.h"
 
 namespace vellora {

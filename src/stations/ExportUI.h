@@ -2,11 +2,11 @@
 #include <vector>
 
 #include "engine/Action.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/SpriteRenderer.h"
-#include "production/ExportHandlerState.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/render/SpriteRenderer.h"
+#include "production/export/ExportHandlerState.h"
 #include "stations/LevelButtonUI.h"
 #include "stations/StateReporter.h"
 #include "stations/StationWalkingPathHelper.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "production/FactoryHandlerState.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "production/factory/FactoryHandlerState.h"
 #include "production/Orientation.h"
 #include "stations/LevelButtonUI.h"
 #include "stations/StationWalkingPathHelper.h"

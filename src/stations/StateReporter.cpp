@@ -25,10 +25,11 @@ void StateReporter::Play(float seconds) {
             return;
         }
         // The timer dies with the view, and the report with it.
-        if (host_->Invoke(engine::Bind(host_, [this] {
-                              --timing_;
-                              Deliver();
-                          }),
+        if (host_->Invoke(engine::Bind(host_,
+                                       [this] {
+                                           --timing_;
+                                           Deliver();
+                                       }),
                           seconds))
             ++timing_;
         return;

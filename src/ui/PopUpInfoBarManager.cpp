@@ -6,11 +6,11 @@
 #include <tuple>
 #include <utility>
 
-#include "core/AudioManager.h"
+#include "core/media/AudioManager.h"
 #include "core/GameData.h"
-#include "engine/DateTimeFormat.h"
-#include "engine/Time.h"
-#include "engine/WallClock.h"
+#include "engine/time/DateTimeFormat.h"
+#include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
 #include "progression/QuestCatalog.h"
 
 namespace vellora {
@@ -81,7 +81,7 @@ constexpr const char* kTexts[] = {
 constexpr int kMessageCount = static_cast<int>(std::size(kTexts));
 static_assert(kMessageCount == 45);
 
-constexpr int kDayStartMinutes = 420;  // 07:00
+constexpr int kDayStartMinutes = 420;    // 07:00
 constexpr int kNightStartMinutes = 1380; // 23:00
 } // namespace
 

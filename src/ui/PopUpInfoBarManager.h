@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/RectTransform.h"
-#include "engine/SingleInstance.h"
-#include "engine/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/SingleInstance.h"
+#include "engine/text/Text.h"
 #include "engine/Vec3.h"
 
 namespace vellora {

@@ -1,7 +1,7 @@
 #include "ui/PulsateAnimation.h"
 
 #include "engine/Mathf.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "engine/Vec3.h"
 
 namespace vellora {

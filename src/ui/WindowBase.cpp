@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/AudioManager.h"
+#include "core/media/AudioManager.h"
 #include "core/CoroutineHelper.h"
-#include "engine/RectTransform.h"
-#include "engine/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/time/Time.h"
 #include "engine/Vec2.h"
 #include "ui/WindowManager.h"
 

@@ -1,6 +1,6 @@
 #include "ui/WindowManager.h"
 
-#include "core/PrefabLoader.h"
+#include "core/boot/PrefabLoader.h"
 
 #include <algorithm>
 #include <string>
@@ -18,12 +18,12 @@
 #include "champions/GrantAnimationWindow.h"
 #include "champions/SmallGrantAnimationWindow.h"
 #include "core/LogHelper.h"
-#include "core/WelcomeBackWindow.h"
-#include "engine/EventSystem.h"
-#include "engine/Input.h"
+#include "core/economy/WelcomeBackWindow.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/Log.h"
-#include "engine/Object.h"
-#include "engine/Resources.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Resources.h"
 #include "progression/MessagesWindow.h"
 #include "progression/MonumentWindow.h"
 #include "progression/StarUpWindow.h"
@@ -159,7 +159,9 @@ void WindowManager::WindowClosed(WindowBase* window) {
     const auto it = std::find_if(openWindows_.begin(), openWindows_.end(),
                                  [window](const engine::Ref<WindowBase>& w) { return w.get() == window; });
     if (it != openWindows_.end()) openWindows_.erase(it);
-    else LogHelper::LogError("Closing a Window even though it is not supposed to be open! --> You have a Bug somewhere!");
+    else
+        LogHelper::LogError(
+            "Closing a Window even though it is not supposed to be open! --> You have a Bug somewhere!");
     OnWindowClosedEvent.Raise(window);
 }
 

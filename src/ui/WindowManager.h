@@ -3,11 +3,11 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/Event.h"
-#include "engine/Ref.h"
-#include "engine/SingleInstance.h"
-#include "engine/Transform.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SingleInstance.h"
+#include "engine/scene/Transform.h"
 
 namespace vellora {
 

@@ -16,14 +16,14 @@
 #include <unistd.h>
 
 #include "core/GameData.h"
-#include "core/GameScenes.h"
-#include "core/SaveFilePipeline.h"
-#include "core/SaveGameManager.h"
-#include "core/SaveRecordWriter.h"
-#include "core/TimeReduceHelper.h"
+#include "core/boot/GameScenes.h"
+#include "core/save/SaveFilePipeline.h"
+#include "core/save/SaveGameManager.h"
+#include "core/save/SaveRecordWriter.h"
+#include "core/time/TimeReduceHelper.h"
 #include "engine/AppRunner.h"
 #include "engine/StaticReset.h"
-#include "engine/Time.h"
+#include "engine/time/Time.h"
 #include "support/BootedGameTest.h"
 
 namespace vellora {
@@ -194,12 +194,13 @@ TEST_F(GameProcess, AFileSizeLimitFailsTheSaveLikeAFullDisk) {
     std::ofstream(SaveFile(), std::ios::binary) << good;
 
     int console = -1;
-    Start({"--headless", "--dt", "0.015625", "--seconds", "2", "--data-dir", dir.string()},
-          [] {
-              const rlimit small{4096, 4096}; // the save needs about 15 KB
-              ::setrlimit(RLIMIT_FSIZE, &small);
-          },
-          &console);
+    Start(
+        {"--headless", "--dt", "0.015625", "--seconds", "2", "--data-dir", dir.string()},
+        [] {
+            const rlimit small{4096, 4096}; // the save needs about 15 KB
+            ::setrlimit(RLIMIT_FSIZE, &small);
+        },
+        &console);
     std::string printed;
     char buf[4096];
     for (ssize_t n; (n = ::read(console, buf, sizeof buf)) > 0;) printed.append(buf, static_cast<size_t>(n));

@@ -25,9 +25,9 @@ TEST_F(ChampionManagerTest, LevelForAutomationByStationWorldAndDock) {
         int world, dock, level;
     };
     const Case cases[] = {
-        {StationType::Delivery, 1, 3, 1},  {StationType::Delivery, 2, 1, 1},  {StationType::Delivery, 2, 2, 10},
-        {StationType::Delivery, 3, 3, 30}, {StationType::Carrier, 1, 3, 1},   {StationType::Carrier, 2, 1, 1},
-        {StationType::Carrier, 2, 2, 5},   {StationType::Carrier, 3, 3, 35},  {StationType::Export, 1, 0, 1},
+        {StationType::Delivery, 1, 3, 1},  {StationType::Delivery, 2, 1, 1}, {StationType::Delivery, 2, 2, 10},
+        {StationType::Delivery, 3, 3, 30}, {StationType::Carrier, 1, 3, 1},  {StationType::Carrier, 2, 1, 1},
+        {StationType::Carrier, 2, 2, 5},   {StationType::Carrier, 3, 3, 35}, {StationType::Export, 1, 0, 1},
         {StationType::Export, 3, 0, 20},   {StationType::Factory, 3, 3, 1},
     };
     for (const Case& c : cases)
@@ -58,8 +58,8 @@ TEST_F(ChampionManagerTest, EconomyBoostOfTheAssignedChampionOfThePlayMode) {
 }
 
 TEST_F(ChampionManagerTest, BoxKeysAndGrantedRewards) {
-    for (const char* key : {"SmallBox", "BigBox", "MegaBox", "RoyalBox", "TutorialBox", "StarUpBox", "NewChampBox",
-                            "NewChampBoxV2"})
+    for (const char* key :
+         {"SmallBox", "BigBox", "MegaBox", "RoyalBox", "TutorialBox", "StarUpBox", "NewChampBox", "NewChampBoxV2"})
         EXPECT_TRUE(BoxCatalog::Boxes::IsBox(key)) << key;
     for (const char* key : {"ClassicPouch", "Gems", "smallbox", ""}) EXPECT_FALSE(BoxCatalog::Boxes::IsBox(key)) << key;
 

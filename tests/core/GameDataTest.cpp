@@ -61,13 +61,13 @@ TEST_F(GameDataFacade, PlayModeRecordsAndTheShared) {
                &GameData::ShopCardOffers() == &d.StorePersist.ShopCardOffers && &GameData::Battle() == &d.Battle;
     };
     auto event = [&d] {
-        return &GameData::Items() == &d.Inventory.ItemsEvent &&
-               &GameData::Champions() == &d.Inventory.ChampionsEvent &&
+        return &GameData::Items() == &d.Inventory.ItemsEvent && &GameData::Champions() == &d.Inventory.ChampionsEvent &&
                &GameData::Companions() == &d.Inventory.CompanionsEvent &&
                &GameData::RarityBadges() == &d.Inventory.RarityBadgesEvent &&
                &GameData::FreeBoxes() == &d.StorePersist.FreeBoxesEvent &&
                &GameData::AdOffer() == &d.StorePersist.AdOfferEvent &&
-               &GameData::ShopCardOffers() == &d.StorePersist.ShopCardOffersEvent && &GameData::Battle() == &d.BattleEvent;
+               &GameData::ShopCardOffers() == &d.StorePersist.ShopCardOffersEvent &&
+               &GameData::Battle() == &d.BattleEvent;
     };
     d.Gems = 12;
     d.Credibility = 30;

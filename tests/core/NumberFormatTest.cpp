@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/NumberFormat.h"
-#include "engine/WallClock.h"
+#include "engine/time/WallClock.h"
 
 namespace vellora {
 namespace {
@@ -92,8 +92,8 @@ TEST(NumberFormat, DefaultTexts) {
 
 TEST(NumberFormat, NoDecimalsTexts) {
     const NumberCase cases[] = {
-        {12345, false, "12 k"},   {1000000, false, "1 m"}, {999999, false, "999 k"}, {1.5e15, false, "1 aa"},
-        {2.5, false, "3 "},       {9999.7, false, "10000 "}, {-1234567, false, "-1 m"}, {kInf, false, "\u221E "},
+        {12345, false, "12 k"}, {1000000, false, "1 m"},   {999999, false, "999 k"},  {1.5e15, false, "1 aa"},
+        {2.5, false, "3 "},     {9999.7, false, "10000 "}, {-1234567, false, "-1 m"}, {kInf, false, "\u221E "},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberFormat::NoDecimals(c.value), c.text) << c.value;
 }
@@ -140,9 +140,9 @@ TEST(NumberFormat, TimeTexts) {
         const char* text;
     };
     const Case cases[] = {
-        {90061, "1d 1h"},      {2 * 86400 + 5 * 3600 + 59, "2d 5h"}, {86400, "1d 0h"}, {86399, "23h 59min"},
-        {3600, "1h 0min"},     {3 * 3600 + 12 * 60 + 59, "3h 12min"}, {3599.5, "59min 59s"},
-        {59, "0min 59s"},      {0, "0min 0s"},
+        {90061, "1d 1h"},  {2 * 86400 + 5 * 3600 + 59, "2d 5h"},  {86400, "1d 0h"},      {86399, "23h 59min"},
+        {3600, "1h 0min"}, {3 * 3600 + 12 * 60 + 59, "3h 12min"}, {3599.5, "59min 59s"}, {59, "0min 59s"},
+        {0, "0min 0s"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NumberFormat::TimeStringFromTimeSpanAbb(TimeSpan::FromSeconds(c.seconds)), c.text) << c.seconds;

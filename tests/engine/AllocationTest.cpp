@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "engine/Routine.h"
+#include "engine/time/Routine.h"
 #include "support/EngineTest.h"
 
 // Counts every allocation of the test program, so that a frame step can be

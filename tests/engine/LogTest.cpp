@@ -77,7 +77,8 @@ TEST(Log, TheFileKeepsThePreviousRunAndEndsAtItsCap) {
     const std::string log = Slurp(path);
     EXPECT_LE(log.size(), cap);
     EXPECT_GT(log.size(), cap - 1100);
-    const std::string closing = "[warning] The log is cut here: it reached its limit of 1 MB. Later lines are not kept.\n";
+    const std::string closing =
+        "[warning] The log is cut here: it reached its limit of 1 MB. Later lines are not kept.\n";
     ASSERT_GE(log.size(), closing.size());
     EXPECT_EQ(log.substr(log.size() - closing.size()), closing);
     EXPECT_EQ(log.find("too late"), std::string::npos);

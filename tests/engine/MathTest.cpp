@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/AnimationCurve.h"
-#include "engine/Color.h"
+#include "engine/scene/AnimationCurve.h"
+#include "engine/render/Color.h"
 #include "engine/Mathf.h"
 #include "engine/OrderedMap.h"
 #include "engine/Vec3.h"
@@ -52,8 +52,8 @@ TEST(AnimationCurve, HermiteKeysClampedOutside) {
         float t, value;
     };
     const Case cases[] = {
-        {&linear, -1, 0}, {&linear, 0, 0}, {&linear, 1, 2}, {&linear, 2, 4}, {&linear, 3, 4},
-        {&ease, 0.5f, 0.5f}, {&ease, 0.25f, 0.15625f}, {&ease, 7, 1},
+        {&linear, -1, 0}, {&linear, 0, 0},     {&linear, 1, 2},          {&linear, 2, 4},
+        {&linear, 3, 4},  {&ease, 0.5f, 0.5f}, {&ease, 0.25f, 0.15625f}, {&ease, 7, 1},
     };
     for (const Case& c : cases) EXPECT_NEAR(c.curve->Evaluate(c.t), c.value, 1e-5f) << c.t;
     EXPECT_EQ(AnimationCurve().Evaluate(3), 0);
@@ -67,7 +67,7 @@ TEST(OrderedMap, IteratesInInsertionOrder) {
     m["a"] = 1;
     m.Add("b", 2);
     EXPECT_FALSE(m.Add("a", 9)); // existing key keeps its value
-    m["c"] = 30;                  // reassigning keeps the place
+    m["c"] = 30;                 // reassigning keeps the place
     std::string order;
     for (auto& [k, v] : m) order += k + std::to_string(v) + " ";
     EXPECT_EQ(order, "c30 a1 b2 ");

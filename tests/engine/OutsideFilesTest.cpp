@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 #include "engine/AssetIndex.h"
-#include "engine/BoundedFileReader.h"
+#include "engine/platform/BoundedFileReader.h"
 #include "engine/CaptureLogSink.h"
-#include "engine/FileKeyValueStore.h"
+#include "engine/platform/FileKeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/PngHeader.h"
 

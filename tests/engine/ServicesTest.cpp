@@ -4,12 +4,12 @@
 #include <thread>
 
 #include "engine/CommandLine.h"
-#include "engine/DateTimeFormat.h"
-#include "engine/DesktopPlatform.h"
+#include "engine/time/DateTimeFormat.h"
+#include "engine/platform/DesktopPlatform.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
-#include "engine/Platform.h"
-#include "engine/Time.h"
+#include "engine/platform/Platform.h"
+#include "engine/time/Time.h"
 #include "support/EngineTest.h"
 
 using namespace vellora::engine;

@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/DataLoader.h"
-#include "core/SaveFilePipeline.h"
-#include "core/SaveGameManager.h"
-#include "core/SaveJsonReader.h"
-#include "core/SaveRecordWriter.h"
+#include "core/save/DataLoader.h"
+#include "core/save/SaveFilePipeline.h"
+#include "core/save/SaveGameManager.h"
+#include "core/save/SaveJsonReader.h"
+#include "core/save/SaveRecordWriter.h"
 #include "engine/Log.h"
 #include "engine/LogSink.h"
 

@@ -10,20 +10,20 @@
 #include <string>
 #include <vector>
 
-#include "core/CurrencyManager.h"
+#include "core/economy/CurrencyManager.h"
 #include "core/GameData.h"
-#include "production/BoostManager.h"
-#include "production/CarrierHandler.h"
-#include "production/CarrierModel.h"
-#include "production/DeliveryHandler.h"
-#include "production/DeliveryModel.h"
-#include "production/ExportHandler.h"
-#include "production/ExportModel.h"
-#include "production/FactoryHandler.h"
-#include "production/FactoryModel.h"
-#include "production/ProgressLockCatalog.h"
-#include "production/StarLockCatalog.h"
-#include "production/WorldObjects.h"
+#include "production/boosts/BoostManager.h"
+#include "production/carrier/CarrierHandler.h"
+#include "production/carrier/CarrierModel.h"
+#include "production/delivery/DeliveryHandler.h"
+#include "production/delivery/DeliveryModel.h"
+#include "production/export/ExportHandler.h"
+#include "production/export/ExportModel.h"
+#include "production/factory/FactoryHandler.h"
+#include "production/factory/FactoryModel.h"
+#include "production/locks/ProgressLockCatalog.h"
+#include "production/locks/StarLockCatalog.h"
+#include "production/world/WorldObjects.h"
 #include "support/BootedGameTest.h"
 
 namespace vellora {
@@ -118,8 +118,10 @@ protected:
         for (const auto& [dock, ref] : Registry().factoryHandlers()) {
             FactoryHandler* factory = ref.get();
             if (!StationOpen(StationType::Factory, dock, 0)) continue;
-            if (factory->CanStageUp()) slots.push_back({factory->UnlockCost(), [factory] { factory->UnlockNextStage(); }});
-            if (factory->Data()->Unlocked()) levels.push_back({factory->NextCost(), [factory] { factory->LevelUp(1); }});
+            if (factory->CanStageUp())
+                slots.push_back({factory->UnlockCost(), [factory] { factory->UnlockNextStage(); }});
+            if (factory->Data()->Unlocked())
+                levels.push_back({factory->NextCost(), [factory] { factory->LevelUp(1); }});
         }
         ExportHandler* exporter = Registry().GetExportHandler();
         if (!GameData::Export().AutoPurchased) managers.push_back([exporter] { exporter->UnlockManager(); });
@@ -267,8 +269,8 @@ TEST_F(PlaythroughTest, WorldOneByTapsEndsAsRecorded) {
     std::stringstream expected;
     expected << in.rdbuf();
     EXPECT_EQ(actual, expected.str())
-        << "The economy of world 1 changed: this playthrough no longer ends as recorded in "
-        << GoldenFile.string() << ".\nIf the change is intended, rewrite the file with\n  " << UpdateSwitch
+        << "The economy of world 1 changed: this playthrough no longer ends as recorded in " << GoldenFile.string()
+        << ".\nIf the change is intended, rewrite the file with\n  " << UpdateSwitch
         << "=1 build/dev/tests/vellora_game_tests --gtest_filter=PlaythroughTest.*\nand commit it with the change.";
 }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/GameData.h"
-#include "production/CarrierCatalog.h"
-#include "production/DeliveryCatalog.h"
-#include "production/ExportCatalog.h"
+#include "production/carrier/CarrierCatalog.h"
+#include "production/delivery/DeliveryCatalog.h"
+#include "production/export/ExportCatalog.h"
 #include "support/GameDataFixture.h"
 
 namespace vellora {
@@ -18,8 +18,8 @@ TEST_F(StationCatalog, CycleTimePerTypeAfterTheFirstDelivery) {
     const struct {
         P type;
         float seconds;
-    } rows[] = {{P::ShipA, 8},  {P::ShipB, 10}, {P::ShipC, 12}, {P::ShipD, 20}, {P::ShipE, 18},
-                {P::ShipF, 22}, {P::ShipG, 14}, {P::ShipH, 24}, {P::ShipI, 16}, {P::MineA, 6},
+    } rows[] = {{P::ShipA, 8},  {P::ShipB, 10}, {P::ShipC, 12},     {P::ShipD, 20},          {P::ShipE, 18},
+                {P::ShipF, 22}, {P::ShipG, 14}, {P::ShipH, 24},     {P::ShipI, 16},          {P::MineA, 6},
                 {P::MineC, 6},  {P::PumpB, 6},  {P::Undefined, 10}, {static_cast<P>(42), 10}};
     for (const auto& row : rows)
         EXPECT_EQ(DeliveryCatalog::GetTotalTimePerDeliveryType(row.type), row.seconds) << static_cast<int>(row.type);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/DataLoader.h"
-#include "core/LoadingScreenManager.h"
-#include "core/ServerTimeManager.h"
+#include "core/save/DataLoader.h"
+#include "core/boot/LoadingScreenManager.h"
+#include "core/time/ServerTimeManager.h"
 #include "services/PlayFabLogin.h"
 #include "services/PlayFabUserData.h"
 #include "support/GameStateTest.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/DataLoader.h"
+#include "core/save/DataLoader.h"
 #include "core/GameData.h"
 #include "services/AppsFlyerHelper.h"
 #include "services/ReportingEventsManager.h"

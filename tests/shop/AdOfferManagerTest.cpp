@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/GameData.h"
-#include "core/ServerTimeManager.h"
-#include "production/BoostCatalog.h"
-#include "production/BoostManager.h"
+#include "core/time/ServerTimeManager.h"
+#include "production/boosts/BoostCatalog.h"
+#include "production/boosts/BoostManager.h"
 #include "shop/AdOfferCatalog.h"
 #include "shop/AdOfferManager.h"
 #include "shop/AppLovinManager.h"

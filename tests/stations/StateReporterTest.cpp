@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "core/InitGameObjectManager.h"
+#include "core/boot/InitGameObjectManager.h"
 #include "engine/Action.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "stations/CarrierUI.h"
 #include "stations/DeliveryUI.h"
 #include "stations/ExportOrderUI.h"
@@ -92,8 +92,8 @@ TEST_F(StateReporterTest, AfterDurationReportsWhenTheTimeHasPassedOnTheGameClock
     const int64_t second = Frame();
     EXPECT_EQ(view->reports.timing(), 2);
     RunFor(2.0);
-    EXPECT_EQ(handler->reportFrames, (std::vector<int64_t>{handler->reportFrames[0], start + 208, second + 32,
-                                                           second + 96}));
+    EXPECT_EQ(handler->reportFrames,
+              (std::vector<int64_t>{handler->reportFrames[0], start + 208, second + 32, second + 96}));
     EXPECT_EQ(view->reports.timing(), 0);
 }
 
@@ -141,8 +141,8 @@ TEST_F(StateReporterTest, DeliveryViewsOfOtherKindsPlayNothing) {
     view->Init(2, 1, DeliveryType::Producer);
     view->SetState(DeliveryHandlerState::Send, 2.0f);
     EXPECT_EQ(view->reports.reported(), 0);
-    EXPECT_EQ(view->calls, (std::vector<DeliveryUI::Call>{{DeliveryHandlerState::Wait, 0.0f},
-                                                          {DeliveryHandlerState::Send, 2.0f}}));
+    EXPECT_EQ(view->calls,
+              (std::vector<DeliveryUI::Call>{{DeliveryHandlerState::Wait, 0.0f}, {DeliveryHandlerState::Send, 2.0f}}));
 }
 
 TEST_F(StateReporterTest, CarrierLegsReportToTheirOwnLeg) {
@@ -183,8 +183,9 @@ TEST_F(StateReporterTest, OrderPlatformReportsAtOnceExceptForNewDroneSteps) {
         bool atOnce;
     };
     const Step steps[] = {
-        {S::WaitForTimer, 0.5f, true},    {S::WaitForTimer, 0.5f, true},  {S::WaitForCarrier, 0.5f, true},
-        {S::PlatformFlyingTo, 5.0f, false}, {S::PlatformFlyingTo, 5.0f, true}, // a repeat only reports again
+        {S::WaitForTimer, 0.5f, true},     {S::WaitForTimer, 0.5f, true},
+        {S::WaitForCarrier, 0.5f, true},   {S::PlatformFlyingTo, 5.0f, false},
+        {S::PlatformFlyingTo, 5.0f, true}, // a repeat only reports again
         {S::PlatformLoading, 2.0f, false}, {S::Claim, 0.5f, true},
     };
     for (const auto& s : steps) {

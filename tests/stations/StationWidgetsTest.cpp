@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "content/WorldObjectPrefab.h"
-#include "core/InitGameObjectManager.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
-#include "production/WorldObjects.h"
+#include "core/boot/InitGameObjectManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "production/world/WorldObjects.h"
 #include "stations/CarrierUI.h"
 #include "stations/DeliveryShipUI.h"
 #include "stations/DeliveryUI.h"
@@ -134,8 +134,8 @@ TEST_F(StationWidgetsTest, BadgeArcsAreClampedProgress) {
     struct Case {
         float in, out;
     };
-    for (const Case& c : {Case{0.25f, 0.25f}, Case{1.5f, 1.0f}, Case{-0.1f, 0.0f}, Case{std::nanf(""), 0.0f},
-                          Case{INFINITY, 1.0f}}) {
+    for (const Case& c :
+         {Case{0.25f, 0.25f}, Case{1.5f, 1.0f}, Case{-0.1f, 0.0f}, Case{std::nanf(""), 0.0f}, Case{INFINITY, 1.0f}}) {
         badge->SetRadialFiller1(c.in);
         badge->SetRadialFiller2(c.in);
         badge->SetRadialFiller3(c.in);

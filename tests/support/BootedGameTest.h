@@ -1,8 +1,8 @@
 #pragma once
-#include "core/GameScenes.h"
-#include "core/InitGame.h"
-#include "core/WelcomeBackWindow.h"
-#include "engine/SceneManager.h"
+#include "core/boot/GameScenes.h"
+#include "core/boot/InitGame.h"
+#include "core/economy/WelcomeBackWindow.h"
+#include "engine/scene/SceneManager.h"
 #include "support/EngineTest.h"
 
 namespace vellora::test {
@@ -27,7 +27,8 @@ protected:
     bool StepToWorld(int maxFrames = 64 * 60) {
         if (!StepUntil([] { return InitGame::instance && InitGame::instance->MainSceneLoaded; }, maxFrames))
             return false;
-        if (WelcomeBackWindow::instance && WelcomeBackWindow::instance->IsOpen()) WelcomeBackWindow::instance->BaseClose();
+        if (WelcomeBackWindow::instance && WelcomeBackWindow::instance->IsOpen())
+            WelcomeBackWindow::instance->BaseClose();
         return true;
     }
 };

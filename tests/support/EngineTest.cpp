@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/Log.h"
-#include "engine/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/Random.h"
 #include "engine/StaticReset.h"
 
@@ -187,6 +187,8 @@ Vec2 EngineTest::WorldToScreen(Vec3 world) const {
     return cam ? cam->WorldToScreenPoint(world).xy() : world.xy();
 }
 
-GameObject* EngineTest::Create(std::string name, Transform* parent) { return GameObject::Create(std::move(name), parent); }
+GameObject* EngineTest::Create(std::string name, Transform* parent) {
+    return GameObject::Create(std::move(name), parent);
+}
 
 } // namespace vellora::test

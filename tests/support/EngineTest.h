@@ -7,15 +7,15 @@
 #include <string>
 
 #include "engine/CaptureLogSink.h"
-#include "engine/DateTime.h"
+#include "engine/time/DateTime.h"
 #include "engine/Engine.h"
-#include "engine/FakePlatform.h"
-#include "engine/GameObject.h"
-#include "engine/MemoryKeyValueStore.h"
-#include "engine/NullAudioBackend.h"
-#include "engine/NullWindowBackend.h"
+#include "engine/platform/FakePlatform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/platform/MemoryKeyValueStore.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/platform/NullWindowBackend.h"
 #include "engine/Vec3.h"
-#include "engine/WallClock.h"
+#include "engine/time/WallClock.h"
 
 namespace vellora::test {
 

@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "core/DataLoader.h"
-#include "core/ServerTimeManager.h"
-#include "engine/DateTime.h"
-#include "engine/WallClock.h"
+#include "core/save/DataLoader.h"
+#include "core/time/ServerTimeManager.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/WallClock.h"
 
 namespace vellora::testing {
 

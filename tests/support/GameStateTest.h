@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "core/DataLoader.h"
+#include "core/save/DataLoader.h"
 #include "core/GameData.h"
 #include "support/EngineTest.h"
 

@@ -24,9 +24,8 @@ public:
                 slot.AutoPurchased = ord == 1;
             }
             const DeliveryModel& first = dock.Deliveries.at(1);
-            dock.AssignedChampionID =
-                Champion(100 * worldID + dockOrd, Needed(StationType::Delivery, worldID, dockOrd),
-                         dockGoodsPerSecond * first.TotalTime() / first.OutputRaw());
+            dock.AssignedChampionID = Champion(100 * worldID + dockOrd, Needed(StationType::Delivery, worldID, dockOrd),
+                                               dockGoodsPerSecond * first.TotalTime() / first.OutputRaw());
             CarrierModel& carrier = world.Carriers.at(dockOrd);
             carrier.AutoPurchased = true;
             carrier.AssignedChampionID =

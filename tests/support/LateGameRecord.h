@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/Decimal.h"
-#include "core/GameDataModel.h"
-#include "engine/DateTime.h"
+#include "core/save/GameDataModel.h"
+#include "engine/time/DateTime.h"
 #include "engine/Random.h"
 
 namespace vellora::testing {

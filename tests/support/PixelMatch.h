@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "engine/Rgba8.h"
+#include "engine/render/Rgba8.h"
 
 namespace vellora::test {
 
@@ -12,9 +12,9 @@ namespace vellora::test {
 inline ::testing::AssertionResult Near(engine::Rgba8 actual, engine::Rgba8 expected, int tolerance = 3) {
     auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
     if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b))
-        return ::testing::AssertionFailure() << "got " << int(actual.r) << ',' << int(actual.g) << ','
-                                             << int(actual.b) << " want " << int(expected.r) << ','
-                                             << int(expected.g) << ',' << int(expected.b);
+        return ::testing::AssertionFailure()
+               << "got " << int(actual.r) << ',' << int(actual.g) << ',' << int(actual.b) << " want " << int(expected.r)
+               << ',' << int(expected.g) << ',' << int(expected.b);
     return ::testing::AssertionSuccess();
 }
 

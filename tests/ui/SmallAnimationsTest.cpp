@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
 #include "ui/PulsateAnimation.h"
 #include "ui/RotateConstantlyHelper.h"
@@ -25,9 +25,7 @@ TEST_F(SmallAnimationsTest, PulseBeatsOncePerSecondAndAFrame) {
         Step();
         scales.push_back(go->transform()->localScale().x);
     }
-    auto expected = [](float t) {
-        return t < 0.3f ? 1.0f + 0.15f * t / 0.3f : 1.15f - 0.15f * (t - 0.3f) / 0.7f;
-    };
+    auto expected = [](float t) { return t < 0.3f ? 1.0f + 0.15f * t / 0.3f : 1.15f - 0.15f * (t - 0.3f) / 0.7f; };
     EXPECT_FLOAT_EQ(scales[0], 1.0f);
     EXPECT_NEAR(scales[10], expected(10.0f / 64.0f), 1e-5f);
     EXPECT_NEAR(scales[19], expected(19.0f / 64.0f), 1e-5f); // just before the peak
@@ -35,7 +33,7 @@ TEST_F(SmallAnimationsTest, PulseBeatsOncePerSecondAndAFrame) {
     EXPECT_NEAR(scales[42], expected(42.0f / 64.0f), 1e-5f);
     EXPECT_NEAR(scales[63], expected(63.0f / 64.0f), 1e-5f);
     EXPECT_EQ(scales[64], scales[63]); // the reset frame leaves the scale alone
-    EXPECT_FLOAT_EQ(scales[65], 1.0f);  // the next beat
+    EXPECT_FLOAT_EQ(scales[65], 1.0f); // the next beat
     EXPECT_NEAR(scales[75], scales[10], 1e-6f);
     float jump = 0.0f;
     for (size_t i = 1; i < scales.size(); ++i) jump = std::max(jump, std::fabs(scales[i] - scales[i - 1]));

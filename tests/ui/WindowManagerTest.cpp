@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/AudioManager.h"
+#include "core/media/AudioManager.h"
 
 #include <functional>
 #include <string>
@@ -9,8 +9,8 @@
 
 #include "champions/BoxWindow.h"
 #include "content/WindowPrefabs.h"
-#include "engine/Resources.h"
-#include "engine/RectTransform.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/RectTransform.h"
 #include "shop/ShopWindow.h"
 #include "stations/DeliveryWindow.h"
 #include "stations/FactoryWindow.h"
@@ -48,8 +48,10 @@ protected:
         manager = WindowManager::instance;
         manager->Init();
         listener = Create("Listener");
-        WindowManager::OnWindowOpenedEvent.Add(listener, [this](WindowBase* w) { events.push_back("opened " + Name(w)); });
-        WindowManager::OnWindowClosedEvent.Add(listener, [this](WindowBase* w) { events.push_back("closed " + Name(w)); });
+        WindowManager::OnWindowOpenedEvent.Add(listener,
+                                               [this](WindowBase* w) { events.push_back("opened " + Name(w)); });
+        WindowManager::OnWindowClosedEvent.Add(listener,
+                                               [this](WindowBase* w) { events.push_back("closed " + Name(w)); });
     }
 
     static std::string Name(WindowBase* w) {
@@ -69,15 +71,33 @@ protected:
 };
 
 TEST_F(WindowTest, InitCreatesEveryWindowHiddenInTableOrder) {
-    const char* table[] = {"DeliveryWindow",      "CarrierWindow",        "FactoryWindow",
-                           "ExportWindow",        "CollectiblesWindow",   "ChampionAssignWindow",
-                           "ChampionUpgradeWindow", "ShopWindow",         "WorldSwitchWindow",
-                           "BattleWindow",        "BattleFinishedWindow", "BattleStartWindow",
-                           "MonumentWindow",      "ExportOrderWindow",    "DoubleAdWindow",
-                           "BoxPreviewWindow",    "StarUpWindow",         "GrantAnimationWindow",
-                           "SmallGrantAnimationWindow", "BoxWindow",      "AdOfferWindow",
-                           "WelcomeBackWindow",   "NoAdWindow",           "MessagesWindow",
-                           "ConfirmWindow",       "RateReviewWindow",     "ManagementWindow",
+    const char* table[] = {"DeliveryWindow",
+                           "CarrierWindow",
+                           "FactoryWindow",
+                           "ExportWindow",
+                           "CollectiblesWindow",
+                           "ChampionAssignWindow",
+                           "ChampionUpgradeWindow",
+                           "ShopWindow",
+                           "WorldSwitchWindow",
+                           "BattleWindow",
+                           "BattleFinishedWindow",
+                           "BattleStartWindow",
+                           "MonumentWindow",
+                           "ExportOrderWindow",
+                           "DoubleAdWindow",
+                           "BoxPreviewWindow",
+                           "StarUpWindow",
+                           "GrantAnimationWindow",
+                           "SmallGrantAnimationWindow",
+                           "BoxWindow",
+                           "AdOfferWindow",
+                           "WelcomeBackWindow",
+                           "NoAdWindow",
+                           "MessagesWindow",
+                           "ConfirmWindow",
+                           "RateReviewWindow",
+                           "ManagementWindow",
                            "SettingsWindow"};
     engine::Transform* parent = manager->WindowParentPanel;
     ASSERT_EQ(parent->childCount(), 28);
@@ -121,10 +141,12 @@ TEST_F(WindowTest, OpenAndCloseRunTheirStepsInOrder) {
         return " close " + std::to_string(w->closeButton->onClick.listenerCount()) + ", background " +
                (w->backgroundClosePanel->activeSelf() ? "on " : "off ") +
                std::to_string(backgroundButton->onClick.listenerCount()) + ", panel " +
-               (w->panel()->activeSelf() ? "on" : "off") + ", count " +
-               std::to_string(manager->AmountWindowsOpened()) + ", sounds " + std::to_string(audio().playLog().size() - musicStarts);
+               (w->panel()->activeSelf() ? "on" : "off") + ", count " + std::to_string(manager->AmountWindowsOpened()) +
+               ", sounds " + std::to_string(audio().playLog().size() - musicStarts);
     };
-    w->gameObject()->AddComponent<ShowProbe>()->note = [&](const std::string& s) { journal.push_back("panel " + s + state()); };
+    w->gameObject()->AddComponent<ShowProbe>()->note = [&](const std::string& s) {
+        journal.push_back("panel " + s + state());
+    };
     w->backgroundClosePanel->AddComponent<ShowProbe>()->note = [&](const std::string& s) {
         journal.push_back("background " + s + state());
     };
@@ -180,9 +202,10 @@ TEST_F(WindowTest, CountFollowsTheListWhateverIsClosed) {
     EXPECT_EQ(Open(), (std::vector<std::string>{"DeliveryWindow", "FactoryWindow"}));
     EXPECT_EQ(manager->AmountWindowsOpened(), 2);
     EXPECT_TRUE(manager->AnyWindowOpen());
-    EXPECT_TRUE(logs().Contains("Closing a Window even though it is not supposed to be open! --> You have a Bug somewhere!"));
-    EXPECT_EQ(events, (std::vector<std::string>{"opened DeliveryWindow", "opened FactoryWindow", "opened DeliveryWindow",
-                                                "closed SettingsWindow"}));
+    EXPECT_TRUE(
+        logs().Contains("Closing a Window even though it is not supposed to be open! --> You have a Bug somewhere!"));
+    EXPECT_EQ(events, (std::vector<std::string>{"opened DeliveryWindow", "opened FactoryWindow",
+                                                "opened DeliveryWindow", "closed SettingsWindow"}));
 
     a->Close();
     b->Close();
@@ -204,8 +227,8 @@ TEST_F(WindowTest, CloseAllAndCloseAllOtherWalkACopyOldestFirst) {
     });
     events.clear();
     manager->CloseAll();
-    EXPECT_EQ(events, (std::vector<std::string>{"closed DeliveryWindow", "opened SettingsWindow", "closed FactoryWindow",
-                                                "closed ConfirmWindow"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"closed DeliveryWindow", "opened SettingsWindow",
+                                                "closed FactoryWindow", "closed ConfirmWindow"}));
     EXPECT_EQ(Open(), (std::vector<std::string>{"SettingsWindow"}));
     SettingsWindow::instance->Close();
 

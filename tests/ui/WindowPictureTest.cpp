@@ -5,8 +5,8 @@
 
 #include "content/InfoBarPrefab.h"
 #include "content/WindowPrefabs.h"
-#include "engine/Camera.h"
-#include "engine/RenderBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/sdl/SdlBackends.h"
 #include "engine/sdl/SdlContext.h"
 #include "engine/sdl/SdlRenderBackend.h"

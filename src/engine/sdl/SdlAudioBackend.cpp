@@ -1,7 +1,7 @@
 #include "engine/sdl/SdlAudioBackend.h"
 
-#include "engine/AudioClip.h"
-#include "engine/SoundSynth.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundSynth.h"
 #include "engine/sdl/SdlAudioDevice.h"
 
 namespace vellora::engine::sdl {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/AssetIndex.h"
-#include "engine/AudioBackend.h"
+#include "engine/audio/AudioBackend.h"
 
 namespace vellora::engine::sdl {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
-#include "engine/SoundSynth.h"
+#include "engine/audio/SoundSynth.h"
 
 namespace vellora::engine::sdl {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/AssetIndex.h"
-#include "engine/PcmClip.h"
+#include "engine/audio/PcmClip.h"
 
 struct Mix_Chunk;
 

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
 #include "engine/Log.h"
-#include "engine/TextMetrics.h"
+#include "engine/text/TextMetrics.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlContext.h"
 #include "engine/sdl/SdlRenderBackend.h"

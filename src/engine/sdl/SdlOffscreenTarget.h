@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Rgba8.h"
+#include "engine/render/Rgba8.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

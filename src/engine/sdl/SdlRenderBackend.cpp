@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Resources.h"
+#include "engine/render/Sprite.h"
 #include "engine/sdl/SdlContext.h"
 #include "engine/sdl/SdlOffscreenTarget.h"
 #include "engine/sdl/SdlScreenshot.h"
@@ -56,9 +56,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(std::shared_ptr<Sd
                                                               std::shared_ptr<SdlContext> context,
                                                               AssetIndex overrides) {
     if (!window || !window->Valid()) return nullptr;
-    std::unique_ptr<SdlRenderBackend> b(
-        new SdlRenderBackend(std::move(context), window->Renderer(), window->Width(), window->Height(),
-                             std::move(overrides)));
+    std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend(std::move(context), window->Renderer(), window->Width(),
+                                                             window->Height(), std::move(overrides)));
     b->window_ = std::move(window);
     return b;
 }
@@ -96,7 +95,9 @@ void SdlRenderBackend::ReleaseTextures() {
     white_ = nullptr;
 }
 
-Rgba8 SdlRenderBackend::PixelAt(int x, int y) const { return offscreen_ ? offscreen_->PixelAt(x, y) : Rgba8{0, 0, 0, 0}; }
+Rgba8 SdlRenderBackend::PixelAt(int x, int y) const {
+    return offscreen_ ? offscreen_->PixelAt(x, y) : Rgba8{0, 0, 0, 0};
+}
 
 void SdlRenderBackend::Execute(const DrawList& list) {
     if (!renderer_) return;
@@ -129,7 +130,8 @@ void SdlRenderBackend::Execute(const DrawList& list) {
                 SDL_RenderSetClipRect(renderer_, nullptr);
             } else {
                 const int x0 = static_cast<int>(std::floor(c.x)), y0 = static_cast<int>(std::floor(c.y));
-                const int x1 = static_cast<int>(std::ceil(c.x + c.width)), y1 = static_cast<int>(std::ceil(c.y + c.height));
+                const int x1 = static_cast<int>(std::ceil(c.x + c.width)),
+                          y1 = static_cast<int>(std::ceil(c.y + c.height));
                 // An empty rectangle means "no clip" to SDL: clip to one pixel outside instead.
                 const SDL_Rect r = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
                 SDL_RenderSetClipRect(renderer_, &r);
@@ -178,7 +180,8 @@ void SdlRenderBackend::Execute(const DrawList& list) {
                 vertices_[v] = SDL_Vertex{{d.x, d.y}, {col.r, col.g, col.b, col.a}, {0.0f, 0.0f}};
             }
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices, c.count);
+            SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices,
+                               c.count);
             break;
         }
         }

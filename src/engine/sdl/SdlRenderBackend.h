@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/AssetIndex.h"
-#include "engine/DrawList.h"
-#include "engine/DrawListBuilder.h"
-#include "engine/RenderBackend.h"
-#include "engine/Rgba8.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Rgba8.h"
 
 struct SDL_Renderer;
 struct SDL_Vertex;

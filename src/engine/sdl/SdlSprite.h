@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/SpriteArt.h"
+#include "engine/render/SpriteArt.h"
 
 struct SDL_Texture;
 

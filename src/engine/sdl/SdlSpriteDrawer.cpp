@@ -119,9 +119,7 @@ void SdlSpriteDrawer::Filled(const SdlSprite& sprite, const Params& p, Rgba8 col
     SDL_SetTextureAlphaMod(sprite.texture, 255);
     const Transform tf(p);
     const SDL_Color vc{color.r, color.g, color.b, color.a};
-    auto vertex = [&](float u, float v) {
-        return SDL_Vertex{tf(p.x + u * p.width, p.y + v * p.height), vc, {u, v}};
-    };
+    auto vertex = [&](float u, float v) { return SDL_Vertex{tf(p.x + u * p.width, p.y + v * p.height), vc, {u, v}}; };
 
     if (p.fill != FillMethod::Radial) {
         // The shown part of the unit square, in texture coordinates.

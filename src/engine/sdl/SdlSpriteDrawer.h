@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Rgba8.h"
+#include "engine/render/Rgba8.h"
 #include "engine/sdl/SdlSprite.h"
 
 struct SDL_Renderer;
@@ -29,7 +29,7 @@ public:
         float angle = 0.0f; // degrees, clockwise on screen
         bool flipX = false; // mirrors the picture inside the rectangle
         bool flipY = false;
-        Rgba8 color{};      // tint and alpha
+        Rgba8 color{}; // tint and alpha
         Blend blend = Blend::Alpha;
         Mode mode = Mode::Simple;
         // Filled: the part shown grows from the left, the bottom, or

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
-#include "engine/TextMetrics.h"
+#include "engine/text/TextMetrics.h"
 
 namespace vellora::engine::sdl {
 namespace {

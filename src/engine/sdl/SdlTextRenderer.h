@@ -7,9 +7,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/Rgba8.h"
-#include "engine/RichText.h"
-#include "engine/TextLayout.h"
+#include "engine/render/Rgba8.h"
+#include "engine/text/RichText.h"
+#include "engine/text/TextLayout.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -91,7 +91,8 @@ private:
     std::unordered_map<std::string, TextLayout::Size> measures_;
     std::unordered_map<std::string, Texture> textures_;
     std::list<std::string> textureUse_; // most recent first
-    std::unordered_map<std::string, std::pair<std::shared_ptr<const TextLayout::Result>, std::list<std::string>::iterator>>
+    std::unordered_map<std::string,
+                       std::pair<std::shared_ptr<const TextLayout::Result>, std::list<std::string>::iterator>>
         layouts_;
     std::list<std::string> layoutUse_;
 };

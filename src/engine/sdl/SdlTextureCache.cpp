@@ -86,8 +86,7 @@ std::unique_ptr<SdlSprite> SdlTextureCache::Make(std::string_view name, SpriteAr
         if (const auto bytes = AssetIndex::ReadFile(*path)) {
             if (const std::string problem = PngHeader::Problem(*bytes); !problem.empty())
                 Log::Warning("Sprite picture " + path->string() + " refused (" + problem + "), drawing it instead");
-            else if (LoadOverride(*sprite, *bytes, style))
-                return sprite;
+            else if (LoadOverride(*sprite, *bytes, style)) return sprite;
             else
                 Log::Warning("Sprite picture " + path->string() + " could not be loaded (" + IMG_GetError() +
                              "), drawing it instead");

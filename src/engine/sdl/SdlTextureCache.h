@@ -6,8 +6,8 @@
 #include <unordered_map>
 
 #include "engine/AssetIndex.h"
-#include "engine/RgbaImage.h"
-#include "engine/SpriteArt.h"
+#include "engine/render/RgbaImage.h"
+#include "engine/render/SpriteArt.h"
 #include "engine/sdl/SdlSprite.h"
 
 struct SDL_Renderer;

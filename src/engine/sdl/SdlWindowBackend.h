@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/WindowBackend.h"
+#include "engine/platform/WindowBackend.h"
 
 union SDL_Event;
 
@@ -46,8 +46,8 @@ private:
     std::shared_ptr<SdlContext> context_;
     std::shared_ptr<SdlWindowTarget> window_;
     std::mutex queueMutex_;
-    std::vector<PlatformEvent> queued_; // from the event filter
-    std::map<int64_t, int> fingers_;    // SDL finger -> our id
+    std::vector<PlatformEvent> queued_;     // from the event filter
+    std::map<int64_t, int> fingers_;        // SDL finger -> our id
     std::map<int, PlatformEvent> fingerAt_; // last position of each finger down
     bool minimised_ = false;
 };

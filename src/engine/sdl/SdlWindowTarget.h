@@ -15,7 +15,7 @@ public:
         std::string title = "Vellora";
         int referenceWidth = 1080;
         int referenceHeight = 1920;
-        int width = 0;  // window size in screen units; 0 fits the display
+        int width = 0; // window size in screen units; 0 fits the display
         int height = 0;
         bool vsync = true;
     };

@@ -1,9 +1,0 @@
-#include "core/StatisticsModel.h"
-
-#include "services/PlayFabLogin.h"
-
-namespace vellora {
-
-std::optional<std::string> StatisticsModel::AdvertiserID() const { return PlayFabLogin::AdvertisingID; }
-
-} // namespace vellora

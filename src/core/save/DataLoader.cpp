@@ -1,0 +1,119 @@
+#include "core/save/DataLoader.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "core/save/DoubleStringConverter.h"
+#include "core/economy/IdleCashManager.h"
+#include "core/LogHelper.h"
+#include "core/device/PlatformHelper.h"
+#include "core/device/PlayerPrefs.h"
+#include "core/save/SaveGameManager.h"
+#include "core/time/TimeReduceHelper.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/Platform.h"
+#include "services/NotificationManager.h"
+#include "engine/Log.h"
+#include "engine/time/WallClock.h"
+
+namespace vellora {
+
+DataLoader::DataLoader() {
+    if (!instance) instance = this;
+}
+
+void DataLoader::Awake() {
+    if (!ClaimInstance(true)) return;
+    gameFilePath = engine::Platform::Current().dataDirectory() + "/UserData";
+}
+
+void DataLoader::Load() {
+    if (gameFilePath.empty()) gameFilePath = engine::Platform::Current().dataDirectory() + "/UserData";
+    const SaveFilePipeline::LoadReport report = LoadFromDirectory(gameFilePath, SaveFilePipeline::FormOfThisPlatform());
+    if (report.FirstStart()) {
+        SaveGameManager::PlayerPrefs::DeleteAll();
+        PlatformHelper::Performance::NewPlayerInit();
+    }
+    LoadProblem = report.Recovered() ? report.problem : std::string();
+    if (!LoadProblem.empty()) LogHelper::LogError("The save file could not be read and was put aside: " + LoadProblem);
+}
+
+void DataLoader::Save() {
+    // Before the load the record holds new-player defaults, not the player's progress.
+    if (gameFilePath.empty() || !loaded_) return;
+    if (SaveToDirectory(gameFilePath, SaveFilePipeline::FormOfThisPlatform(), IdleCashManager::IdleCashInProgress))
+        engine::KeyValueStore::Current().Flush();
+}
+
+void DataLoader::TriggerSaveExternally() {
+    if (!CurrentlySaving) Save();
+}
+
+void DataLoader::TriggerSaveExternallyAsync(float waitS) { StartCoroutine(SaveAsync(waitS)); }
+
+engine::Routine DataLoader::SaveAsync(float waitS) {
+    co_await engine::EndOfFrame{};
+    if (waitS > 0) co_await engine::WaitSeconds{waitS};
+    if (!CurrentlySaving) Save();
+}
+
+void DataLoader::StartSaveInvocation() {
+    InvokeRepeating(&DataLoader::Save, 15.0f, 10.0f);
+    InvokeRepeating(&DataLoader::NotificationsRefreshTick, 25.0f, 25.0f);
+}
+
+void DataLoader::NotificationsRefresh(bool getLastIntent) {
+    // A failing refresh must never take the save owner down with it.
+    try {
+        StartCoroutine(NotificationManager::RunScheduling(getLastIntent));
+    } catch (const std::exception& e) {
+        LogHelper::LogError(e.what());
+    }
+}
+
+void DataLoader::OnApplicationQuit() {
+    // On phones the pause handler saves.
+    if (instance != this || !PlatformHelper::IsDesktop()) return;
+    if (TimeReduceHelper::instance) TimeReduceHelper::instance->ProcessPendingTime();
+    Save();
+}
+
+SaveFilePipeline::LoadReport DataLoader::LoadFromDirectory(const std::filesystem::path& saveDir,
+                                                           SaveFilePipeline::Form form) {
+    if (PlatformHelper::IsDesktop()) engine::Log::Info(saveDir.string());
+    SaveFilePipeline::LoadResult loaded = SaveFilePipeline::Load(saveDir, form);
+    gameData = std::move(loaded.data);
+    NewPlayer = loaded.report.NewPlayer();
+    saveFileTrusted_ = loaded.report.source == SaveFilePipeline::Source::File;
+    loaded_ = true;
+    if (PlatformHelper::IsDesktop()) LogHelper::Log(NewPlayer ? "New Player" : "Existing Player Loaded");
+    return loaded.report;
+}
+
+bool DataLoader::SaveToDirectory(const std::filesystem::path& saveDir, SaveFilePipeline::Form form,
+                                 bool idleCashInProgress) {
+    const engine::DateTime started = engine::WallClock::Current().UtcNow();
+    SaveFilePipeline::SaveResult saved;
+    {
+        // Cleared on every way out, so a failed save never blocks the next.
+        struct Saving {
+            bool& flag;
+            explicit Saving(bool& f) : flag(f) { flag = true; }
+            ~Saving() { flag = false; }
+        } saving(CurrentlySaving);
+        saved = SaveFilePipeline::Save(gameData, saveDir, form, idleCashInProgress, saveFileTrusted_);
+    }
+    if (PlatformHelper::IsDesktop()) LogHelper::Log(saved.json);
+    if (!saved.ok) {
+        LogHelper::LogError("Saving PlayerData failed, the previous save is kept: " + saved.error);
+        return false;
+    }
+    saveFileTrusted_ = true;
+    if (!saved.warning.empty()) LogHelper::LogWarning("PlayerData saved with a problem: " + saved.warning);
+    const double ms = (engine::WallClock::Current().UtcNow() - started).TotalMilliseconds();
+    LogHelper::Log("Saved PlayerData to File in " + DoubleStringConverter::ToText(ms) + "ms");
+    return true;
+}
+
+} // namespace vellora

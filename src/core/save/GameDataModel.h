@@ -1,0 +1,73 @@
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+
+#include "battle/BattleModel.h"
+#include "core/save/InventoryModel.h"
+#include "core/PlayMode.h"
+#include "core/save/SaveMemberKind.h"
+#include "core/save/StatisticsModel.h"
+#include "core/save/StorePersistModel.h"
+#include "engine/time/DateTime.h"
+#include "production/orders/ExportOrderModel.h"
+#include "production/world/WorldModel.h"
+
+namespace vellora {
+
+// The whole persistent state of one player, built with the new-player
+// defaults and then merged with the save file.
+class GameDataModel {
+public:
+    // World id -> world, built 1..3.
+    using WorldMap = std::map<int, WorldModel>;
+    // Ids of read news. Text: must iterate in insertion order.
+    using MessageSet = std::set<std::string>;
+
+    GameDataModel();
+
+    // Takes only the id of a world the record holds; any other id is refused
+    // with a warning and the current world stays. False when refused.
+    bool SetCurrentWorldID(int id);
+
+    engine::DateTime GameStartedTimeStamp; // UTC time of the first start
+    engine::DateTime PlayFabSyncTimeStamp; // last cloud copy
+    int CurrentWorldID = 1;
+    PlayMode CurrentPlayMode = PlayMode::Normal;
+    int Gems = 0; // both play modes
+    int Tokens = 0;
+    int TokensEvent = 0;
+    int Credibility = 0;
+    double TotalCoins = 0.0; // earned in all worlds in Normal mode
+    WorldMap Worlds;
+    BattleModel Battle;
+    BattleModel BattleEvent;
+    InventoryModel Inventory;
+    StorePersistModel StorePersist;
+    ExportOrderModel ExportOrder; // all worlds and both play modes
+    StatisticsModel Statistics;
+    MessageSet ReadMessages;
+
+    template <class Self, class V>
+    static void Visit(Self& self, V&& v) {
+        v("GameStartedTimeStamp", self.GameStartedTimeStamp, SaveMemberKind::Property);
+        v("PlayFabSyncTimeStamp", self.PlayFabSyncTimeStamp, SaveMemberKind::Property);
+        v("CurrentWorldID", self.CurrentWorldID, SaveMemberKind::Property);
+        v("CurrentPlayMode", self.CurrentPlayMode, SaveMemberKind::Property);
+        v("Gems", self.Gems, SaveMemberKind::Property);
+        v("Tokens", self.Tokens, SaveMemberKind::Property);
+        v("TokensEvent", self.TokensEvent, SaveMemberKind::Property);
+        v("Credibility", self.Credibility, SaveMemberKind::Property);
+        v("TotalCoins", self.TotalCoins, SaveMemberKind::Coin);
+        v("Worlds", self.Worlds, SaveMemberKind::Property);
+        v("Battle", self.Battle, SaveMemberKind::Property);
+        v("BattleEvent", self.BattleEvent, SaveMemberKind::Property);
+        v("Inventory", self.Inventory, SaveMemberKind::Property);
+        v("StorePersist", self.StorePersist, SaveMemberKind::Property);
+        v("ExportOrder", self.ExportOrder, SaveMemberKind::Property);
+        v("Statistics", self.Statistics, SaveMemberKind::Property);
+        v("ReadMessages", self.ReadMessages, SaveMemberKind::Property);
+    }
+};
+
+} // namespace vellora

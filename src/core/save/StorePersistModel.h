@@ -1,0 +1,131 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/save/SaveMemberKind.h"
+#include "engine/time/DateTime.h"
+
+namespace vellora {
+
+// Free boxes, rewarded-ad counters, remote gifts and shop card offers.
+class StorePersistModel {
+public:
+    // A free box waiting to be opened.
+    class FreeBoxModel {
+    public:
+        FreeBoxModel(engine::DateTime readyAt, std::string boxType);
+
+        engine::DateTime ReadyAt; // server time from which the box may be opened
+        std::string BoxType;
+
+        // Derived, not saved: judged by the server time.
+        bool Ready() const;
+        engine::TimeSpan ReadyIn() const; // negative once ready
+
+        template <class Self, class V>
+        static void Visit(Self& self, V&& v) {
+            v("ReadyAt", self.ReadyAt, SaveMemberKind::Property);
+            v("BoxType", self.BoxType, SaveMemberKind::Property);
+        }
+    };
+
+    // Daily rewarded-ad and order-reward allowances; a new server day sets them
+    // back to these values.
+    class AdOfferModel {
+    public:
+        engine::DateTime UtcLastCycleReset = engine::DateTime::FromCivil(2021, 1, 1);
+        int TokenAdsAvailable = 3;
+        int GemAdsAvailable = 1;
+        int AdBoxBonusAvailable = 1;
+        int DailyDoubleAdsWatched = 0;
+        int OrderBoxRewardsAvailable = 3;
+        int OrderGemsRewardsAvailable = 1;
+        int OrderTokensRewardsAvailable = 7;
+
+        template <class Self, class V>
+        static void Visit(Self& self, V&& v) {
+            v("UtcLastCycleReset", self.UtcLastCycleReset, SaveMemberKind::Property);
+            v("TokenAdsAvailable", self.TokenAdsAvailable, SaveMemberKind::Property);
+            v("GemAdsAvailable", self.GemAdsAvailable, SaveMemberKind::Property);
+            v("AdBoxBonusAvailable", self.AdBoxBonusAvailable, SaveMemberKind::Property);
+            v("DailyDoubleAdsWatched", self.DailyDoubleAdsWatched, SaveMemberKind::Property);
+            v("OrderBoxRewardsAvailable", self.OrderBoxRewardsAvailable, SaveMemberKind::Property);
+            v("OrderGemsRewardsAvailable", self.OrderGemsRewardsAvailable, SaveMemberKind::Property);
+            v("OrderTokensRewardsAvailable", self.OrderTokensRewardsAvailable, SaveMemberKind::Property);
+        }
+    };
+
+    // A gift granted by the backend.
+    class RemoteGiftModel {
+    public:
+        engine::DateTime GrantDate;
+        std::optional<std::string> Origin;
+        bool PickedUp = false;
+        std::optional<std::string> Type;
+        std::optional<std::string> Message;
+        int Amount = 0;
+
+        // Same calendar day of grant (time and kind ignored), amount, type and
+        // origin; false against no gift. Message and pick-up take no part.
+        bool Equals(const RemoteGiftModel* compareModel) const;
+
+        template <class Self, class V>
+        static void Visit(Self& self, V&& v) {
+            v("GrantDate", self.GrantDate, SaveMemberKind::Property);
+            v("Origin", self.Origin, SaveMemberKind::Property);
+            v("PickedUp", self.PickedUp, SaveMemberKind::Property);
+            v("Type", self.Type, SaveMemberKind::Property);
+            v("Message", self.Message, SaveMemberKind::Property);
+            v("Amount", self.Amount, SaveMemberKind::Property);
+        }
+    };
+
+    // A champion-card offer of the shop.
+    class ShopCardOfferModel {
+    public:
+        engine::DateTime CreatedAt;
+        std::optional<std::string> ItemKey;
+        int OptID = 0;
+        int Amount = 0;
+        bool Purchased = false;
+        std::optional<std::string> Currency;
+        int Price = 0;
+
+        template <class Self, class V>
+        static void Visit(Self& self, V&& v) {
+            v("CreatedAt", self.CreatedAt, SaveMemberKind::Property);
+            v("ItemKey", self.ItemKey, SaveMemberKind::Property);
+            v("OptID", self.OptID, SaveMemberKind::Property);
+            v("Amount", self.Amount, SaveMemberKind::Property);
+            v("Purchased", self.Purchased, SaveMemberKind::Property);
+            v("Currency", self.Currency, SaveMemberKind::Property);
+            v("Price", self.Price, SaveMemberKind::Property);
+        }
+    };
+
+    using FreeBoxList = std::vector<FreeBoxModel>;
+    using RemoteGiftList = std::vector<RemoteGiftModel>;
+    using ShopCardOfferList = std::vector<ShopCardOfferModel>;
+
+    FreeBoxList FreeBoxes;
+    FreeBoxList FreeBoxesEvent;
+    AdOfferModel AdOffer;
+    AdOfferModel AdOfferEvent;
+    RemoteGiftList RemoteGifts; // shared by both play modes
+    ShopCardOfferList ShopCardOffers;
+    ShopCardOfferList ShopCardOffersEvent;
+
+    template <class Self, class V>
+    static void Visit(Self& self, V&& v) {
+        v("FreeBoxes", self.FreeBoxes, SaveMemberKind::Property);
+        v("FreeBoxesEvent", self.FreeBoxesEvent, SaveMemberKind::Property);
+        v("AdOffer", self.AdOffer, SaveMemberKind::Property);
+        v("AdOfferEvent", self.AdOfferEvent, SaveMemberKind::Property);
+        v("RemoteGifts", self.RemoteGifts, SaveMemberKind::Property);
+        v("ShopCardOffers", self.ShopCardOffers, SaveMemberKind::Property);
+        v("ShopCardOffersEvent", self.ShopCardOffersEvent, SaveMemberKind::Property);
+    }
+};
+
+} // namespace vellora

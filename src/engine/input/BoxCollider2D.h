@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/input/Collider2D.h"
+
+namespace vellora::engine {
+
+// A rectangle of `size` local units centred at `offset`.
+class BoxCollider2D : public Collider2D {
+public:
+    Vec2 size = Vec2::one();
+
+protected:
+    bool ContainsLocal(Vec2 p) const override {
+        return p.x >= offset.x - size.x * 0.5f && p.x <= offset.x + size.x * 0.5f && p.y >= offset.y - size.y * 0.5f &&
+               p.y <= offset.y + size.y * 0.5f;
+    }
+};
+
+} // namespace vellora::engine

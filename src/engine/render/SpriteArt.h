@@ -1,0 +1,73 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/render/RgbaImage.h"
+
+namespace vellora::engine {
+
+// Pictures drawn from a sprite's name, for a game that ships without image
+// files. The same name and style always give the same pixels.
+class SpriteArt {
+public:
+    enum class Style {
+        Auto,          // chosen from the name (GuessStyle)
+        Icon,          // a disc with the name's initial
+        Gem,           // a cut stone with the initial
+        GoodsBox,      // a tinted crate; isometric when the name says "iso"
+        Button,        // a rounded bar, sliced
+        Bar,           // a thin rounded bar for fills, sliced
+        Panel,         // a pale rounded frame, sliced
+        CharacterPart, // hair, eyes, limbs ... as simple shapes
+        Glow,          // a soft white disc for lights and particles
+        Generic,       // a rounded box in the name's colour with its initials
+        Missing,       // the magenta checker of the fallback picture
+        Island,        // land seen from above: shallows, a sand rim, grass; its outline from the name
+        Planks,        // a square of wooden boards, for walkways laid tile by tile
+        Boat,          // a boat seen from the side, the cabin in the name's colour with its initials
+        Building,      // a house with a roof, the walls in the name's colour with its initials
+    };
+
+    // Nine-slice margins in pixels; all zero for pictures that only scale.
+    struct Border {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+
+        bool Any() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
+        friend bool operator==(const Border&, const Border&) = default;
+    };
+
+    struct Picture {
+        RgbaImage image;
+        Border border;
+    };
+
+    static constexpr std::string_view kMissingSpriteName = "MissingSprite";
+
+    static Picture Generate(std::string_view name, Style style = Style::Auto);
+
+    // The pixel size Generate gives, without drawing anything.
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+    static Size PictureSize(std::string_view name, Style style = Style::Auto);
+
+    // The style a name suggests: "MissingSprite", "..._symbol" icons,
+    // "gem"/"diamond", "box_..._front"/"_iso" crates, buttons, bars, panels,
+    // glows; anything else is Generic.
+    static Style GuessStyle(std::string_view name);
+
+    // Size and slice margins of a generated picture of that style, so a
+    // picture that replaces it can scale the margins.
+    static Border SliceBorder(Style style);
+    static int DefaultWidth(Style style);
+
+    // Up to `count` capitals from the words of a name ("island_level_1" ->
+    // "IL", "MissingSprite" -> "MS").
+    static std::string Initials(std::string_view name, size_t count);
+};
+
+} // namespace vellora::engine

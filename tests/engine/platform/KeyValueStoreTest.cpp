@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/FileKeyValueStore.h"
+#include "engine/platform/KeyValueStore.h"
+#include "support/EngineTest.h"
+
+using namespace vellora::engine;
+
+namespace {
+class KeyValueStoreTest : public vellora::test::EngineTest {
+public:
+    std::string Path() const { return dataDir() + "/settings.txt"; }
+    std::string Read() const {
+        std::ifstream in(Path());
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+} // namespace
+
+TEST_F(KeyValueStoreTest, KindsAndDefaults) {
+    KeyValueStore& s = KeyValueStore::Current(); // the fixture's memory store
+    EXPECT_EQ(&s, &store());
+    EXPECT_FALSE(s.HasKey("SoundDisabled"));
+    EXPECT_EQ(s.GetInt("SoundDisabled"), 0);
+    EXPECT_EQ(s.GetInt("SoundDisabled", 5), 5);
+    s.SetInt("SoundDisabled", 2);
+    s.SetString("PlayFabID", "ABC");
+    EXPECT_EQ(s.GetInt("SoundDisabled"), 2);
+    EXPECT_EQ(s.GetString("PlayFabID"), "ABC");
+    EXPECT_EQ(s.GetInt("PlayFabID", -1), -1); // the other kind reads as the default
+    EXPECT_EQ(s.GetString("SoundDisabled", "x"), "x");
+    s.DeleteKey("PlayFabID");
+    EXPECT_FALSE(s.HasKey("PlayFabID"));
+    s.DeleteAll();
+    EXPECT_FALSE(s.HasKey("SoundDisabled"));
+}
+
+TEST_F(KeyValueStoreTest, FileStoreWritesAtomicallyAndReloads) {
+    {
+        FileKeyValueStore s(Path());
+        EXPECT_FALSE(s.HasKey("a"));
+        s.SetInt("a", -42);
+        s.SetString("odd key\twith\\tab", "line one\nline two\\");
+        s.SetString("empty", "");
+        EXPECT_FALSE(std::filesystem::exists(Path())); // nothing written before a flush
+        ASSERT_TRUE(s.Flush());
+        EXPECT_FALSE(std::filesystem::exists(Path() + ".tmp"));
+    }
+    FileKeyValueStore again(Path());
+    EXPECT_EQ(again.GetInt("a"), -42);
+    EXPECT_EQ(again.GetString("odd key\twith\\tab"), "line one\nline two\\");
+    EXPECT_TRUE(again.HasKey("empty"));
+    // An unchanged store leaves the file alone.
+    const auto before = std::filesystem::last_write_time(Path());
+    ASSERT_TRUE(again.Flush());
+    EXPECT_EQ(std::filesystem::last_write_time(Path()), before);
+}
+
+TEST_F(KeyValueStoreTest, BrokenLinesAreSkippedWithAWarning) {
+    {
+        std::ofstream out(Path());
+        out << "vellora-settings 1\ni\tgood\t3\ngarbage\ni\tbad\tx1\ns\tname\tok\\q\ns\ttext\tfine\n";
+    }
+    FileKeyValueStore s(Path());
+    EXPECT_EQ(s.GetInt("good"), 3);
+    EXPECT_EQ(s.GetString("text"), "fine");
+    EXPECT_FALSE(s.HasKey("bad"));
+    EXPECT_FALSE(s.HasKey("name"));
+    EXPECT_EQ(logs().Count("unreadable line", LogLevel::Warning), 3);
+}
+
+TEST_F(KeyValueStoreTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
+    {
+        FileKeyValueStore s(Path());
+        s.SetInt("v", 1);
+        ASSERT_TRUE(s.Flush());
+    }
+    FileKeyValueStore s(dataDir() + "/missing-dir/settings.txt");
+    s.SetInt("v", 2);
+    EXPECT_FALSE(s.Flush());
+    EXPECT_EQ(logs().Count("Could not write the settings file", LogLevel::Error), 1);
+    EXPECT_EQ(FileKeyValueStore(Path()).GetInt("v"), 1);
+}

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/Random.h"
+#include "engine/render/TrailRenderer.h"
+#include "support/EngineTest.h"
+
+using namespace vellora::engine;
+
+namespace {
+
+class ParticleSystemTest : public vellora::test::EngineTest {
+protected:
+    ParticleSystem* Burst(int count, float lifetime = 1.0f) {
+        auto* ps = Create("ps")->AddComponent<ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->bursts = {{0.0f, count}};
+        ps->startLifetimeMin = ps->startLifetimeMax = lifetime;
+        return ps;
+    }
+};
+
+} // namespace
+
+TEST_F(ParticleSystemTest, BurstsRunOutHeadlessAndPlayAgainBurstsAgain) {
+    ParticleSystem* ps = Burst(25, 0.5f);
+    Step();
+    EXPECT_EQ(ps->particleCount(), 0);
+    ps->Play();
+    EXPECT_EQ(ps->particleCount(), 25); // time-0 bursts come out at once
+    EXPECT_TRUE(ps->isPlaying());
+    RunFor(0.25);
+    EXPECT_EQ(ps->particleCount(), 25);
+    ps->Clear();
+    ps->Play(); // a second play right after: a fresh burst
+    EXPECT_EQ(ps->particleCount(), 25);
+    RunFor(0.5);
+    EXPECT_EQ(ps->particleCount(), 0);
+    RunFor(1.0);
+    EXPECT_FALSE(ps->isPlaying()); // the duration is over and nothing is left
+
+    // Never more than the limit, however large the burst.
+    ParticleSystem* big = Burst(5000);
+    big->Play();
+    EXPECT_EQ(big->particleCount(), ParticleSystem::kMaxParticles);
+    big->maxParticles = 10;
+    big->Clear();
+    big->Emit(50);
+    EXPECT_EQ(big->particleCount(), 10);
+}
+
+TEST_F(ParticleSystemTest, LiveParticlesAreReadMovedRemovedAndWrittenBack) {
+    ParticleSystem* ps = Burst(10);
+    ps->startSpeedMin = ps->startSpeedMax = 0.0f;
+    ps->Play();
+    ParticleSystem::Particle buffer[ParticleSystem::kMaxParticles];
+    const int n = ps->GetParticles(buffer, ParticleSystem::kMaxParticles);
+    ASSERT_EQ(n, 10);
+    for (int i = 0; i < n; ++i) {
+        buffer[i].position = {static_cast<float>(i), 2.0f, 0.0f};
+        if (i % 2) buffer[i].remainingLifetime = -1.0f; // removed
+    }
+    ps->SetParticles(buffer, n);
+    ASSERT_EQ(ps->particleCount(), 5);
+    EXPECT_EQ(ps->particles()[1].position, (Vec3{2, 2, 0}));
+    Step();
+    EXPECT_EQ(ps->particles()[1].position, (Vec3{2, 2, 0})); // no speed, no gravity: stays
+    // Written back from its own list too.
+    ps->SetParticles(ps->particles().data(), 2);
+    EXPECT_EQ(ps->particleCount(), 2);
+}
+
+TEST_F(ParticleSystemTest, EffectsDrawFromTheirOwnRandomStream) {
+    const uint32_t expected = [] {
+        Random r = Random::Shared();
+        return r.NextUInt();
+    }();
+    ParticleSystem* ps = Burst(100);
+    ps->startSpeedMin = 1.0f;
+    ps->startSpeedMax = 3.0f;
+    ps->shapeRadius = 0.5f;
+    ps->Play();
+    Step(10);
+    EXPECT_EQ(Random::Shared().NextUInt(), expected);
+    // Speeds spread over their range.
+    float lo = 10, hi = 0;
+    for (const auto& p : ps->particles()) {
+        lo = std::min(lo, p.velocity.magnitude());
+        hi = std::max(hi, p.velocity.magnitude());
+    }
+    EXPECT_GE(lo, 1.0f - 1e-4f);
+    EXPECT_LE(hi, 3.0f + 1e-4f);
+    EXPECT_GT(hi - lo, 1.0f);
+}
+
+TEST_F(ParticleSystemTest, LoopingEmitsAtItsRateAndStopLetsParticlesRunOut) {
+    auto* ps = Create("rain")->AddComponent<ParticleSystem>();
+    ps->loop = true;
+    ps->duration = 0.5f;
+    ps->rateOverTime = 64.0f; // one a frame
+    ps->startLifetimeMin = ps->startLifetimeMax = 10.0f;
+    Step(); // plays on its own when it starts
+    Step(64);
+    EXPECT_NEAR(ps->particleCount(), 64, 1);
+    ps->Stop();
+    EXPECT_FALSE(ps->isPlaying());
+    Step(10);
+    EXPECT_NEAR(ps->particleCount(), 64, 1); // no more come, the old ones live on
+    ps->Stop(true);
+    EXPECT_EQ(ps->particleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, TrailsKeepTheirRecentPath) {
+    GameObject* ship = Create("ship");
+    auto* trail = ship->AddComponent<TrailRenderer>();
+    trail->time = 0.25f;
+    trail->minVertexDistance = 0.1f;
+    for (int i = 0; i < 32; ++i) {
+        ship->transform()->SetPosition({0.2f * i, 0, 0});
+        Step();
+    }
+    // A point a frame, each living 16 frames.
+    EXPECT_EQ(trail->positionCount(), 16);
+    EXPECT_FLOAT_EQ(trail->GetPosition(trail->positionCount() - 1).x, 0.2f * 31);
+    trail->emitting = false;
+    Step(20);
+    EXPECT_EQ(trail->positionCount(), 0);
+}

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "engine/Fnv1a.h"
+#include "engine/text/PixelFont.h"
+#include "engine/render/SpriteArt.h"
+#include "engine/render/SpriteManifest.h"
+
+using namespace vellora::engine;
+using Style = SpriteArt::Style;
+
+TEST(SpriteArt, SameNameSamePixelsAcrossStyles) {
+    EXPECT_EQ(Fnv1a::Hash32(""), 2166136261u);
+    EXPECT_EQ(Fnv1a::Hash32("a"), 0xe40c292cu);
+    EXPECT_EQ(Fnv1a::Hash32("foobar"), 0xbf9cf968u);
+
+    const Style all[] = {Style::Icon,   Style::Gem,           Style::GoodsBox, Style::Button,  Style::Bar,
+                         Style::Panel,  Style::CharacterPart, Style::Glow,     Style::Generic, Style::Missing,
+                         Style::Island, Style::Planks,        Style::Boat,     Style::Building};
+    for (Style s : all) {
+        SCOPED_TRACE(static_cast<int>(s));
+        const auto a = SpriteArt::Generate("cocos_milk_symbol", s);
+        const auto b = SpriteArt::Generate("cocos_milk_symbol", s);
+        ASSERT_FALSE(a.image.Empty());
+        EXPECT_EQ(a.image.pixels.size(), static_cast<size_t>(a.image.width * a.image.height * 4));
+        EXPECT_EQ(a.image, b.image);
+        EXPECT_EQ(a.border, SpriteArt::SliceBorder(s));
+        EXPECT_EQ(a.image.width, SpriteArt::DefaultWidth(s));
+    }
+    // Names pick their own colours.
+    EXPECT_NE(SpriteArt::Generate("box_salt_front").image, SpriteArt::Generate("box_stone_front").image);
+    EXPECT_NE(SpriteArt::Generate("tazzo_1_Torso", Style::CharacterPart).image,
+              SpriteArt::Generate("fulvex_1_Torso", Style::CharacterPart).image);
+    // Shapes: a disc is opaque in the middle and clear in the corners.
+    const auto icon = SpriteArt::Generate("bananas_symbol");
+    EXPECT_EQ(icon.image.At(0, 0).a, 0);
+    EXPECT_EQ(icon.image.At(20, 64).a, 255);
+    EXPECT_EQ(SpriteArt::Generate("bananas_symbol_large").image.width, 256);
+}
+
+TEST(SpriteArt, MissingSpriteIsAMagentaChecker) {
+    const auto p = SpriteArt::Generate(SpriteArt::kMissingSpriteName);
+    ASSERT_EQ(p.image.width, 64);
+    ASSERT_EQ(p.image.height, 64);
+    const Rgba8 magenta{255, 0, 255, 255}, black{0, 0, 0, 255};
+    EXPECT_EQ(p.image.At(0, 0), magenta);
+    EXPECT_EQ(p.image.At(7, 7), magenta);
+    EXPECT_EQ(p.image.At(8, 0), black);
+    EXPECT_EQ(p.image.At(0, 8), black);
+    EXPECT_EQ(p.image.At(8, 8), magenta);
+    EXPECT_EQ(p.image.At(63, 63), magenta);
+    EXPECT_FALSE(p.border.Any());
+}
+
+TEST(SpriteArt, SlicedStylesKeepTheirCornersInsideTheBorder) {
+    for (Style s : {Style::Button, Style::Bar, Style::Panel}) {
+        const auto p = SpriteArt::Generate("button_green", s);
+        ASSERT_TRUE(p.border.Any());
+        EXPECT_LT(p.border.left + p.border.right, p.image.width);
+        EXPECT_LT(p.border.top + p.border.bottom, p.image.height);
+        // Stretching the middle repeats one colour along the row.
+        const int mx = p.border.left, my = p.image.height / 2;
+        EXPECT_EQ(p.image.At(mx, my), p.image.At(p.image.width - p.border.right - 1, my));
+    }
+    const Rgba8 green = SpriteArt::Generate("button_green").image.At(96, 40);
+    EXPECT_GT(green.g, green.r); // a colour word in the name picks the colour
+}
+
+TEST(SpriteArt, StylesAndInitialsFromNames) {
+    const std::pair<const char*, Style> styles[] = {
+        {"MissingSprite", Style::Missing}, {"bananas_symbol", Style::Icon}, {"GemsS_icon", Style::Gem},
+        {"diamond", Style::Gem},           {"box2_front", Style::GoodsBox}, {"box_stone_iso", Style::GoodsBox},
+        {"boxes", Style::Generic},         {"button_green", Style::Button}, {"ProgressBar", Style::Bar},
+        {"window_frame", Style::Panel},    {"light_glow", Style::Glow},     {"island_level_1", Style::Generic},
+    };
+    for (const auto& [name, style] : styles) EXPECT_EQ(SpriteArt::GuessStyle(name), style) << name;
+
+    EXPECT_EQ(SpriteArt::Initials("island_level_1", 2), "IL");
+    EXPECT_EQ(SpriteArt::Initials("MissingSprite", 2), "MS");
+    EXPECT_EQ(SpriteArt::Initials("f2_eyes", 3), "F2E");
+    EXPECT_EQ(SpriteArt::Initials("__", 2), "");
+
+    EXPECT_EQ(PixelFont::TextWidth("AB", 2), 22);
+    EXPECT_FALSE(PixelFont::GlyphBit('A', 0, 0));
+    EXPECT_TRUE(PixelFont::GlyphBit('a', 1, 0));
+    EXPECT_FALSE(PixelFont::GlyphBit('A', 5, 0));
+}
+
+TEST(SpriteManifest, NamesResolveOnlyInTheirGroup) {
+    SpriteManifest m;
+    m.Add("UIbasic", {"coin_symbol", "button_blue"});
+    m.Add("World_1", "box_banana_front", Style::GoodsBox);
+    m.AddGroup("Character");
+    EXPECT_EQ(m.Find("UIbasic", "coin_symbol"), Style::Icon); // Auto resolves from the name
+    EXPECT_EQ(m.Find("UIbasic", "button_blue"), Style::Button);
+    EXPECT_EQ(m.Find("World_1", "box_banana_front"), Style::GoodsBox);
+    EXPECT_FALSE(m.Find("World_1", "coin_symbol"));
+    EXPECT_FALSE(m.Find("World_2", "box_banana_front"));
+    EXPECT_FALSE(m.Contains("Character", "coin_symbol"));
+    EXPECT_TRUE(m.HasGroup("Character"));
+    EXPECT_FALSE(m.HasGroup("World_2"));
+
+    // Adding again changes the style but keeps the order.
+    m.Add("UIbasic", "coin_symbol", Style::Gem);
+    EXPECT_EQ(m.Find("UIbasic", "coin_symbol"), Style::Gem);
+    ASSERT_EQ(m.Entries("UIbasic").size(), 2u);
+    EXPECT_EQ(m.Entries("UIbasic")[0].name, "coin_symbol");
+    EXPECT_EQ(m.Groups(), (std::vector<std::string>{"UIbasic", "World_1", "Character"}));
+    EXPECT_TRUE(m.Entries("nope").empty());
+}

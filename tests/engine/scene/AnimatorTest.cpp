@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineTest.h"
+
+using namespace vellora::engine;
+
+namespace {
+class AnimatorTest : public vellora::test::EngineTest {};
+} // namespace
+
+TEST_F(AnimatorTest, ParametersAndTheTriggerLog) {
+    auto* a = Create("a")->AddComponent<Animator>();
+    a->SetBool("on", true);
+    a->SetInteger("look", 3);
+    a->SetFloat("speed", 0.5f);
+    a->SetTrigger("mousedown");
+    a->ResetTrigger("mouseup");
+    a->SetTrigger("mouseup");
+    EXPECT_TRUE(a->GetBool("on"));
+    EXPECT_FALSE(a->GetBool("never set"));
+    EXPECT_EQ(a->GetInteger("look"), 3);
+    EXPECT_FLOAT_EQ(a->GetFloat("speed"), 0.5f);
+    EXPECT_EQ(a->triggerLog, (std::vector<std::string>{"mousedown", "mouseup"}));
+    EXPECT_TRUE(a->ConsumeTrigger("mousedown"));
+    EXPECT_FALSE(a->ConsumeTrigger("mousedown"));
+    EXPECT_TRUE(a->IsTriggerSet("mouseup"));
+}
+
+TEST_F(AnimatorTest, DriversChangeTheLookAndGiveItBack) {
+    GameObject* go = Create("buoy");
+    go->transform()->SetLocalScale({-1, 1, 1}); // mirrored
+    auto* sprite = go->AddComponent<SpriteRenderer>();
+    auto* a = go->AddComponent<Animator>();
+    a->AddDriver({Animator::DriverKind::Bounce, "pop", 0.2f, 0.25f});
+    a->AddDriver({Animator::DriverKind::Bob, "floating", 0.1f, 1.0f});
+    a->AddDriver({Animator::DriverKind::Fade, "visible", 0.0f, 0.5f});
+    Step();
+
+    a->SetTrigger("pop");
+    RunFor(0.125);
+    EXPECT_NEAR(go->transform()->localScale().x, -1.2f, 1e-4f); // swollen halfway, still mirrored
+    RunFor(0.25);
+    EXPECT_EQ(go->transform()->localScale(), (Vec3{-1, 1, 1}));
+
+    a->SetBool("floating", true);
+    RunFor(0.25);
+    EXPECT_NEAR(go->transform()->localPosition().y, 0.1f, 1e-4f);
+    a->SetBool("floating", false);
+    Step();
+    EXPECT_FLOAT_EQ(go->transform()->localPosition().y, 0.0f);
+
+    EXPECT_FLOAT_EQ(sprite->color.a, 1.0f); // nothing to follow before the parameter is set
+    a->SetBool("visible", false);
+    RunFor(0.25);
+    EXPECT_NEAR(sprite->color.a, 0.5f, 1e-4f);
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(sprite->color.a, 0.0f);
+}

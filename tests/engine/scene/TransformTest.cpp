@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Transform.h"
+#include "support/EngineTest.h"
+#include "support/Journal.h"
+
+using namespace vellora::engine;
+using vellora::test::Journal;
+using vellora::test::Probe;
+using vellora::test::TakeJournal;
+
+namespace {
+class TransformTest : public vellora::test::EngineTest {};
+
+void ExpectNear(Vec3 a, Vec3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+} // namespace
+
+TEST_F(TransformTest, WorldValuesFollowTheHierarchy) {
+    struct Case {
+        Vec3 parentPos;
+        float parentRot;
+        Vec3 parentScale;
+        Vec3 childLocal;
+        Vec3 childWorld;
+    };
+    const Case cases[] = {
+        {{1, 2, 0}, 0, {1, 1, 1}, {3, 4, 0}, {4, 6, 0}},
+        {{0, 0, 0}, 90, {1, 1, 1}, {1, 0, 0}, {0, 1, 0}},
+        {{10, 0, 0}, 0, {-1, 1, 1}, {2, 1, 0}, {8, 1, 0}}, // mirrored by x scale -1
+        {{0, 0, 5}, 0, {2, 3, 1}, {1, 1, 1}, {2, 3, 6}},
+    };
+    for (const Case& c : cases) {
+        GameObject* p = Create("p");
+        p->transform()->SetLocalPosition(c.parentPos);
+        p->transform()->SetLocalRotationZ(c.parentRot);
+        p->transform()->SetLocalScale(c.parentScale);
+        GameObject* k = Create("k", p->transform());
+        k->transform()->SetLocalPosition(c.childLocal);
+        ExpectNear(k->transform()->position(), c.childWorld);
+        ExpectNear(k->transform()->InverseTransformPoint(k->transform()->position()), {0, 0, 0});
+        ExpectNear(p->transform()->InverseTransformPoint(c.childWorld), c.childLocal);
+        // Moving the parent moves the cached child.
+        p->transform()->Translate({1, 0, 0});
+        ExpectNear(k->transform()->position(), c.childWorld + Vec3{1, 0, 0});
+    }
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldOrLocalValues) {
+    GameObject* panel = Create("panel");
+    panel->transform()->SetLocalPosition({10, 10, 0});
+    panel->transform()->SetLocalScale({2, 2, 1});
+    GameObject* a = Create("a");
+    a->transform()->SetLocalPosition({12, 14, 0});
+    a->transform()->SetParent(panel->transform()); // world stays
+    ExpectNear(a->transform()->position(), {12, 14, 0});
+    ExpectNear(a->transform()->localPosition(), {1, 2, 0});
+    ExpectNear(a->transform()->localScale(), {0.5f, 0.5f, 1});
+    GameObject* b = Create("b");
+    b->transform()->SetLocalPosition({1, 2, 0});
+    b->transform()->SetParent(panel->transform(), false); // local stays
+    ExpectNear(b->transform()->localPosition(), {1, 2, 0});
+    ExpectNear(b->transform()->position(), {12, 14, 0});
+    // A cycle is refused.
+    panel->transform()->SetParent(b->transform());
+    EXPECT_EQ(panel->transform()->parent(), nullptr);
+    EXPECT_EQ(logs().Count("descendant"), 1);
+}
+
+TEST_F(TransformTest, SiblingsFindAndChangedFlag) {
+    GameObject* root = Create("root");
+    GameObject* x = Create("x", root->transform());
+    GameObject* y = Create("y", root->transform());
+    GameObject* deep = Create("deep", y->transform());
+    EXPECT_EQ(y->transform()->GetSiblingIndex(), 1);
+    y->transform()->SetAsFirstSibling();
+    EXPECT_EQ(root->transform()->GetChild(0), y->transform());
+    EXPECT_EQ(x->transform()->GetSiblingIndex(), 1);
+    EXPECT_EQ(root->transform()->Find("y/deep"), deep->transform());
+    EXPECT_EQ(root->transform()->Find("y/none"), nullptr);
+    EXPECT_EQ(deep->transform()->GetPath(), "root/y/deep");
+    deep->SetActive(false);
+    EXPECT_EQ(root->transform()->Find("y/deep"), deep->transform()); // inactive ones too
+
+    deep->transform()->hasChanged = false;
+    Step(3);
+    EXPECT_FALSE(deep->transform()->hasChanged); // the engine never clears nor sets it by itself
+    root->transform()->SetLocalPosition({1, 0, 0});
+    EXPECT_TRUE(deep->transform()->hasChanged);
+}
+
+TEST_F(TransformTest, ReparentingUnderAnInactiveParentDeactivatesAndTellsBothParents) {
+    GameObject* hidden = Create("hidden");
+    hidden->AddComponent<Probe>();
+    hidden->SetActive(false);
+    GameObject* shown = Create("shown");
+    shown->AddComponent<Probe>();
+    GameObject* item = Create("item", shown->transform());
+    item->AddComponent<Probe>();
+    TakeJournal();
+    item->transform()->SetParent(hidden->transform(), false);
+    EXPECT_FALSE(item->activeInHierarchy());
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"shown.ChildrenChanged", "item.OnDisable"}));
+}
