@@ -109,9 +109,9 @@ void RisingNumbers::WriteSettled(double amount) { Write(amount < 1.0 ? ZeroText(
 
 std::string RisingNumbers::NumberText(double amount) const {
     std::string number;
-    if (worldLabel_ || !format_.decimals)
-        number = worldLabel_ ? NumberFormat::Default(amount, false) : NumberFormat::NoDecimals(amount);
-    else number = NumberFormat::Default(amount, format_.forceSmallNumberDecimals);
+    if (worldLabel_) number = NumberFormat::Default(amount, false);
+    else if (format_.decimals) number = NumberFormat::Default(amount, format_.forceSmallNumberDecimals);
+    else number = NumberFormat::NoDecimals(amount);
     return format_.prefix + number + format_.suffix;
 }
 
