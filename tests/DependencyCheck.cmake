@@ -7,8 +7,9 @@
 #     ("folder/File.h").
 #  2. engine/ includes no game folder, and SDL headers are included only in
 #     engine/sdl/: the engine stays a layer of its own.
-#  3. core/boot/, the composition root, may include any folder: it wires
-#     everything together.
+#  3. The sources of core/boot/, the composition root, may include any
+#     folder: they wire everything together. Its headers, included all over,
+#     keep the header rule below.
 #  4. Views are ui/**, every *UI.h / *Window.h (with its .cpp) and the prefab
 #     builders of content/ (*Prefab*), which assemble the views' templates.
 #     Views may include anything. Any other file is logic: it includes no
@@ -123,7 +124,7 @@ foreach(rel IN LISTS files)
         if(NOT inc_folder STREQUAL "engine")
           set(rule "the engine includes a game folder")
         endif()
-      elseif(rel MATCHES "^core/boot/" OR file_is_view)
+      elseif((rel MATCHES "^core/boot/" AND NOT file_is_header) OR file_is_view)
         # The composition root and views may include any folder.
       elseif(inc_is_view AND file_is_header)
         set(rule "a logic header includes a view")
