@@ -6,6 +6,9 @@ void NotificationManager::ClearNotificationsExternal() {}
 void NotificationManager::InitNotifications() {}
 void NotificationManager::ScheduleAdBoostNotificationExternal() {}
 
-engine::Routine NotificationManager::RunScheduling(bool) { co_return; }
+engine::Routine NotificationManager::RunScheduling(bool) {
+    ++SchedulingRuns;
+    co_return;
+}
 
 } // namespace vellora

@@ -29,6 +29,7 @@ engine::Static<bool> IdleCashManager::IdleHadDiscountedBoost = false;
 engine::Static<bool> IdleCashManager::IdleHasBeenDoubled = false;
 engine::Static<bool> IdleCashManager::IdleHasBeenGemed = false;
 engine::Static<bool> IdleCashManager::IdleCashInProgress = false;
+engine::Static<bool> IdleCashManager::IdleCashReported = false;
 
 namespace {
 // The current world's rate, and the last rate of every world computed.
@@ -183,6 +184,7 @@ void IdleCashManager::StartIdleProcess(bool loadingWorld) {
     // A resume while income waits keeps the waiting process.
     if (!loadingWorld && IdleCashInProgress) return;
     IdleCashInProgress = true;
+    IdleCashReported = false;
     // Now on the daylight cycle times.
     CalculateIdleCashPerSecond(0);
     IdleTime = TimeSince(GameData::SaveTimeStamp());
@@ -232,6 +234,7 @@ void IdleCashManager::AddIdleCash(bool silent) {
     CalculateIdleCashPerSecond(0);
     // This save writes the new save time.
     SaveSoon();
+    IdleCashReported = true;
     OnIdleCashAddedEvent.Raise();
 }
 
@@ -271,6 +274,7 @@ void IdleCashManager::ReportInitWorldClose() {
     IdleHasBeenDoubled = false;
     IdleHasBeenGemed = false;
     SaveSoon();
+    IdleCashReported = true;
     OnIdleCashAddedEvent.Raise();
 }
 
