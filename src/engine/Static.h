@@ -2,25 +2,24 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/InstanceList.h"
+
 namespace vellora::engine {
 
 namespace detail {
 // Every Static links itself into one list, the way events do, so that
 // StaticReset::ResetAll can put them all back.
-class StaticNode {
+class StaticNode : public InstanceList<StaticNode> {
 public:
-    StaticNode();
-    virtual ~StaticNode();
-    StaticNode(const StaticNode&) = delete;
-    StaticNode& operator=(const StaticNode&) = delete;
+    StaticNode() = default;
+    explicit StaticNode(Unlisted u) : InstanceList(u) {}
+    virtual ~StaticNode() = default;
 
     virtual void RestoreInitialValue() = 0;
     // Every Static of the process back to its initial value.
-    static void RestoreAll();
-
-private:
-    StaticNode* staticPrev_ = nullptr;
-    StaticNode* staticNext_ = nullptr;
+    static void RestoreAll() {
+        ForEachInstance([](StaticNode& s) { s.RestoreInitialValue(); });
+    }
 };
 
 // Arguments that build the held value in place (never a copy of the Static).
@@ -55,8 +54,9 @@ public:
     template <class... A>
     requires detail::BuildsInPlace<Static, T, A...>
     explicit Static(A&&... a) : T(std::forward<A>(a)...), initialValue_(Held()) {}
-    // A copy (`auto x = someStatic;`, a lambda returning one) is a Static of its own.
-    Static(const Static& o) : Static(o.Held()) {}
+    // A copy (`auto x = someStatic;`, a lambda returning one) only holds the
+    // value: ResetAll leaves it alone.
+    Static(const Static& o) : T(o.Held()), detail::StaticNode(Unlisted{}), initialValue_(Held()) {}
 
     using T::operator=;
     Static& operator=(const Static& o) {
@@ -78,7 +78,7 @@ class Static<T, false> final : private detail::StaticNode {
 public:
     Static() : value_(), initialValue_() {}
     Static(const T& initial) : value_(initial), initialValue_(initial) {} // NOLINT: as easy as the plain value
-    Static(const Static& o) : Static(o.value_) {}
+    Static(const Static& o) : detail::StaticNode(Unlisted{}), value_(o.value_), initialValue_(o.value_) {}
 
     Static& operator=(const Static& o) {
         value_ = o.value_;
