@@ -38,9 +38,10 @@ concept BuildsInPlace = sizeof...(A) > 0 && std::is_constructible_v<T, A...> &&
 //
 // It reads and assigns like the value it holds: a class type (string,
 // optional, map, a struct) is one, with all its members; any other type
-// converts to it and takes its assignments and arithmetic. Write
-// `x = T{}` rather than `x = {}` for a class type: braces alone also fit
-// the Static itself.
+// converts to it and takes its assignments and arithmetic. Two spots need
+// the type spelled out: `x = T{}` rather than `x = {}` for a class type
+// (braces alone also fit the Static itself), and a template that deduces
+// from its arguments, `std::max<float>(x, y)`.
 template <class T, bool = std::is_class_v<T> && !std::is_final_v<T>>
 class Static;
 
