@@ -3,6 +3,8 @@
 
 namespace vellora {
 
+class StationChampion;
+
 // The carrier station of one dock with its three legs. Every leg carries at
 // most OutputBoosted per trip; loads travel in the record, so a load picked
 // up before a save is delivered after loading.
@@ -68,6 +70,10 @@ public:
         v("LevelScale", &CarrierModel::LevelScale, SaveMemberKind::Derived, SaveMerge::Derived);
         v("ServeOrder", &CarrierModel::ServeOrder, SaveMemberKind::Derived, SaveMerge::Derived);
     }
+
+private:
+    // The champion and automation rule all stations share.
+    StationChampion Champion() const;
 };
 
 } // namespace vellora

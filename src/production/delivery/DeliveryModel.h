@@ -4,6 +4,8 @@
 
 namespace vellora {
 
+class StationChampion;
+
 // One delivery slot of a dock (a ship, mine or pump). The derived members are
 // computed on every read and are not saved (LevelScale aside).
 //
@@ -60,6 +62,10 @@ public:
         v("AutoPurchased", self.AutoPurchased, SaveMemberKind::Property, SaveMerge::Read);
         v("LevelScale", &DeliveryModel::LevelScale, SaveMemberKind::Derived, SaveMerge::Derived);
     }
+
+private:
+    // The champion and automation rule all stations share.
+    StationChampion Champion() const;
 };
 
 } // namespace vellora

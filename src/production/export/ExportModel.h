@@ -3,6 +3,8 @@
 
 namespace vellora {
 
+class StationChampion;
+
 // The export station of a world: its level, its manager, the goods on its pile
 // and on the ship with their money value. Derived members are computed on each
 // read; only LevelScale is saved beside them.
@@ -53,6 +55,10 @@ public:
         v("AssignedChampionID", self.AssignedChampionID, SaveMemberKind::Property, SaveMerge::Read);
         v("LevelScale", &ExportModel::LevelScale, SaveMemberKind::Derived, SaveMerge::Derived);
     }
+
+private:
+    // The champion and automation rule all stations share.
+    StationChampion Champion() const;
 };
 
 } // namespace vellora

@@ -3,6 +3,8 @@
 
 namespace vellora {
 
+class StationChampion;
+
 // The factory of one dock. Stage 0 means locked; from stage 1 it makes that
 // stage's product of the dock's ladder. Unlike the other stations it has no
 // manager: it runs whenever it is unlocked and holds input.
@@ -52,6 +54,10 @@ public:
         v("AssignedChampionID", self.AssignedChampionID, SaveMemberKind::Property, SaveMerge::Read);
         v("LevelScale", &FactoryModel::LevelScale, SaveMemberKind::Derived, SaveMerge::Derived);
     }
+
+private:
+    // The champion and automation rule all stations share.
+    StationChampion Champion() const;
 };
 
 } // namespace vellora
