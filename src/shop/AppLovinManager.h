@@ -8,7 +8,8 @@ namespace vellora {
 
 // The rewarded-ad SDK wrapper. No ad service is attached yet, so the SDK
 // counts as initialised when the wrapper starts (unless told to wait,
-// initializeOnStart) and no rewarded ad is ever ready. Consent: on Android
+// initializeOnStart) and no rewarded ad is ever ready: every ad asked for
+// opens the no-ad window. Consent: on Android
 // the start-up waits until the player's answer is stored (the loading
 // screen's consent dialog calls AndroidConsentHandled); elsewhere it is
 // settled at once.
@@ -32,11 +33,12 @@ public:
     void ShowNewExportOrderAd();
     void ShowAcceptExportOrderAd();
     void ShowWelcomeBackAd();
+    void ShowDoubleIncomeAd();
 
     // The placement of the ad shown or last shown; its reward is dispatched by it.
     std::string CurrentPlacement;
-    // The ad paid out: grants the reward of CurrentPlacement. A placement
-    // without a reward here grants nothing.
+    // The ad paid out: closes the no-ad window and grants the reward of
+    // CurrentPlacement. A placement without a reward here grants nothing.
     void HandleReward();
 
 protected:

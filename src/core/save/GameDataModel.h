@@ -54,10 +54,10 @@ public:
         v("PlayFabSyncTimeStamp", self.PlayFabSyncTimeStamp, SaveMemberKind::Property, SaveMerge::Read);
         v("CurrentWorldID", self.CurrentWorldID, SaveMemberKind::Property, SaveMerge::Special);
         v("CurrentPlayMode", self.CurrentPlayMode, SaveMemberKind::Property, SaveMerge::Read);
-        v("Gems", self.Gems, SaveMemberKind::Property, SaveMerge::Read);
-        v("Tokens", self.Tokens, SaveMemberKind::Property, SaveMerge::Read);
-        v("TokensEvent", self.TokensEvent, SaveMemberKind::Property, SaveMerge::Read);
-        v("Credibility", self.Credibility, SaveMemberKind::Property, SaveMerge::Read);
+        v("Gems", self.Gems, SaveMemberKind::Property, SaveMerge::Balance);
+        v("Tokens", self.Tokens, SaveMemberKind::Property, SaveMerge::Balance);
+        v("TokensEvent", self.TokensEvent, SaveMemberKind::Property, SaveMerge::Balance);
+        v("Credibility", self.Credibility, SaveMemberKind::Property, SaveMerge::Balance);
         v("TotalCoins", self.TotalCoins, SaveMemberKind::Coin, SaveMerge::Read);
         v("Worlds", self.Worlds, SaveMemberKind::Property, SaveMerge::Read);
         v("Battle", self.Battle, SaveMemberKind::Property, SaveMerge::Read);

@@ -11,6 +11,7 @@
 
 #include "core/GameData.h"
 #include "core/LogHelper.h"
+#include "core/save/DoubleStringConverter.h"
 #include "core/save/SaveEnumText.h"
 #include "engine/Random.h"
 #include "production/world/WorldCatalog.h"
@@ -81,6 +82,17 @@ bool ReadText(const Json& o, std::string_view key, std::optional<std::string>& t
             return std::nullopt;
         },
         "not a text");
+}
+
+// A balance below 0 cannot be spent back up; it starts again from 0.
+template <class T>
+void NotNegative(std::string_view key, T& value) {
+    if (!(value < T{0})) return;
+    std::string text;
+    if constexpr (std::is_floating_point_v<T>) text = DoubleStringConverter::ToText(value);
+    else text = std::to_string(value);
+    LogHelper::LogWarning("Saved value \"" + std::string(key) + "\" is negative (" + text + "). It is set to 0.");
+    value = T{0};
 }
 
 bool IsObject(const Json& value, std::string_view what) {
@@ -170,7 +182,7 @@ ExportOrderCatalog::LookType RandomLook() {
 
 // --- the member walk ----------------------------------------------------------
 //
-// A record's Read and Level rows are merged by walking its rows (SaveMerge);
+// A record's Read, Balance and Level rows are merged by walking its rows (SaveMerge);
 // its Special rows are left to its Update*. Each member type that a Read row
 // may have has a ReadMember below: scalars convert, records and collections
 // go to the merge of their type.
@@ -196,13 +208,14 @@ concept MergedInPlace = requires(const Json& j, R& r) {
     MergeInto(j, r);
 };
 
-void ReadMember(const Json& o, std::string_view key, int& m) { ReadInt(o, key, m); }
-void ReadMember(const Json& o, std::string_view key, bool& m) { ReadBool(o, key, m); }
-void ReadMember(const Json& o, std::string_view key, double& m) { ReadDouble(o, key, m); }
-void ReadMember(const Json& o, std::string_view key, float& m) { ReadFloat(o, key, m); }
-void ReadMember(const Json& o, std::string_view key, Decimal& m) { ReadDecimal(o, key, m); }
-void ReadMember(const Json& o, std::string_view key, engine::DateTime& m) { ReadDate(o, key, m); }
-void ReadMember(const Json& o, std::string_view key, std::optional<std::string>& m) { ReadText(o, key, m); }
+// Scalars: true when the member was set.
+bool ReadMember(const Json& o, std::string_view key, int& m) { return ReadInt(o, key, m); }
+bool ReadMember(const Json& o, std::string_view key, bool& m) { return ReadBool(o, key, m); }
+bool ReadMember(const Json& o, std::string_view key, double& m) { return ReadDouble(o, key, m); }
+bool ReadMember(const Json& o, std::string_view key, float& m) { return ReadFloat(o, key, m); }
+bool ReadMember(const Json& o, std::string_view key, Decimal& m) { return ReadDecimal(o, key, m); }
+bool ReadMember(const Json& o, std::string_view key, engine::DateTime& m) { return ReadDate(o, key, m); }
+bool ReadMember(const Json& o, std::string_view key, std::optional<std::string>& m) { return ReadText(o, key, m); }
 
 void ReadMember(const Json& o, std::string_view key, PlayMode& m) {
     const Json* value = Reader::Find(o, key);
@@ -319,6 +332,9 @@ void MergeRows(const Json& data, R& record) {
                       "a derived member is passed as its getter, and only a derived member is");
         if constexpr (std::is_same_v<Rule, SaveMerge::ReadRule>) {
             ReadMember(data, key, member);
+        } else if constexpr (std::is_same_v<Rule, SaveMerge::BalanceRule>) {
+            static_assert(std::is_arithmetic_v<Member>, "a balance is a number");
+            if (ReadMember(data, key, member)) NotNegative(key, member);
         } else if constexpr (std::is_same_v<Rule, SaveMerge::LevelRule>) {
             static_assert(std::is_same_v<Member, int>, "a level is a whole number");
             MergeLevel(data, member, record.LevelScale());

@@ -8,6 +8,8 @@ namespace vellora {
 //
 //   Read     the loaded value replaces the member: a scalar by conversion, a
 //            record or a collection by the merge of its type.
+//   Balance  a balance, read as is; below 0 it cannot be spent back up, so it
+//            starts again from 0 with a warning.
 //   Level    a station level: at least 1, then rescaled from the saved
 //            "LevelScale" to the record's LevelScale(). That scale is taken
 //            when the row is reached, so the rows it depends on come first.
@@ -21,12 +23,14 @@ namespace vellora {
 class SaveMerge {
 public:
     struct ReadRule {};
+    struct BalanceRule {};
     struct LevelRule {};
     struct KeptRule {};
     struct SpecialRule {};
     struct DerivedRule {};
 
     static constexpr ReadRule Read{};
+    static constexpr BalanceRule Balance{};
     static constexpr LevelRule Level{};
     static constexpr KeptRule Kept{};
     static constexpr SpecialRule Special{};

@@ -57,7 +57,7 @@ public:
         v("LastCloudSync", self.LastCloudSync, SaveMemberKind::Property, SaveMerge::Read);
         v("ID", self.ID, SaveMemberKind::Property, SaveMerge::Kept);
         v("Unlocked", self.Unlocked, SaveMemberKind::Property, SaveMerge::Read);
-        v("Coins", self.Coins, SaveMemberKind::Coin, SaveMerge::Read);
+        v("Coins", self.Coins, SaveMemberKind::Coin, SaveMerge::Balance);
         v("TotalWorldCoins", self.TotalWorldCoins, SaveMemberKind::Coin, SaveMerge::Read);
         v("MaxQuestID", self.MaxQuestID, SaveMemberKind::Property, SaveMerge::Read);
         v("GameTimeM", self.GameTimeM, SaveMemberKind::Property, SaveMerge::Read);

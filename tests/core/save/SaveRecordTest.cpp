@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/save/DataLoader.h"
 #include "core/save/SaveGameManager.h"
+#include "core/save/SaveRecordWriter.h"
 #include "core/time/ServerTimeManager.h"
 #include "support/GameDataFixture.h"
 
@@ -19,6 +21,22 @@ using engine::DateTime;
 using engine::DateTimeKind;
 
 class SaveRecord : public testing::GameDataFixture {};
+
+// Derived members are written from the record being written: the quit save
+// may run when no live game is left, and a copy is written as itself.
+TEST(SaveRecordWriterTest, DerivedMembersReadTheRecordBeingWritten) {
+    GameDataModel record = SaveGameManager::CreateDefaultGameData();
+    record.Statistics.MaxWorldStartReport = 1;
+    record.ExportOrder.InProgress = true;
+    record.ExportOrder.OrderTarget = {{1, 5.0}};
+    ASSERT_FALSE(DataLoader::instance);
+    const std::string json = SaveRecordWriter::ToJson(record);
+    EXPECT_NE(json.find(R"("AssignedChampionID":0,"LevelScale":1.0,"ServeOrder":true})"), std::string::npos);
+
+    DataLoader live; // its own record has no order running
+    EXPECT_EQ(SaveRecordWriter::ToJson(record), json);
+    EXPECT_EQ(SaveRecordWriter::ToJson(live.gameData).find(R"("ServeOrder":true)"), std::string::npos);
+}
 
 TEST_F(SaveRecord, NewPlayerRootDefaults) {
     const GameDataModel d = SaveGameManager::CreateDefaultGameData();
@@ -133,6 +151,7 @@ struct KeyRecorder {
         if (kind == SaveMemberKind::Field) notes.push_back("field");
         if (kind == SaveMemberKind::Coin) notes.push_back("coin");
         if (kind == SaveMemberKind::Derived) notes.push_back("derived");
+        if constexpr (std::is_same_v<Rule, SaveMerge::BalanceRule>) notes.push_back("balance");
         if constexpr (std::is_same_v<Rule, SaveMerge::LevelRule>) notes.push_back("level");
         if constexpr (std::is_same_v<Rule, SaveMerge::KeptRule>) notes.push_back("kept");
         if constexpr (std::is_same_v<Rule, SaveMerge::SpecialRule>) notes.push_back("special");
@@ -164,11 +183,12 @@ TEST_F(SaveRecord, EveryRecordListsItsKeysInFileOrder) {
         const char* expected;
     } cases[] = {
         {"root", Keys(d),
-         "GameStartedTimeStamp, PlayFabSyncTimeStamp, CurrentWorldID (special), CurrentPlayMode, Gems, Tokens, "
-         "TokensEvent, Credibility, TotalCoins (coin), Worlds, Battle, BattleEvent, Inventory, StorePersist, "
+         "GameStartedTimeStamp, PlayFabSyncTimeStamp, CurrentWorldID (special), CurrentPlayMode, Gems (balance), "
+         "Tokens (balance), TokensEvent (balance), Credibility (balance), TotalCoins (coin), Worlds, Battle, "
+         "BattleEvent, Inventory, StorePersist, "
          "ExportOrder, Statistics (special), ReadMessages"},
         {"world", Keys(w),
-         "ProgressStars (field), SaveTimeStamp, LastCloudSync, ID (kept), Unlocked, Coins (coin), "
+         "ProgressStars (field), SaveTimeStamp, LastCloudSync, ID (kept), Unlocked, Coins (coin, balance), "
          "TotalWorldCoins (coin), MaxQuestID, GameTimeM, Docks, Carriers, Factories, Export, Quests (special), "
          "Monuments (special)"},
         {"dock", Keys(w.Docks.at(1)),
