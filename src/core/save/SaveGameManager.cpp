@@ -323,6 +323,13 @@ void ReadMember(const Json& o, std::string_view key, StorePersistModel::RemoteGi
     });
 }
 
+// Named by the row's type, so that only a Level row asks its record for the
+// scale (a record without levels has none).
+template <class Row, class R>
+double LevelScaleOf(const R& record) {
+    return record.LevelScale();
+}
+
 template <class R>
 void MergeRows(const Json& data, R& record) {
     R::Visit(record, [&](std::string_view key, auto&& member, SaveMemberKind, auto rule) {
@@ -337,7 +344,7 @@ void MergeRows(const Json& data, R& record) {
             if (ReadMember(data, key, member)) NotNegative(key, member);
         } else if constexpr (std::is_same_v<Rule, SaveMerge::LevelRule>) {
             static_assert(std::is_same_v<Member, int>, "a level is a whole number");
-            MergeLevel(data, member, record.LevelScale());
+            MergeLevel(data, member, LevelScaleOf<Member>(record));
         } else {
             static_assert(std::is_same_v<Rule, SaveMerge::KeptRule> || std::is_same_v<Rule, SaveMerge::SpecialRule> ||
                               std::is_same_v<Rule, SaveMerge::DerivedRule>,
