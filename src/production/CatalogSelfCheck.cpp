@@ -3,21 +3,18 @@
 #include <set>
 
 #include "core/device/PlatformHelper.h"
-#include "engine/StaticReset.h"
+#include "engine/Static.h"
 
 namespace vellora {
 namespace {
 
-std::set<void (*)()>& Ran() {
-    static std::set<void (*)()> ran;
-    return ran;
-}
-[[maybe_unused]] const bool ranReset = engine::StaticReset::Register([] { Ran().clear(); });
+// The checks run since the last reset, so each catalog checks itself once.
+engine::Static<std::set<void (*)()>> ran;
 
 } // namespace
 
 void CatalogSelfCheck::RunOnce(void (*check)()) {
-    if (!Ran().insert(check).second) return;
+    if (!ran.insert(check).second) return;
     if (PlatformHelper::IsDesktop()) check();
 }
 
