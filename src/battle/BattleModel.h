@@ -19,8 +19,8 @@ public:
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {
-        v("MaxBattleID", self.MaxBattleID, SaveMemberKind::Property);
-        v("AssignedChampions", self.AssignedChampions, SaveMemberKind::Property);
+        v("MaxBattleID", self.MaxBattleID, SaveMemberKind::Property, SaveMerge::Read);
+        v("AssignedChampions", self.AssignedChampions, SaveMemberKind::Property, SaveMerge::Read);
     }
 };
 

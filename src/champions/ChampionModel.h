@@ -29,17 +29,17 @@ public:
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {
-        v("Name", self.Name, SaveMemberKind::Field);
-        v("EconomyFactor", self.EconomyFactor, SaveMemberKind::Field);
-        v("AttackFactor", self.AttackFactor, SaveMemberKind::Field);
-        v("DefenseFactor", self.DefenseFactor, SaveMemberKind::Field);
-        v("StarsNeededForDiscover", self.StarsNeededForDiscover, SaveMemberKind::Field);
-        v("OutfitName", self.OutfitName, SaveMemberKind::Field);
-        v("ID", self.ID, SaveMemberKind::Property);
-        v("Level", self.Level, SaveMemberKind::Property);
-        v("Amount", self.Amount, SaveMemberKind::Property);
-        v("EvolveStage", self.EvolveStage, SaveMemberKind::Property);
-        v("New", self.New, SaveMemberKind::Property);
+        v("Name", self.Name, SaveMemberKind::Field, SaveMerge::Kept);
+        v("EconomyFactor", self.EconomyFactor, SaveMemberKind::Field, SaveMerge::Kept);
+        v("AttackFactor", self.AttackFactor, SaveMemberKind::Field, SaveMerge::Kept);
+        v("DefenseFactor", self.DefenseFactor, SaveMemberKind::Field, SaveMerge::Kept);
+        v("StarsNeededForDiscover", self.StarsNeededForDiscover, SaveMemberKind::Field, SaveMerge::Kept);
+        v("OutfitName", self.OutfitName, SaveMemberKind::Field, SaveMerge::Kept);
+        v("ID", self.ID, SaveMemberKind::Property, SaveMerge::Special);
+        v("Level", self.Level, SaveMemberKind::Property, SaveMerge::Special);
+        v("Amount", self.Amount, SaveMemberKind::Property, SaveMerge::Special);
+        v("EvolveStage", self.EvolveStage, SaveMemberKind::Property, SaveMerge::Special);
+        v("New", self.New, SaveMemberKind::Property, SaveMerge::Read);
     }
 };
 

@@ -26,13 +26,13 @@ public:
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {
-        v("Name", self.Name, SaveMemberKind::Field);
-        v("Upgradeable", self.Upgradeable, SaveMemberKind::Field);
-        v("Type", self.Type, SaveMemberKind::Field);
-        v("Rarity", self.Rarity, SaveMemberKind::Field);
-        v("ID", self.ID, SaveMemberKind::Property);
-        v("Level", self.Level, SaveMemberKind::Property);
-        v("Amount", self.Amount, SaveMemberKind::Property);
+        v("Name", self.Name, SaveMemberKind::Field, SaveMerge::Kept);
+        v("Upgradeable", self.Upgradeable, SaveMemberKind::Field, SaveMerge::Kept);
+        v("Type", self.Type, SaveMemberKind::Field, SaveMerge::Kept);
+        v("Rarity", self.Rarity, SaveMemberKind::Field, SaveMerge::Kept);
+        v("ID", self.ID, SaveMemberKind::Property, SaveMerge::Special);
+        v("Level", self.Level, SaveMemberKind::Property, SaveMerge::Special);
+        v("Amount", self.Amount, SaveMemberKind::Property, SaveMerge::Special);
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "engine/StaticReset.h"
+#include "engine/Static.h"
 
 namespace vellora {
 namespace {
@@ -11,8 +11,6 @@ SoundManifests::Manifest BuiltIn() {
     SoundManifests::AddBuiltIn(m);
     return m;
 }
-
-[[maybe_unused]] const bool reset = engine::StaticReset::Register([] { SoundManifests::Shared() = BuiltIn(); });
 } // namespace
 
 void SoundManifests::AddBuiltIn(Manifest& m) {
@@ -57,7 +55,7 @@ void SoundManifests::AddBuiltIn(Manifest& m) {
 }
 
 SoundManifests::Manifest& SoundManifests::Shared() {
-    static Manifest manifest = BuiltIn();
+    static engine::Static<Manifest> manifest = BuiltIn();
     return manifest;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Action.h"
+#include "engine/InstanceList.h"
 
 namespace vellora::engine {
 
@@ -32,20 +33,16 @@ struct MethodKey {
 } // namespace detail
 
 // Every event links itself into one list so that tests can clear them all.
-class EventBase {
+class EventBase : public detail::InstanceList<EventBase> {
 public:
-    EventBase();
-    virtual ~EventBase();
-    EventBase(const EventBase&) = delete;
-    EventBase& operator=(const EventBase&) = delete;
+    EventBase() = default;
+    virtual ~EventBase() = default;
 
     virtual void Clear() = 0;
     // Clears every event of the process (StaticReset::ResetAll calls it).
-    static void ClearAll();
-
-private:
-    EventBase* prev_ = nullptr;
-    EventBase* next_ = nullptr;
+    static void ClearAll() {
+        ForEachInstance([](EventBase& e) { e.Clear(); });
+    }
 };
 
 // A static event with zero or one argument, the way classes announce changes

@@ -4,6 +4,7 @@
 
 #include "engine/Event.h"
 #include "engine/MainThreadDispatcher.h"
+#include "engine/Static.h"
 
 namespace vellora::engine {
 namespace {
@@ -20,6 +21,7 @@ bool StaticReset::Register(std::function<void()> reset) {
 }
 
 void StaticReset::ResetAll() {
+    detail::StaticNode::RestoreAll();
     const auto resets = Resets(); // a reset may register another
     for (const auto& reset : resets)
         if (reset) reset();

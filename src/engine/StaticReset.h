@@ -3,16 +3,19 @@
 
 namespace vellora::engine {
 
-// Puts every piece of static state back to its start: registered reset
-// functions (instance pointers, caches of game classes), every static event,
-// the main-thread queue. Tests call ResetAll between tests so that each test
+// Puts every piece of static state back to its start: every Static (its
+// initial value), registered reset functions, every static event, the
+// main-thread queue. Tests call ResetAll between tests so that each test
 // starts from a clean process.
 //
-//   // in Foo.cpp, next to Foo's statics:
-//   static const bool fooReset = StaticReset::Register([] { Foo::cache.clear(); });
+// A static that only needs its initial value back is a Static<T> and needs no
+// entry; events register themselves too. Register is for resets that do more
+// than that:
 //
-// Registration order is the order the resets run in. Events register
-// themselves and need no entry.
+//   // in Foo.cpp, next to Foo's statics:
+//   static const bool fooReset = StaticReset::Register([] { Foo::Rebuild(); });
+//
+// Statics go back first, then the registered resets in registration order.
 class StaticReset {
 public:
     static bool Register(std::function<void()> reset);

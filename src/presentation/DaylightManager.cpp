@@ -7,19 +7,13 @@
 #include "core/economy/IdleCashManager.h"
 #include "core/boot/InitGame.h"
 #include "engine/Mathf.h"
-#include "engine/StaticReset.h"
 
 namespace vellora {
 
-DaylightManager::DaylightMode DaylightManager::CurrentDaylight = DaylightManager::DaylightMode::None;
-float DaylightManager::CurrentDimLevel = 1.0f;
+engine::Static<DaylightManager::DaylightMode> DaylightManager::CurrentDaylight = DaylightManager::DaylightMode::None;
+engine::Static<float> DaylightManager::CurrentDimLevel = 1.0f;
 
 namespace {
-[[maybe_unused]] const bool reset = engine::StaticReset::Register([] {
-    DaylightManager::CurrentDaylight = DaylightManager::DaylightMode::None;
-    DaylightManager::CurrentDimLevel = 1.0f;
-});
-
 constexpr float dawnTimeStart = 420.0f;
 constexpr float dayTimeStart = 480.0f;
 constexpr float duskTimeStart = 1320.0f;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Event.h"
+#include "engine/Static.h"
 
 namespace vellora {
 
@@ -14,12 +15,12 @@ public:
 
     // The current phase; None until the first update. While Night every
     // station step and cycle time is doubled.
-    static DaylightMode CurrentDaylight;
+    static engine::Static<DaylightMode> CurrentDaylight;
     // A station step or cycle of that length in the current phase.
     static float DoubledAtNight(float seconds) {
         return CurrentDaylight == DaylightMode::Night ? seconds * 2.0f : seconds;
     }
-    static float CurrentDimLevel;
+    static engine::Static<float> CurrentDimLevel;
     // After the clock moved into another phase.
     static inline engine::Event<> OnDaylightChangedEvent;
 

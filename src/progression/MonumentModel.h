@@ -30,13 +30,13 @@ public:
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {
-        v("WorldID", self.WorldID, SaveMemberKind::Field);
-        v("MaxStage", self.MaxStage, SaveMemberKind::Field);
-        v("MonumentOrd", self.MonumentOrd, SaveMemberKind::Property);
-        v("CurrentStage", self.CurrentStage, SaveMemberKind::Property);
-        v("InProgress", self.InProgress, SaveMemberKind::Property);
-        v("BuildCompleteAt", self.BuildCompleteAt, SaveMemberKind::Property);
-        v("StageAdsRemaining", self.StageAdsRemaining, SaveMemberKind::Property);
+        v("WorldID", self.WorldID, SaveMemberKind::Field, SaveMerge::Kept);
+        v("MaxStage", self.MaxStage, SaveMemberKind::Field, SaveMerge::Kept);
+        v("MonumentOrd", self.MonumentOrd, SaveMemberKind::Property, SaveMerge::Special);
+        v("CurrentStage", self.CurrentStage, SaveMemberKind::Property, SaveMerge::Special);
+        v("InProgress", self.InProgress, SaveMemberKind::Property, SaveMerge::Read);
+        v("BuildCompleteAt", self.BuildCompleteAt, SaveMemberKind::Property, SaveMerge::Read);
+        v("StageAdsRemaining", self.StageAdsRemaining, SaveMemberKind::Property, SaveMerge::Read);
     }
 };
 

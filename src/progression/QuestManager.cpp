@@ -1,15 +1,10 @@
 #include "progression/QuestManager.h"
 
 #include "core/GameData.h"
-#include "engine/StaticReset.h"
 
 namespace vellora {
 
-std::vector<std::string> QuestManager::ChecksMade;
-
-namespace {
-[[maybe_unused]] const bool reset = engine::StaticReset::Register([] { QuestManager::ChecksMade.clear(); });
-} // namespace
+engine::Static<std::vector<std::string>> QuestManager::ChecksMade;
 
 bool QuestManager::Add(WorldModel::QuestMap& quests, QuestCatalog::Type type, double amount, int affectsID) {
     bool any = false;

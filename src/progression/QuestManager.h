@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "engine/Static.h"
 #include "production/world/WorldModel.h"
 #include "progression/QuestCatalog.h"
 
@@ -28,7 +29,7 @@ public:
     static void CheckLevelQuests();
     // Until the station quests are re-measured, each check is noted here in
     // call order ("Automation", "Level"), which is what tests read.
-    static std::vector<std::string> ChecksMade;
+    static engine::Static<std::vector<std::string>> ChecksMade;
     // Credits the delivery and factory quests for the capped idle time.
     static void ProcessIdleTimeForQuests();
 

@@ -27,13 +27,13 @@ public:
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {
-        v("Type", self.Type, SaveMemberKind::Field);
-        v("TargetValue", self.TargetValue, SaveMemberKind::Field);
-        v("AffectsID", self.AffectsID, SaveMemberKind::Field);
-        v("BoxReward", self.BoxReward, SaveMemberKind::Field);
-        v("ID", self.ID, SaveMemberKind::Property);
-        v("ReachedValue", self.ReachedValue, SaveMemberKind::Coin);
-        v("TimeStarted", self.TimeStarted, SaveMemberKind::Property);
+        v("Type", self.Type, SaveMemberKind::Field, SaveMerge::Special);
+        v("TargetValue", self.TargetValue, SaveMemberKind::Field, SaveMerge::Kept);
+        v("AffectsID", self.AffectsID, SaveMemberKind::Field, SaveMerge::Kept);
+        v("BoxReward", self.BoxReward, SaveMemberKind::Field, SaveMerge::Kept);
+        v("ID", self.ID, SaveMemberKind::Property, SaveMerge::Special);
+        v("ReachedValue", self.ReachedValue, SaveMemberKind::Coin, SaveMerge::Read);
+        v("TimeStarted", self.TimeStarted, SaveMemberKind::Property, SaveMerge::Read);
     }
 };
 

@@ -1,16 +1,13 @@
 #include "services/AttributionManager.h"
 
 #include "core/CoroutineHelper.h"
-#include "engine/StaticReset.h"
 #include "shop/AppLovinManager.h"
 
 namespace vellora {
 
-std::string AttributionManager::AppsFlyerID;
+engine::Static<std::string> AttributionManager::AppsFlyerID;
 
 namespace {
-[[maybe_unused]] const bool reset = engine::StaticReset::Register([] { AttributionManager::AppsFlyerID.clear(); });
-
 bool AdSdkReady() { return AppLovinManager::instance && AppLovinManager::instance->SDKInitialized; }
 
 engine::Routine StartAttribution() {

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/Static.h"
+
 namespace vellora {
 
 // Starts the install-attribution and crash-reporting services. Both are
@@ -11,7 +13,7 @@ public:
     AttributionManager() = delete;
 
     // The attribution service's install id once known, else empty.
-    static std::string AppsFlyerID;
+    static engine::Static<std::string> AppsFlyerID;
 
     // The attribution start, after the ad SDK has initialised.
     static void AppsflyerStart();

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Static.h"
 #include "engine/time/Routine.h"
 
 namespace vellora {
@@ -18,7 +19,7 @@ public:
     // notifications, first handling the one that opened the app when asked.
     static engine::Routine RunScheduling(bool getLastIntent);
     // Reschedulings run so far.
-    static inline int SchedulingRuns = 0;
+    static inline engine::Static<int> SchedulingRuns = 0;
     // Recomputes the fire times, the double-income reminder among them.
     static void ScheduleAdBoostNotificationExternal();
 };

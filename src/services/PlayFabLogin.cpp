@@ -7,44 +7,28 @@
 #include "core/boot/LoadingScreenManager.h"
 #include "core/time/ServerTimeManager.h"
 #include "engine/platform/Platform.h"
-#include "engine/StaticReset.h"
+#include "engine/Static.h"
 #include "engine/time/WallClock.h"
 #include "services/PlayFabUserData.h"
 
 namespace vellora {
 
-std::optional<std::string> PlayFabLogin::AdvertisingID;
-bool PlayFabLogin::LoggedIn = false;
-std::string PlayFabLogin::PlayFabID;
-bool PlayFabLogin::GooglePlayGamesAuthenticated = false;
-bool PlayFabLogin::GooglePlayGamesLinkedToPlayFab = false;
-bool PlayFabLogin::GameCenterLinkedToPlayFab = false;
-bool PlayFabLogin::ReadyToLoadMainScene = false;
-PlayFabLogin::StandInBackend PlayFabLogin::Backend;
+engine::Static<std::optional<std::string>> PlayFabLogin::AdvertisingID;
+engine::Static<bool> PlayFabLogin::LoggedIn = false;
+engine::Static<std::string> PlayFabLogin::PlayFabID;
+engine::Static<bool> PlayFabLogin::GooglePlayGamesAuthenticated = false;
+engine::Static<bool> PlayFabLogin::GooglePlayGamesLinkedToPlayFab = false;
+engine::Static<bool> PlayFabLogin::GameCenterLinkedToPlayFab = false;
+engine::Static<bool> PlayFabLogin::ReadyToLoadMainScene = false;
+engine::Static<PlayFabLogin::StandInBackend> PlayFabLogin::Backend;
 
 namespace {
-int attempts = 0;
-int failures = 0;
-int timeRequests = 0;
+engine::Static<int> attempts = 0;
+engine::Static<int> failures = 0;
+engine::Static<int> timeRequests = 0;
 // A newer login makes the answers of an older one stale.
-int generation = 0;
-engine::RoutineHandle pending;
-
-[[maybe_unused]] const bool reset = engine::StaticReset::Register([] {
-    PlayFabLogin::AdvertisingID.reset();
-    PlayFabLogin::LoggedIn = false;
-    PlayFabLogin::PlayFabID.clear();
-    PlayFabLogin::GooglePlayGamesAuthenticated = false;
-    PlayFabLogin::GooglePlayGamesLinkedToPlayFab = false;
-    PlayFabLogin::GameCenterLinkedToPlayFab = false;
-    PlayFabLogin::ReadyToLoadMainScene = false;
-    PlayFabLogin::Backend = {};
-    attempts = 0;
-    failures = 0;
-    timeRequests = 0;
-    generation = 0;
-    pending = {};
-});
+engine::Static<int> generation = 0;
+engine::Static<engine::RoutineHandle> pending;
 
 bool Current(int gen) { return gen == generation; }
 

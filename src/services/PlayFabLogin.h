@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Static.h"
 #include "engine/time/DateTime.h"
 #include "engine/Event.h"
 
@@ -15,17 +16,17 @@ public:
     PlayFabLogin() = delete;
 
     // The advertising id learnt at login; absent until then.
-    static std::optional<std::string> AdvertisingID;
+    static engine::Static<std::optional<std::string>> AdvertisingID;
     // A backend login has succeeded (the server clock clears it on error 1074).
-    static bool LoggedIn;
+    static engine::Static<bool> LoggedIn;
     // The backend player id after login.
-    static std::string PlayFabID;
-    static bool GooglePlayGamesAuthenticated;
-    static bool GooglePlayGamesLinkedToPlayFab;
+    static engine::Static<std::string> PlayFabID;
+    static engine::Static<bool> GooglePlayGamesAuthenticated;
+    static engine::Static<bool> GooglePlayGamesLinkedToPlayFab;
     // Never set on Android.
-    static bool GameCenterLinkedToPlayFab;
+    static engine::Static<bool> GameCenterLinkedToPlayFab;
     // The data comparison ended or the offline rescue began: the main scene may load.
-    static bool ReadyToLoadMainScene;
+    static engine::Static<bool> ReadyToLoadMainScene;
 
     // After every successful backend login.
     static inline engine::Event<> OnPlayFabLoginEvent;
@@ -60,7 +61,7 @@ public:
         // The time the server reports; absent: the device's UTC clock.
         std::optional<engine::DateTime> serverTime;
     };
-    static StandInBackend Backend;
+    static engine::Static<StandInBackend> Backend;
     // Login attempts answered since the process started, and failures of the current login.
     static int Attempts();
     static int Failures();

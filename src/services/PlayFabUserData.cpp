@@ -2,33 +2,19 @@
 
 #include "core/GameData.h"
 #include "core/time/ServerTimeManager.h"
-#include "engine/StaticReset.h"
 #include "engine/time/WallClock.h"
 #include "services/PlayFabLogin.h"
 
 namespace vellora {
 
-bool PlayFabUserData::DevMode = false;
-bool PlayFabUserData::AdTesterMode = false;
-bool PlayFabUserData::PublisherMode = false;
-bool PlayFabUserData::BackendAdDisabled = false;
-bool PlayFabUserData::PurchaseReview = false;
-engine::DateTime PlayFabUserData::LastUserDataTriggeredDate;
-engine::DateTime PlayFabUserData::NextUserDataUpdate;
-bool PlayFabUserData::UpdateUserDataInProgress = false;
-
-namespace {
-[[maybe_unused]] const bool reset = engine::StaticReset::Register([] {
-    PlayFabUserData::DevMode = false;
-    PlayFabUserData::AdTesterMode = false;
-    PlayFabUserData::PublisherMode = false;
-    PlayFabUserData::BackendAdDisabled = false;
-    PlayFabUserData::PurchaseReview = false;
-    PlayFabUserData::LastUserDataTriggeredDate = {};
-    PlayFabUserData::NextUserDataUpdate = {};
-    PlayFabUserData::UpdateUserDataInProgress = false;
-});
-} // namespace
+engine::Static<bool> PlayFabUserData::DevMode = false;
+engine::Static<bool> PlayFabUserData::AdTesterMode = false;
+engine::Static<bool> PlayFabUserData::PublisherMode = false;
+engine::Static<bool> PlayFabUserData::BackendAdDisabled = false;
+engine::Static<bool> PlayFabUserData::PurchaseReview = false;
+engine::Static<engine::DateTime> PlayFabUserData::LastUserDataTriggeredDate;
+engine::Static<engine::DateTime> PlayFabUserData::NextUserDataUpdate;
+engine::Static<bool> PlayFabUserData::UpdateUserDataInProgress = false;
 
 engine::DateTime PlayFabUserData::LastUserDataUpdatedDate() { return GameData::Data().PlayFabSyncTimeStamp; }
 void PlayFabUserData::SetLastUserDataUpdatedDate(engine::DateTime value) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Static.h"
 #include "engine/time/DateTime.h"
 
 namespace vellora {
@@ -16,22 +17,22 @@ public:
     static constexpr int ContinouesUserDataUpdateTimeS = 300;
     static constexpr int ManualUserDataUpdateTimeS = 60;
 
-    static bool DevMode;
-    static bool AdTesterMode;
-    static bool PublisherMode;
+    static engine::Static<bool> DevMode;
+    static engine::Static<bool> AdTesterMode;
+    static engine::Static<bool> PublisherMode;
     // Ads switched off for this player.
-    static bool BackendAdDisabled;
+    static engine::Static<bool> BackendAdDisabled;
     // The backend's store-review flag.
-    static bool PurchaseReview;
+    static engine::Static<bool> PurchaseReview;
 
     // The save record's last sync time.
     static engine::DateTime LastUserDataUpdatedDate();
     static void SetLastUserDataUpdatedDate(engine::DateTime value);
     // UTC time of the last upload request.
-    static engine::DateTime LastUserDataTriggeredDate;
+    static engine::Static<engine::DateTime> LastUserDataTriggeredDate;
     // Server time of the next automatic upload.
-    static engine::DateTime NextUserDataUpdate;
-    static bool UpdateUserDataInProgress;
+    static engine::Static<engine::DateTime> NextUserDataUpdate;
+    static engine::Static<bool> UpdateUserDataInProgress;
 
     // Sends the save to the backend (every world when complete, else the
     // worlds saved within the last 12 h); nothing when not logged in.

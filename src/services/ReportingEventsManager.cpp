@@ -3,16 +3,13 @@
 #include <algorithm>
 
 #include "core/GameData.h"
-#include "engine/StaticReset.h"
 #include "services/AppsFlyerHelper.h"
 
 namespace vellora {
 
-std::vector<ReportingEventsManager::Event> ReportingEventsManager::Sent;
+engine::Static<std::vector<ReportingEventsManager::Event>> ReportingEventsManager::Sent;
 
 namespace {
-[[maybe_unused]] const bool reset = engine::StaticReset::Register([] { ReportingEventsManager::Sent.clear(); });
-
 std::string Text(double value) {
     std::string text = std::to_string(value);
     text.erase(text.find_last_not_of('0') + 1);

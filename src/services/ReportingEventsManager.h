@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Static.h"
 #include "production/StationType.h"
 
 namespace vellora {
@@ -22,7 +23,7 @@ public:
         std::vector<std::pair<std::string, std::string>> parameters;
         bool operator==(const Event&) const = default;
     };
-    static std::vector<Event> Sent;
+    static engine::Static<std::vector<Event>> Sent;
     static void Send(std::string channel, std::string name,
                      std::vector<std::pair<std::string, std::string>> parameters = {});
     // Whether an event of that channel and name was sent.

@@ -3,19 +3,13 @@
 #include "core/economy/IdleCashManager.h"
 #include "core/device/PlayerPrefs.h"
 #include "engine/platform/Platform.h"
-#include "engine/StaticReset.h"
 #include "production/boosts/BoostManager.h"
 #include "production/orders/ExportOrderHandler.h"
 #include "shop/NoAdWindow.h"
 
 namespace vellora {
 
-bool AppLovinManager::AdPlaying = false;
-
-namespace {
-[[maybe_unused]] const bool reset = engine::StaticReset::Register([] { AppLovinManager::AdPlaying = false; });
-
-} // namespace
+engine::Static<bool> AppLovinManager::AdPlaying = false;
 
 bool AppLovinManager::IsRewardedAdReady() { return false; }
 

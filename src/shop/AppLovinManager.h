@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/Static.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SingleInstance.h"
 
@@ -16,7 +17,7 @@ namespace vellora {
 class AppLovinManager : public engine::Component, public engine::SingleInstance<AppLovinManager> {
 public:
     // A rewarded ad is on screen.
-    static bool AdPlaying;
+    static engine::Static<bool> AdPlaying;
     // The ad service has a rewarded ad loaded.
     static bool IsRewardedAdReady();
 

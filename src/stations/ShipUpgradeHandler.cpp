@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/LogHelper.h"
+#include "stations/ShipUpgradeLayerUI.h"
 
 namespace vellora {
 

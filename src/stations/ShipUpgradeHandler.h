@@ -3,9 +3,10 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "stations/ShipUpgradeLayerUI.h"
 
 namespace vellora {
+
+class ShipUpgradeLayerUI;
 
 // Shows a ship view's look level: one layer per level from 0, only the
 // current one shown.

@@ -2,15 +2,9 @@
 
 #include <utility>
 
-#include "engine/StaticReset.h"
-
 namespace vellora {
 
-StateReporter::Settings StateReporter::defaults;
-
-namespace {
-[[maybe_unused]] const bool reset = engine::StaticReset::Register([] { StateReporter::defaults = {}; });
-} // namespace
+engine::Static<StateReporter::Settings> StateReporter::defaults;
 
 StateReporter::StateReporter(engine::Component* host, std::function<void()> report)
     : host_(host), report_(std::move(report)) {}

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "engine/Static.h"
 #include "engine/scene/Component.h"
 #include "stations/ViewReportMode.h"
 
@@ -41,7 +42,7 @@ public:
         bool recordCalls = false;
     };
     // What views created from now on start with; put back after every test.
-    static Settings defaults;
+    static engine::Static<Settings> defaults;
 
     // `report` is what a finished state calls: the view's ReportStateDone.
     StateReporter(engine::Component* host, std::function<void()> report);

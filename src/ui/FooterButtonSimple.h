@@ -1,4 +1,5 @@
 #pragma once
+#include "production/locks/FooterButtonLockedState.h"
 
 namespace vellora {
 
@@ -6,7 +7,7 @@ namespace vellora {
 // the HUD.
 class FooterButtonSimple {
 public:
-    enum class LockedState { none = 0, unlocked = 1, locked = 2, unlockable = 3 };
+    using LockedState = FooterButtonLockedState;
 };
 
 } // namespace vellora

@@ -1,4 +1,5 @@
 #pragma once
+#include "production/locks/FooterButtonType.h"
 
 namespace vellora {
 
@@ -6,7 +7,7 @@ namespace vellora {
 // answer for; the bar and its buttons come with the HUD.
 class FooterUI {
 public:
-    enum class ButtonType { none = 0, shop = 1, collectibles = 2, map = 3, battle = 4, main = 5 };
+    using ButtonType = FooterButtonType;
 };
 
 } // namespace vellora

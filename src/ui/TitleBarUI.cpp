@@ -1,13 +1,7 @@
 #include "ui/TitleBarUI.h"
 
-#include "engine/StaticReset.h"
-
 namespace vellora {
 
-bool TitleBarUI::DEVAllowChampionView = false;
-
-namespace {
-[[maybe_unused]] const bool reset = engine::StaticReset::Register([] { TitleBarUI::DEVAllowChampionView = false; });
-} // namespace
+engine::Static<bool> TitleBarUI::DEVAllowChampionView = false;
 
 } // namespace vellora

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Static.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SingleInstance.h"
 
@@ -10,7 +11,7 @@ class TitleBarUI : public engine::Component, public engine::SingleInstance<Title
 public:
     // Development switch: the footer's cards button counts as unlocked.
     // Nothing in the game sets it.
-    static bool DEVAllowChampionView;
+    static engine::Static<bool> DEVAllowChampionView;
 
     // Pops the boost panel after a watched ad extended the double income.
     void PopDoubleBoostIcon() {}

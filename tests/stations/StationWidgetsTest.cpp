@@ -18,6 +18,7 @@
 #include "stations/FactoryUI.h"
 #include "stations/LevelButtonUI.h"
 #include "stations/ShipUpgradeHandler.h"
+#include "stations/ShipUpgradeLayerUI.h"
 #include "stations/StationWalkingPathHelper.h"
 #include "support/EngineTest.h"
 

@@ -72,7 +72,7 @@ struct World {
         builder->InitGameObjects();
         Run(120.0);
     }
-    ~World() { StateReporter::defaults = {}; }
+    ~World() { StateReporter::defaults = StateReporter::Settings{}; }
 
     void Run(double seconds) {
         for (double t = 0.0; t < seconds; t += kDt) engine->Step(kDt);

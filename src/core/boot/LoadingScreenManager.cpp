@@ -4,21 +4,15 @@
 #include <cmath>
 
 #include "core/LogHelper.h"
-#include "engine/StaticReset.h"
+#include "engine/Static.h"
 
 namespace vellora {
 namespace {
-float currentLoadingPercentage = 0.0f;
-float nextLoadingPercentage = 0.0f;
-bool reachedThreshold = false;
+engine::Static<float> currentLoadingPercentage = 0.0f;
+engine::Static<float> nextLoadingPercentage = 0.0f;
+engine::Static<bool> reachedThreshold = false;
 
-[[maybe_unused]] const bool reset = engine::StaticReset::Register([] {
-    currentLoadingPercentage = 0.0f;
-    nextLoadingPercentage = 0.0f;
-    reachedThreshold = false;
-});
-
-void Raise(float target) { nextLoadingPercentage = std::max(nextLoadingPercentage, target); }
+void Raise(float target) { nextLoadingPercentage = std::max<float>(nextLoadingPercentage, target); }
 } // namespace
 
 float LoadingScreenManager::CurrentLoadingPercentage() { return currentLoadingPercentage; }

@@ -5,22 +5,15 @@
 #include "core/boot/InitGame.h"
 #include "core/device/PlayerPrefs.h"
 #include "engine/platform/Platform.h"
-#include "engine/StaticReset.h"
+#include "engine/Static.h"
 
 namespace vellora {
 
 namespace {
-std::optional<bool> isOldDevice;
-std::optional<bool> isTopDevice;
-std::optional<bool> betterGraphicsEnabled;
-std::optional<bool> maxZoomEnabled;
-
-[[maybe_unused]] const bool reset = engine::StaticReset::Register([] {
-    isOldDevice.reset();
-    isTopDevice.reset();
-    betterGraphicsEnabled.reset();
-    maxZoomEnabled.reset();
-});
+engine::Static<std::optional<bool>> isOldDevice;
+engine::Static<std::optional<bool>> isTopDevice;
+engine::Static<std::optional<bool>> betterGraphicsEnabled;
+engine::Static<std::optional<bool>> maxZoomEnabled;
 
 bool IsAndroid() { return engine::Platform::Current().kind() == engine::PlatformKind::Android; }
 

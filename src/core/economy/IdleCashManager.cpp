@@ -10,7 +10,7 @@
 #include "core/LogHelper.h"
 #include "core/time/ServerTimeManager.h"
 #include "core/economy/WelcomeBackWindow.h"
-#include "engine/StaticReset.h"
+#include "engine/Static.h"
 #include "engine/time/WallClock.h"
 #include "presentation/DaylightManager.h"
 #include "production/boosts/BoostManager.h"
@@ -23,30 +23,18 @@
 
 namespace vellora {
 
-engine::TimeSpan IdleCashManager::IdleTime{};
-double IdleCashManager::CurrentIdleCash = 0.0;
-bool IdleCashManager::IdleHadDiscountedBoost = false;
-bool IdleCashManager::IdleHasBeenDoubled = false;
-bool IdleCashManager::IdleHasBeenGemed = false;
-bool IdleCashManager::IdleCashInProgress = false;
-bool IdleCashManager::IdleCashReported = false;
+engine::Static<engine::TimeSpan> IdleCashManager::IdleTime{};
+engine::Static<double> IdleCashManager::CurrentIdleCash = 0.0;
+engine::Static<bool> IdleCashManager::IdleHadDiscountedBoost = false;
+engine::Static<bool> IdleCashManager::IdleHasBeenDoubled = false;
+engine::Static<bool> IdleCashManager::IdleHasBeenGemed = false;
+engine::Static<bool> IdleCashManager::IdleCashInProgress = false;
+engine::Static<bool> IdleCashManager::IdleCashReported = false;
 
 namespace {
 // The current world's rate, and the last rate of every world computed.
-double idleCashPerSecond = 0.0;
-std::map<int, double> ratesPerWorld;
-
-[[maybe_unused]] const bool reset = engine::StaticReset::Register([] {
-    idleCashPerSecond = 0.0;
-    ratesPerWorld.clear();
-    IdleCashManager::IdleTime = {};
-    IdleCashManager::CurrentIdleCash = 0.0;
-    IdleCashManager::IdleHadDiscountedBoost = false;
-    IdleCashManager::IdleHasBeenDoubled = false;
-    IdleCashManager::IdleHasBeenGemed = false;
-    IdleCashManager::IdleCashInProgress = false;
-    IdleCashManager::IdleCashReported = false;
-});
+engine::Static<double> idleCashPerSecond = 0.0;
+engine::Static<std::map<int, double>> ratesPerWorld;
 
 using WindowType = WelcomeBackWindow::WindowType;
 using TimeBarType = WelcomeBackWindow::TimeBarType;

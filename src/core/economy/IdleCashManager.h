@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Static.h"
 #include "engine/time/DateTime.h"
 #include "engine/Event.h"
 
@@ -36,23 +37,23 @@ public:
 
     // From the current world's last save to the last idle process; never
     // negative (a device clock set back counts as no time away), not capped.
-    static engine::TimeSpan IdleTime;
+    static engine::Static<engine::TimeSpan> IdleTime;
     // IdleTime capped at MaxIdleTimeS.
     static engine::TimeSpan IdleTimeClamped();
     // Idle coins waiting to be granted.
-    static double CurrentIdleCash;
+    static engine::Static<double> CurrentIdleCash;
     // The idle boost factor of the last process exceeded 1.01.
-    static bool IdleHadDiscountedBoost;
+    static engine::Static<bool> IdleHadDiscountedBoost;
     // Grant twice the pending coins (the welcome-back ad was watched).
-    static bool IdleHasBeenDoubled;
+    static engine::Static<bool> IdleHasBeenDoubled;
     // Grant four times the pending coins (the gems were paid).
-    static bool IdleHasBeenGemed;
+    static engine::Static<bool> IdleHasBeenGemed;
     // An idle process runs: pending coins not yet granted.
-    static bool IdleCashInProgress;
+    static engine::Static<bool> IdleCashInProgress;
     // The last idle process has ended and OnIdleCashAddedEvent was raised for
     // it. Listeners made after that (a world switch builds its stations while
     // the welcome-back window is open) catch up with it when they start.
-    static bool IdleCashReported;
+    static engine::Static<bool> IdleCashReported;
 
     // Goods per second of a dock's delivery slots: the unlocked managed ones,
     // or every slot with ignoreManaged.

@@ -21,7 +21,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/time/Routine.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/StaticReset.h"
+#include "engine/Static.h"
 #include "engine/time/Time.h"
 #include "presentation/DaylightManager.h"
 #include "presentation/ViewManager.h"
@@ -99,11 +99,9 @@ struct State {
 };
 
 State& S() {
-    static State state;
+    static engine::Static<State> state;
     return state;
 }
-
-[[maybe_unused]] const bool reset = engine::StaticReset::Register([] { S() = State{}; });
 
 engine::AudioSource* Playable(const Sources& sources, Type type) {
     const engine::Ref<engine::AudioSource>* source = sources.Find(type);

@@ -11,7 +11,7 @@
 #include "core/device/PlatformHelper.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteManifest.h"
-#include "engine/StaticReset.h"
+#include "engine/Static.h"
 
 namespace vellora {
 namespace {
@@ -28,11 +28,9 @@ struct State {
 };
 
 State& S() {
-    static State state;
+    static engine::Static<State> state;
     return state;
 }
-
-[[maybe_unused]] const bool reset = engine::StaticReset::Register([] { S() = State{}; });
 
 const engine::SpriteManifest& Manifest() { return S().manifest ? *S().manifest : SpriteManifests::Shared(); }
 

@@ -50,23 +50,23 @@ public:
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {
-        v("GameStartedTimeStamp", self.GameStartedTimeStamp, SaveMemberKind::Property);
-        v("PlayFabSyncTimeStamp", self.PlayFabSyncTimeStamp, SaveMemberKind::Property);
-        v("CurrentWorldID", self.CurrentWorldID, SaveMemberKind::Property);
-        v("CurrentPlayMode", self.CurrentPlayMode, SaveMemberKind::Property);
-        v("Gems", self.Gems, SaveMemberKind::Property);
-        v("Tokens", self.Tokens, SaveMemberKind::Property);
-        v("TokensEvent", self.TokensEvent, SaveMemberKind::Property);
-        v("Credibility", self.Credibility, SaveMemberKind::Property);
-        v("TotalCoins", self.TotalCoins, SaveMemberKind::Coin);
-        v("Worlds", self.Worlds, SaveMemberKind::Property);
-        v("Battle", self.Battle, SaveMemberKind::Property);
-        v("BattleEvent", self.BattleEvent, SaveMemberKind::Property);
-        v("Inventory", self.Inventory, SaveMemberKind::Property);
-        v("StorePersist", self.StorePersist, SaveMemberKind::Property);
-        v("ExportOrder", self.ExportOrder, SaveMemberKind::Property);
-        v("Statistics", self.Statistics, SaveMemberKind::Property);
-        v("ReadMessages", self.ReadMessages, SaveMemberKind::Property);
+        v("GameStartedTimeStamp", self.GameStartedTimeStamp, SaveMemberKind::Property, SaveMerge::Read);
+        v("PlayFabSyncTimeStamp", self.PlayFabSyncTimeStamp, SaveMemberKind::Property, SaveMerge::Read);
+        v("CurrentWorldID", self.CurrentWorldID, SaveMemberKind::Property, SaveMerge::Special);
+        v("CurrentPlayMode", self.CurrentPlayMode, SaveMemberKind::Property, SaveMerge::Read);
+        v("Gems", self.Gems, SaveMemberKind::Property, SaveMerge::Balance);
+        v("Tokens", self.Tokens, SaveMemberKind::Property, SaveMerge::Balance);
+        v("TokensEvent", self.TokensEvent, SaveMemberKind::Property, SaveMerge::Balance);
+        v("Credibility", self.Credibility, SaveMemberKind::Property, SaveMerge::Balance);
+        v("TotalCoins", self.TotalCoins, SaveMemberKind::Coin, SaveMerge::Read);
+        v("Worlds", self.Worlds, SaveMemberKind::Property, SaveMerge::Read);
+        v("Battle", self.Battle, SaveMemberKind::Property, SaveMerge::Read);
+        v("BattleEvent", self.BattleEvent, SaveMemberKind::Property, SaveMerge::Read);
+        v("Inventory", self.Inventory, SaveMemberKind::Property, SaveMerge::Read);
+        v("StorePersist", self.StorePersist, SaveMemberKind::Property, SaveMerge::Read);
+        v("ExportOrder", self.ExportOrder, SaveMemberKind::Property, SaveMerge::Read);
+        v("Statistics", self.Statistics, SaveMemberKind::Property, SaveMerge::Special);
+        v("ReadMessages", self.ReadMessages, SaveMemberKind::Property, SaveMerge::Read);
     }
 };
 

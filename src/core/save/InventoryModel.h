@@ -41,15 +41,15 @@ public:
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {
-        v("Boosts", self.Boosts, SaveMemberKind::Property);
-        v("Items", self.Items, SaveMemberKind::Property);
-        v("ItemsEvent", self.ItemsEvent, SaveMemberKind::Property);
-        v("Champions", self.Champions, SaveMemberKind::Property);
-        v("ChampionsEvent", self.ChampionsEvent, SaveMemberKind::Property);
-        v("RarityBadges", self.RarityBadges, SaveMemberKind::Property);
-        v("RarityBadgesEvent", self.RarityBadgesEvent, SaveMemberKind::Property);
-        v("Companions", self.Companions, SaveMemberKind::Property);
-        v("CompanionsEvent", self.CompanionsEvent, SaveMemberKind::Property);
+        v("Boosts", self.Boosts, SaveMemberKind::Property, SaveMerge::Read);
+        v("Items", self.Items, SaveMemberKind::Property, SaveMerge::Read);
+        v("ItemsEvent", self.ItemsEvent, SaveMemberKind::Property, SaveMerge::Read);
+        v("Champions", self.Champions, SaveMemberKind::Property, SaveMerge::Read);
+        v("ChampionsEvent", self.ChampionsEvent, SaveMemberKind::Property, SaveMerge::Read);
+        v("RarityBadges", self.RarityBadges, SaveMemberKind::Property, SaveMerge::Read);
+        v("RarityBadgesEvent", self.RarityBadgesEvent, SaveMemberKind::Property, SaveMerge::Read);
+        v("Companions", self.Companions, SaveMemberKind::Property, SaveMerge::Read);
+        v("CompanionsEvent", self.CompanionsEvent, SaveMemberKind::Property, SaveMerge::Read);
     }
 };
 

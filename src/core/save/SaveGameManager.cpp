@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <utility>
 
-#include "core/economy/GameBalancing.h"
-#include "core/save/DoubleStringConverter.h"
 #include "core/GameData.h"
 #include "core/LogHelper.h"
+#include "core/save/DoubleStringConverter.h"
 #include "core/save/SaveEnumText.h"
 #include "engine/Random.h"
 #include "production/world/WorldCatalog.h"
@@ -179,6 +180,179 @@ ExportOrderCatalog::LookType RandomLook() {
     return static_cast<ExportOrderCatalog::LookType>(engine::Random::Shared().Range(1, 5));
 }
 
+// --- the member walk ----------------------------------------------------------
+//
+// A record's Read, Balance and Level rows are merged by walking its rows (SaveMerge);
+// its Special rows are left to its Update*. Each member type that a Read row
+// may have has a ReadMember below: scalars convert, records and collections
+// go to the merge of their type.
+
+template <class R>
+void MergeRows(const Json& data, R& record);
+
+// Records merged in place through their Update*.
+void MergeInto(const Json& j, WorldModel& r) { SaveGameManager::UpdateWorld(j, r); }
+void MergeInto(const Json& j, DockModel& r) { SaveGameManager::UpdateDock(j, r); }
+void MergeInto(const Json& j, DeliveryModel& r) { SaveGameManager::UpdateDelivery(j, r); }
+void MergeInto(const Json& j, CarrierModel& r) { SaveGameManager::UpdateCarrier(j, r); }
+void MergeInto(const Json& j, FactoryModel& r) { SaveGameManager::UpdateFactory(j, r); }
+void MergeInto(const Json& j, ExportModel& r) { SaveGameManager::UpdateExport(j, r); }
+void MergeInto(const Json& j, BattleModel& r) { SaveGameManager::UpdateBattle(j, r); }
+void MergeInto(const Json& j, InventoryModel& r) { SaveGameManager::UpdateInventory(j, r); }
+void MergeInto(const Json& j, StorePersistModel& r) { SaveGameManager::UpdateStorePersist(j, r); }
+void MergeInto(const Json& j, StorePersistModel::AdOfferModel& r) { SaveGameManager::UpdateAdOffer(j, r); }
+void MergeInto(const Json& j, ExportOrderModel& r) { SaveGameManager::UpdateExportOrder(j, r); }
+
+template <class R>
+concept MergedInPlace = requires(const Json& j, R& r) {
+    MergeInto(j, r);
+};
+
+// Scalars: true when the member was set.
+bool ReadMember(const Json& o, std::string_view key, int& m) { return ReadInt(o, key, m); }
+bool ReadMember(const Json& o, std::string_view key, bool& m) { return ReadBool(o, key, m); }
+bool ReadMember(const Json& o, std::string_view key, double& m) { return ReadDouble(o, key, m); }
+bool ReadMember(const Json& o, std::string_view key, float& m) { return ReadFloat(o, key, m); }
+bool ReadMember(const Json& o, std::string_view key, Decimal& m) { return ReadDecimal(o, key, m); }
+bool ReadMember(const Json& o, std::string_view key, engine::DateTime& m) { return ReadDate(o, key, m); }
+bool ReadMember(const Json& o, std::string_view key, std::optional<std::string>& m) { return ReadText(o, key, m); }
+
+void ReadMember(const Json& o, std::string_view key, PlayMode& m) {
+    const Json* value = Reader::Find(o, key);
+    if (value == nullptr) return;
+    const auto text = Reader::ToText(*value);
+    const auto parsed = text ? SaveEnumText::ParsePlayMode(*text) : std::nullopt;
+    if (parsed) m = *parsed;
+    else Skip(key, "not a play mode");
+}
+
+// A look the file does not name is drawn anew.
+void ReadMember(const Json& o, std::string_view key, ExportOrderLookType& m) {
+    const Json* value = Reader::Find(o, key);
+    if (value == nullptr) return;
+    const auto text = Reader::ToText(*value);
+    const auto parsed = text ? SaveEnumText::ParseLookType(*text) : std::nullopt;
+    m = parsed ? *parsed : RandomLook();
+}
+
+template <MergedInPlace R>
+void ReadMember(const Json& o, std::string_view key, R& m) {
+    if (const Json* value = Reader::Find(o, key)) MergeInto(*value, m);
+}
+
+// Records the catalogs built: only those the file names are merged.
+template <MergedInPlace R>
+void ReadMember(const Json& o, std::string_view key, std::map<int, R>& m) {
+    if (const Json* value = ObjectAt(o, key))
+        MergeKeyed(*value, key, m, [](const Json& j, R& record) { MergeInto(j, record); });
+}
+
+// Maps of numbers (battle assignments, order amounts) are replaced.
+template <class V>
+requires std::is_same_v<V, int> || std::is_same_v<V, double>
+void ReadMember(const Json& o, std::string_view key, std::map<int, V>& m) {
+    const Json* value = ObjectAt(o, key);
+    if (value == nullptr) return;
+    if constexpr (std::is_same_v<V, int>) m = ReadIntMap<int>(*value, key, Reader::ToInt);
+    else m = ReadIntMap<double>(*value, key, Reader::ToDouble);
+}
+
+void ReadMember(const Json& o, std::string_view key, std::set<std::string>& m) {
+    const Json* value = ArrayAt(o, key);
+    if (value == nullptr) return;
+    std::set<std::string> loaded;
+    for (const Json& entry : *value) {
+        if (auto text = Reader::ToText(entry)) loaded.insert(std::move(*text));
+        else Skip(key, "an entry is not a text");
+    }
+    m = std::move(loaded);
+}
+
+// Taken only when both parts that are present convert.
+void ReadMember(const Json& o, std::string_view key, ExportOrderModel::RewardPair& m) {
+    const Json* reward = ObjectAt(o, key);
+    if (reward == nullptr) return;
+    ExportOrderModel::RewardPair loaded{std::nullopt, 0.0};
+    if ((!Reader::Find(*reward, "Item1") || ReadText(*reward, "Item1", loaded.first)) &&
+        (!Reader::Find(*reward, "Item2") || ReadDouble(*reward, "Item2", loaded.second)))
+        m = std::move(loaded);
+}
+
+// A present collection is replaced by what fill makes of it.
+template <class Collection, class Fill>
+void Replace(const Json* value, Collection& target, Fill fill) {
+    if (value == nullptr) return;
+    Collection loaded;
+    fill(*value, loaded);
+    target = std::move(loaded);
+}
+
+// Of the wrong kind, these maps are left empty.
+void ReadMember(const Json& o, std::string_view key, InventoryModel::ItemMap& m) {
+    Replace(Reader::Find(o, key), m, SaveGameManager::UpdateItems);
+}
+void ReadMember(const Json& o, std::string_view key, InventoryModel::ChampionMap& m) {
+    Replace(Reader::Find(o, key), m, SaveGameManager::UpdateChampions);
+}
+void ReadMember(const Json& o, std::string_view key, InventoryModel::CompanionMap& m) {
+    Replace(Reader::Find(o, key), m, SaveGameManager::UpdateCompanions);
+}
+// The badge rows are fixed: updated in place.
+void ReadMember(const Json& o, std::string_view key, InventoryModel::RarityBadgeMap& m) {
+    if (const Json* value = Reader::Find(o, key)) SaveGameManager::UpdateRarityBadges(*value, m);
+}
+void ReadMember(const Json& o, std::string_view key, InventoryModel::BoostList& m) {
+    if (const Json* value = ArrayAt(o, key)) SaveGameManager::UpdateBoosts(*value, m);
+}
+
+// Of the wrong kind, these lists stay as they are.
+void ReadMember(const Json& o, std::string_view key, StorePersistModel::FreeBoxList& m) {
+    Replace(ArrayAt(o, key), m, SaveGameManager::UpdateFreeBox);
+}
+void ReadMember(const Json& o, std::string_view key, StorePersistModel::ShopCardOfferList& m) {
+    Replace(ArrayAt(o, key), m, SaveGameManager::UpdateShopCardOffer);
+}
+void ReadMember(const Json& o, std::string_view key, StorePersistModel::RemoteGiftList& m) {
+    Replace(ArrayAt(o, key), m, [key](const Json& gifts, StorePersistModel::RemoteGiftList& list) {
+        for (const Json& data : gifts) {
+            if (!IsObject(data, key)) continue;
+            StorePersistModel::RemoteGiftModel gift;
+            MergeRows(data, gift);
+            list.push_back(std::move(gift));
+        }
+    });
+}
+
+// Named by the row's type, so that only a Level row asks its record for the
+// scale (a record without levels has none).
+template <class Row, class R>
+double LevelScaleOf(const R& record) {
+    return record.LevelScale();
+}
+
+template <class R>
+void MergeRows(const Json& data, R& record) {
+    R::Visit(record, [&](std::string_view key, auto&& member, SaveMemberKind, auto rule) {
+        using Rule = decltype(rule);
+        using Member = std::remove_cvref_t<decltype(member)>;
+        static_assert(std::is_member_function_pointer_v<Member> == std::is_same_v<Rule, SaveMerge::DerivedRule>,
+                      "a derived member is passed as its getter, and only a derived member is");
+        if constexpr (std::is_same_v<Rule, SaveMerge::ReadRule>) {
+            ReadMember(data, key, member);
+        } else if constexpr (std::is_same_v<Rule, SaveMerge::BalanceRule>) {
+            static_assert(std::is_arithmetic_v<Member>, "a balance is a number");
+            if (ReadMember(data, key, member)) NotNegative(key, member);
+        } else if constexpr (std::is_same_v<Rule, SaveMerge::LevelRule>) {
+            static_assert(std::is_same_v<Member, int>, "a level is a whole number");
+            MergeLevel(data, member, LevelScaleOf<Member>(record));
+        } else {
+            static_assert(std::is_same_v<Rule, SaveMerge::KeptRule> || std::is_same_v<Rule, SaveMerge::SpecialRule> ||
+                              std::is_same_v<Rule, SaveMerge::DerivedRule>,
+                          "not a merge rule");
+        }
+    });
+}
+
 } // namespace
 
 GameDataModel SaveGameManager::CreateDefaultGameData() { return GameDataModel(); }
@@ -197,63 +371,18 @@ SaveGameManager::MergeResult SaveGameManager::UpdateFromLoaded(std::string_view 
 SaveGameManager::MergeResult SaveGameManager::UpdateFromParsed(const Json& loaded, GameDataModel& root) {
     if (!loaded.is_object()) return {false, "the text is not one JSON object", 0};
     const int skippedBefore = skippedValues;
-
-    ReadDate(loaded, "GameStartedTimeStamp", root.GameStartedTimeStamp);
-    if (const Json* mode = Reader::Find(loaded, "CurrentPlayMode")) {
-        const auto text = Reader::ToText(*mode);
-        const auto parsed = text ? SaveEnumText::ParsePlayMode(*text) : std::nullopt;
-        if (parsed) root.CurrentPlayMode = *parsed;
-        else Skip("CurrentPlayMode", "not a play mode");
-    }
+    MergeRows(loaded, root);
     // Only a world the record holds can be current.
     if (int id = 0; ReadInt(loaded, "CurrentWorldID", id)) root.SetCurrentWorldID(id);
-    ReadDate(loaded, "PlayFabSyncTimeStamp", root.PlayFabSyncTimeStamp);
-    if (ReadInt(loaded, "Gems", root.Gems)) NotNegative("Gems", root.Gems);
-    if (ReadInt(loaded, "Tokens", root.Tokens)) NotNegative("Tokens", root.Tokens);
-    if (ReadInt(loaded, "Credibility", root.Credibility)) NotNegative("Credibility", root.Credibility);
-    if (ReadInt(loaded, "TokensEvent", root.TokensEvent)) NotNegative("TokensEvent", root.TokensEvent);
-    ReadDouble(loaded, "TotalCoins", root.TotalCoins);
-    if (const Json* worlds = ObjectAt(loaded, "Worlds"))
-        MergeKeyed(*worlds, "Worlds", root.Worlds, [](const Json& w, WorldModel& world) { UpdateWorld(w, world); });
-    if (const Json* battle = Reader::Find(loaded, "Battle")) UpdateBattle(*battle, root.Battle);
-    if (const Json* battle = Reader::Find(loaded, "BattleEvent")) UpdateBattle(*battle, root.BattleEvent);
-    if (const Json* inventory = Reader::Find(loaded, "Inventory")) UpdateInventory(*inventory, root.Inventory);
-    if (const Json* store = Reader::Find(loaded, "StorePersist")) UpdateStorePersist(*store, root.StorePersist);
     // After the worlds: the review code follows the loaded stars.
     if (const Json* statistics = Reader::Find(loaded, "Statistics"))
         UpdateStatistics(*statistics, root.Statistics, TotalStars(root));
-    if (const Json* messages = ArrayAt(loaded, "ReadMessages")) {
-        GameDataModel::MessageSet read;
-        for (const Json& id : *messages) {
-            if (auto text = Reader::ToText(id)) read.insert(std::move(*text));
-            else Skip("ReadMessages", "an entry is not a text");
-        }
-        root.ReadMessages = std::move(read);
-    }
-    if (const Json* order = Reader::Find(loaded, "ExportOrder")) UpdateExportOrder(*order, root.ExportOrder);
-
     return {true, {}, skippedValues - skippedBefore};
 }
 
 void SaveGameManager::UpdateWorld(const Json& worldData, WorldModel& world) {
     if (!IsObject(worldData, "world")) return;
-    ReadDate(worldData, "SaveTimeStamp", world.SaveTimeStamp);
-    ReadDate(worldData, "LastCloudSync", world.LastCloudSync);
-    ReadBool(worldData, "Unlocked", world.Unlocked);
-    if (ReadDouble(worldData, "Coins", world.Coins)) NotNegative("Coins", world.Coins);
-    ReadDouble(worldData, "TotalWorldCoins", world.TotalWorldCoins);
-    ReadInt(worldData, "MaxQuestID", world.MaxQuestID);
-    ReadInt(worldData, "ProgressStars", world.ProgressStars);
-    ReadFloat(worldData, "GameTimeM", world.GameTimeM);
-    if (const Json* docks = ObjectAt(worldData, "Docks"))
-        MergeKeyed(*docks, "Docks", world.Docks, [](const Json& d, DockModel& dock) { UpdateDock(d, dock); });
-    if (const Json* carriers = ObjectAt(worldData, "Carriers"))
-        MergeKeyed(*carriers, "Carriers", world.Carriers,
-                   [](const Json& c, CarrierModel& carrier) { UpdateCarrier(c, carrier); });
-    if (const Json* factories = ObjectAt(worldData, "Factories"))
-        MergeKeyed(*factories, "Factories", world.Factories,
-                   [](const Json& f, FactoryModel& factory) { UpdateFactory(f, factory); });
-    if (const Json* exportData = Reader::Find(worldData, "Export")) UpdateExport(*exportData, world.Export);
+    MergeRows(worldData, world);
     // Present quests replace the world's, also the defaults; the stars merged
     // above decide which ones the catalog still defines.
     if (const Json* quests = ObjectAt(worldData, "Quests")) {
@@ -267,62 +396,27 @@ void SaveGameManager::UpdateWorld(const Json& worldData, WorldModel& world) {
 
 void SaveGameManager::UpdateDock(const Json& dockData, DockModel& dock) {
     if (!IsObject(dockData, "dock")) return;
-    ReadInt(dockData, "DockOrd", dock.DockOrd);
-    ReadDouble(dockData, "StationCoins", dock.StationCoins);
-    if (const Json* deliveries = ObjectAt(dockData, "Deliveries"))
-        MergeKeyed(*deliveries, "Deliveries", dock.Deliveries,
-                   [](const Json& d, DeliveryModel& delivery) { UpdateDelivery(d, delivery); });
-    ReadInt(dockData, "AssignedChampionID", dock.AssignedChampionID);
+    MergeRows(dockData, dock);
 }
 
 void SaveGameManager::UpdateDelivery(const Json& deliveryData, DeliveryModel& delivery) {
     if (!IsObject(deliveryData, "delivery")) return;
-    ReadInt(deliveryData, "Ord", delivery.Ord);
-    ReadBool(deliveryData, "Unlocked", delivery.Unlocked);
-    ReadBool(deliveryData, "AutoPurchased", delivery.AutoPurchased);
-    MergeLevel(deliveryData, delivery.Level,
-               GameBalancing::GetLevelScaleFactor(StationType::Delivery, delivery.WorldID, delivery.DockOrd,
-                                                  delivery.Ord));
-    ReadDouble(deliveryData, "StationCoins", delivery.StationCoins);
+    MergeRows(deliveryData, delivery);
 }
 
 void SaveGameManager::UpdateCarrier(const Json& carrierData, CarrierModel& carrier) {
     if (!IsObject(carrierData, "carrier")) return;
-    ReadInt(carrierData, "DockOrd", carrier.DockOrd);
-    ReadBool(carrierData, "AutoPurchased", carrier.AutoPurchased);
-    MergeLevel(carrierData, carrier.Level,
-               GameBalancing::GetLevelScaleFactor(StationType::Carrier, carrier.WorldID, carrier.DockOrd, 0));
-    ReadDouble(carrierData, "DockCarrierCoins", carrier.DockCarrierCoins);
-    ReadDouble(carrierData, "FactoryCarrierCoins", carrier.FactoryCarrierCoins);
-    ReadDouble(carrierData, "ExportCarrierCoins", carrier.ExportCarrierCoins);
-    ReadDouble(carrierData, "ExportCarrierMultCoins", carrier.ExportCarrierMultCoins);
-    // Goods on the way to an export order survive a restart too.
-    ReadDouble(carrierData, "ExportOrderCarrierAmount", carrier.ExportOrderCarrierAmount);
-    ReadInt(carrierData, "AssignedChampionID", carrier.AssignedChampionID);
+    MergeRows(carrierData, carrier);
 }
 
 void SaveGameManager::UpdateFactory(const Json& factoryData, FactoryModel& factory) {
     if (!IsObject(factoryData, "factory")) return;
-    ReadInt(factoryData, "DockOrd", factory.DockOrd);
-    MergeLevel(factoryData, factory.Level,
-               GameBalancing::GetLevelScaleFactor(StationType::Factory, factory.WorldID, factory.DockOrd, 0));
-    ReadInt(factoryData, "Stage", factory.Stage);
-    ReadDouble(factoryData, "InputCoins", factory.InputCoins);
-    ReadDouble(factoryData, "OutputCoins", factory.OutputCoins);
-    ReadDouble(factoryData, "OutputMultCoins", factory.OutputMultCoins);
-    ReadInt(factoryData, "AssignedChampionID", factory.AssignedChampionID);
+    MergeRows(factoryData, factory);
 }
 
 void SaveGameManager::UpdateExport(const Json& exportData, ExportModel& exportModel) {
     if (!IsObject(exportData, "Export")) return;
-    MergeLevel(exportData, exportModel.Level,
-               GameBalancing::GetLevelScaleFactor(StationType::Export, exportModel.WorldID, 0, 0));
-    ReadBool(exportData, "AutoPurchased", exportModel.AutoPurchased);
-    ReadDouble(exportData, "StationCoins", exportModel.StationCoins);
-    ReadDouble(exportData, "StationMultCoins", exportModel.StationMultCoins);
-    ReadDouble(exportData, "ShipCoins", exportModel.ShipCoins);
-    ReadDouble(exportData, "ShipMultCoins", exportModel.ShipMultCoins);
-    ReadInt(exportData, "AssignedChampionID", exportModel.AssignedChampionID);
+    MergeRows(exportData, exportModel);
 }
 
 void SaveGameManager::UpdateQuest(const Json& questData, WorldModel& target) {
@@ -330,14 +424,13 @@ void SaveGameManager::UpdateQuest(const Json& questData, WorldModel& target) {
     int id = 0;
     if (!ReadInt(questData, "ID", id)) return;
     QuestModel quest(id);
-    ReadDouble(questData, "ReachedValue", quest.ReachedValue);
+    MergeRows(questData, quest);
     // Progress made towards another kind of quest does not count.
     if (const Json* type = Reader::Find(questData, "Type")) {
         const auto text = Reader::ToText(*type);
         const auto parsed = text ? SaveEnumText::ParseQuestType(*text) : std::nullopt;
         if (!parsed || *parsed != quest.Type) quest.ReachedValue = 0;
     }
-    ReadDate(questData, "TimeStarted", quest.TimeStarted);
     if (QuestCatalog::catalog().contains({target.ID, target.ProgressStars, id}))
         target.Quests.insert_or_assign(id, std::move(quest));
 }
@@ -355,17 +448,13 @@ void SaveGameManager::UpdateMonument(const Json& monumentData, WorldModel& targe
         }
         monument.CurrentStage = std::min(stage, monument.MaxStage);
     }
-    ReadBool(monumentData, "InProgress", monument.InProgress);
-    ReadDate(monumentData, "BuildCompleteAt", monument.BuildCompleteAt);
-    ReadInt(monumentData, "StageAdsRemaining", monument.StageAdsRemaining);
+    MergeRows(monumentData, monument);
     target.Monuments.insert_or_assign(ord, std::move(monument));
 }
 
 void SaveGameManager::UpdateBattle(const Json& battleData, BattleModel& battleModel) {
     if (!IsObject(battleData, "battle")) return;
-    ReadInt(battleData, "MaxBattleID", battleModel.MaxBattleID);
-    if (const Json* assigned = ObjectAt(battleData, "AssignedChampions"))
-        battleModel.AssignedChampions = ReadIntMap<int>(*assigned, "AssignedChampions", Reader::ToInt);
+    MergeRows(battleData, battleModel);
 }
 
 void SaveGameManager::UpdateInventory(const Json& inventoryData) {
@@ -374,27 +463,7 @@ void SaveGameManager::UpdateInventory(const Json& inventoryData) {
 
 void SaveGameManager::UpdateInventory(const Json& inventoryData, InventoryModel& target) {
     if (!IsObject(inventoryData, "Inventory")) return;
-    if (const Json* boosts = ArrayAt(inventoryData, "Boosts")) UpdateBoosts(*boosts, target.Boosts);
-
-    // Present maps are replaced by what they hold; a map of the wrong kind
-    // leaves an empty one.
-    auto replace = [&inventoryData](std::string_view key, auto& map, auto fill) {
-        const Json* value = Reader::Find(inventoryData, key);
-        if (value == nullptr) return;
-        std::remove_reference_t<decltype(map)> loaded;
-        fill(*value, loaded);
-        map = std::move(loaded);
-    };
-    replace("Items", target.Items, UpdateItems);
-    replace("ItemsEvent", target.ItemsEvent, UpdateItems);
-    replace("Champions", target.Champions, UpdateChampions);
-    replace("ChampionsEvent", target.ChampionsEvent, UpdateChampions);
-    if (const Json* badges = Reader::Find(inventoryData, "RarityBadges"))
-        UpdateRarityBadges(*badges, target.RarityBadges);
-    if (const Json* badges = Reader::Find(inventoryData, "RarityBadgesEvent"))
-        UpdateRarityBadges(*badges, target.RarityBadgesEvent);
-    replace("Companions", target.Companions, UpdateCompanions);
-    replace("CompanionsEvent", target.CompanionsEvent, UpdateCompanions);
+    MergeRows(inventoryData, target);
 }
 
 void SaveGameManager::UpdateBoosts(const Json& boostsArray) { UpdateBoosts(boostsArray, GameData::Boosts()); }
@@ -436,7 +505,7 @@ void SaveGameManager::UpdateChampions(const Json& championsData, InventoryModel:
         ReadInt(data, "Amount", amount);
         ReadInt(data, "EvolveStage", evolveStage);
         ChampionModel champion(id, level, amount, evolveStage);
-        ReadBool(data, "New", champion.New);
+        MergeRows(data, champion);
         target.insert_or_assign(id, std::move(champion));
     }
 }
@@ -450,7 +519,9 @@ void SaveGameManager::UpdateCompanions(const Json& companionsData, InventoryMode
         int level = 1, amount = 0;
         ReadInt(data, "Level", level);
         ReadInt(data, "Amount", amount);
-        target.insert_or_assign(id, CompanionModel(id, level, amount));
+        CompanionModel companion(id, level, amount);
+        MergeRows(data, companion);
+        target.insert_or_assign(id, std::move(companion));
     }
 }
 
@@ -472,32 +543,7 @@ void SaveGameManager::UpdateRarityBadges(const Json& rarityBadgesData, Inventory
 
 void SaveGameManager::UpdateStorePersist(const Json& storePersistData, StorePersistModel& target) {
     if (!IsObject(storePersistData, "StorePersist")) return;
-    auto replace = [&storePersistData](std::string_view key, auto& list, auto fill) {
-        const Json* value = ArrayAt(storePersistData, key);
-        if (value == nullptr) return;
-        std::remove_reference_t<decltype(list)> loaded;
-        fill(*value, loaded);
-        list = std::move(loaded);
-    };
-    replace("FreeBoxes", target.FreeBoxes, UpdateFreeBox);
-    replace("FreeBoxesEvent", target.FreeBoxesEvent, UpdateFreeBox);
-    replace("ShopCardOffers", target.ShopCardOffers, UpdateShopCardOffer);
-    replace("ShopCardOffersEvent", target.ShopCardOffersEvent, UpdateShopCardOffer);
-    if (const Json* offer = Reader::Find(storePersistData, "AdOffer")) UpdateAdOffer(*offer, target.AdOffer);
-    if (const Json* offer = Reader::Find(storePersistData, "AdOfferEvent")) UpdateAdOffer(*offer, target.AdOfferEvent);
-    replace("RemoteGifts", target.RemoteGifts, [](const Json& gifts, StorePersistModel::RemoteGiftList& list) {
-        for (const Json& data : gifts) {
-            if (!IsObject(data, "RemoteGifts")) continue;
-            StorePersistModel::RemoteGiftModel gift;
-            ReadDate(data, "GrantDate", gift.GrantDate);
-            ReadBool(data, "PickedUp", gift.PickedUp);
-            ReadText(data, "Type", gift.Type);
-            ReadInt(data, "Amount", gift.Amount);
-            ReadText(data, "Message", gift.Message);
-            ReadText(data, "Origin", gift.Origin);
-            list.push_back(std::move(gift));
-        }
-    });
+    MergeRows(storePersistData, target);
 }
 
 void SaveGameManager::UpdateFreeBox(const Json& freeBoxData, StorePersistModel::FreeBoxList& target) {
@@ -531,14 +577,7 @@ void SaveGameManager::UpdateShopCardOffer(const Json& cardOfferData, StorePersis
 
 void SaveGameManager::UpdateAdOffer(const Json& adOfferData, StorePersistModel::AdOfferModel& target) {
     if (!IsObject(adOfferData, "AdOffer")) return;
-    ReadDate(adOfferData, "UtcLastCycleReset", target.UtcLastCycleReset);
-    ReadInt(adOfferData, "TokenAdsAvailable", target.TokenAdsAvailable);
-    ReadInt(adOfferData, "GemAdsAvailable", target.GemAdsAvailable);
-    ReadInt(adOfferData, "AdBoxBonusAvailable", target.AdBoxBonusAvailable);
-    ReadInt(adOfferData, "DailyDoubleAdsWatched", target.DailyDoubleAdsWatched);
-    ReadInt(adOfferData, "OrderBoxRewardsAvailable", target.OrderBoxRewardsAvailable);
-    ReadInt(adOfferData, "OrderGemsRewardsAvailable", target.OrderGemsRewardsAvailable);
-    ReadInt(adOfferData, "OrderTokensRewardsAvailable", target.OrderTokensRewardsAvailable);
+    MergeRows(adOfferData, target);
 }
 
 void SaveGameManager::UpdateStatistics(const Json& statisticsData) {
@@ -547,23 +586,8 @@ void SaveGameManager::UpdateStatistics(const Json& statisticsData) {
 
 void SaveGameManager::UpdateStatistics(const Json& statisticsData, StatisticsModel& target, long long totalStars) {
     if (!IsObject(statisticsData, "Statistics")) return;
-    ReadInt(statisticsData, "DeliveriesCount", target.DeliveriesCount);
-    ReadInt(statisticsData, "CarrierPicksCountE", target.CarrierPicksCountE);
-    ReadInt(statisticsData, "CarrierPicksCountDS", target.CarrierPicksCountDS);
-    ReadInt(statisticsData, "OrderCounter", target.OrderCounter);
-    ReadInt(statisticsData, "AdWatchCounter", target.AdWatchCounter);
-    ReadInt(statisticsData, "IAPCounter", target.IAPCounter);
-    ReadInt(statisticsData, "SessionID", target.SessionID);
-    ReadInt(statisticsData, "Progress", target.Progress);
-    ReadInt(statisticsData, "FreeBoxCounter", target.FreeBoxCounter);
-    ReadInt(statisticsData, "MaxWorldStartReport", target.MaxWorldStartReport);
-    ReadInt(statisticsData, "MaxWorldEndReport", target.MaxWorldEndReport);
-    ReadBool(statisticsData, "UsedFreeDouble", target.UsedFreeDouble);
+    MergeRows(statisticsData, target);
     if (float revenue = 0; ReadFloat(statisticsData, "AdRevenue", revenue)) target.AdRevenue = std::max(revenue, 0.0f);
-    ReadFloat(statisticsData, "IAPRevenue", target.IAPRevenue);
-    ReadDecimal(statisticsData, "ScreenTimeH", target.ScreenTimeH);
-    // Kept, so the play-time report does not send the same minute again.
-    ReadInt(statisticsData, "ReportedPlayMinute", target.ReportedPlayMinute);
     target.ReviewCode = ReviewCodeForStars(totalStars);
     if (int saved = 0; ReadInt(statisticsData, "ReviewCode", saved))
         target.ReviewCode = std::max(saved, target.ReviewCode);
@@ -575,27 +599,7 @@ void SaveGameManager::UpdateExportOrder(const Json& exportOrderData) {
 
 void SaveGameManager::UpdateExportOrder(const Json& exportOrderData, ExportOrderModel& target) {
     if (!IsObject(exportOrderData, "ExportOrder")) return;
-    if (const Json* amounts = ObjectAt(exportOrderData, "AmountAtStation"))
-        target.AmountAtStation = ReadIntMap<double>(*amounts, "AmountAtStation", Reader::ToDouble);
-    ReadDate(exportOrderData, "NextOrdersAt", target.NextOrdersAt);
-    ReadBool(exportOrderData, "InProgress", target.InProgress);
-    if (const Json* targets = ObjectAt(exportOrderData, "OrderTarget"))
-        target.OrderTarget = ReadIntMap<double>(*targets, "OrderTarget", Reader::ToDouble);
-    ReadBool(exportOrderData, "Doubled", target.Doubled);
-    ReadBool(exportOrderData, "CanDouble", target.CanDouble);
-    ReadBool(exportOrderData, "RequiresAd", target.RequiresAd);
-    ReadBool(exportOrderData, "ReadyToClaim", target.ReadyToClaim);
-    if (const Json* look = Reader::Find(exportOrderData, "Look")) {
-        const auto text = Reader::ToText(*look);
-        const auto parsed = text ? SaveEnumText::ParseLookType(*text) : std::nullopt;
-        target.Look = parsed ? *parsed : RandomLook();
-    }
-    if (const Json* reward = ObjectAt(exportOrderData, "NextReward")) {
-        ExportOrderModel::RewardPair loaded{std::nullopt, 0.0};
-        if ((!Reader::Find(*reward, "Item1") || ReadText(*reward, "Item1", loaded.first)) &&
-            (!Reader::Find(*reward, "Item2") || ReadDouble(*reward, "Item2", loaded.second)))
-            target.NextReward = std::move(loaded);
-    }
+    MergeRows(exportOrderData, target);
 }
 
 } // namespace vellora

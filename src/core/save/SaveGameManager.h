@@ -11,7 +11,9 @@ namespace vellora {
 // and the backend's overrides during play. The merge walks the loaded JSON key
 // by key and copies what it finds into records that the catalogs built, so a
 // missing key keeps its value, and worlds or stations the catalogs do not
-// define are ignored.
+// define are ignored. The Update* of a record walks the record's rows, whose
+// rules say how each member comes back (SaveMerge), and then does the
+// record's special merges.
 //
 // Nothing here throws or stops half-way: a value of the wrong kind, out of
 // range or unreadable is skipped with a warning and the rest is merged.

@@ -83,9 +83,9 @@ void SaveRecordWriter::WriteValue(SaveJsonWriter& w, const T& value, SaveMemberK
         else w.Null();
     } else if constexpr (SavedRecord<const T>) {
         w.BeginObject();
-        T::Visit(value, [&w](std::string_view key, const auto& member, SaveMemberKind memberKind) {
+        T::Visit(value, [&w, &value](std::string_view key, const auto& member, SaveMemberKind memberKind, auto) {
             w.Key(key);
-            WriteValue(w, member, memberKind);
+            WriteValue(w, SavedValue(value, member), memberKind);
         });
         w.EndObject();
     } else if constexpr (IsMap<T>::value) {

@@ -36,26 +36,26 @@ public:
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {
-        v("AdRevenue", self.AdRevenue, SaveMemberKind::Property);
-        v("IAPRevenue", self.IAPRevenue, SaveMemberKind::Property);
-        v("AdWatchCounter", self.AdWatchCounter, SaveMemberKind::Property);
-        v("IAPCounter", self.IAPCounter, SaveMemberKind::Property);
-        v("SessionID", self.SessionID, SaveMemberKind::Property);
-        v("Progress", self.Progress, SaveMemberKind::Property);
-        v("InstallSource", self.InstallSource(), SaveMemberKind::Derived);
-        v("InstallMode", self.InstallMode(), SaveMemberKind::Derived);
-        v("AdvertiserID", self.AdvertiserID(), SaveMemberKind::Derived);
-        v("DeliveriesCount", self.DeliveriesCount, SaveMemberKind::Property);
-        v("CarrierPicksCountE", self.CarrierPicksCountE, SaveMemberKind::Property);
-        v("CarrierPicksCountDS", self.CarrierPicksCountDS, SaveMemberKind::Property);
-        v("FreeBoxCounter", self.FreeBoxCounter, SaveMemberKind::Property);
-        v("OrderCounter", self.OrderCounter, SaveMemberKind::Property);
-        v("MaxWorldStartReport", self.MaxWorldStartReport, SaveMemberKind::Property);
-        v("MaxWorldEndReport", self.MaxWorldEndReport, SaveMemberKind::Property);
-        v("UsedFreeDouble", self.UsedFreeDouble, SaveMemberKind::Property);
-        v("ScreenTimeH", self.ScreenTimeH, SaveMemberKind::Property);
-        v("ReportedPlayMinute", self.ReportedPlayMinute, SaveMemberKind::Property);
-        v("ReviewCode", self.ReviewCode, SaveMemberKind::Property);
+        v("AdRevenue", self.AdRevenue, SaveMemberKind::Property, SaveMerge::Special);
+        v("IAPRevenue", self.IAPRevenue, SaveMemberKind::Property, SaveMerge::Read);
+        v("AdWatchCounter", self.AdWatchCounter, SaveMemberKind::Property, SaveMerge::Read);
+        v("IAPCounter", self.IAPCounter, SaveMemberKind::Property, SaveMerge::Read);
+        v("SessionID", self.SessionID, SaveMemberKind::Property, SaveMerge::Read);
+        v("Progress", self.Progress, SaveMemberKind::Property, SaveMerge::Read);
+        v("InstallSource", &StatisticsModel::InstallSource, SaveMemberKind::Derived, SaveMerge::Derived);
+        v("InstallMode", &StatisticsModel::InstallMode, SaveMemberKind::Derived, SaveMerge::Derived);
+        v("AdvertiserID", &StatisticsModel::AdvertiserID, SaveMemberKind::Derived, SaveMerge::Derived);
+        v("DeliveriesCount", self.DeliveriesCount, SaveMemberKind::Property, SaveMerge::Read);
+        v("CarrierPicksCountE", self.CarrierPicksCountE, SaveMemberKind::Property, SaveMerge::Read);
+        v("CarrierPicksCountDS", self.CarrierPicksCountDS, SaveMemberKind::Property, SaveMerge::Read);
+        v("FreeBoxCounter", self.FreeBoxCounter, SaveMemberKind::Property, SaveMerge::Read);
+        v("OrderCounter", self.OrderCounter, SaveMemberKind::Property, SaveMerge::Read);
+        v("MaxWorldStartReport", self.MaxWorldStartReport, SaveMemberKind::Property, SaveMerge::Read);
+        v("MaxWorldEndReport", self.MaxWorldEndReport, SaveMemberKind::Property, SaveMerge::Read);
+        v("UsedFreeDouble", self.UsedFreeDouble, SaveMemberKind::Property, SaveMerge::Read);
+        v("ScreenTimeH", self.ScreenTimeH, SaveMemberKind::Property, SaveMerge::Read);
+        v("ReportedPlayMinute", self.ReportedPlayMinute, SaveMemberKind::Property, SaveMerge::Read);
+        v("ReviewCode", self.ReviewCode, SaveMemberKind::Property, SaveMerge::Special);
     }
 };
 

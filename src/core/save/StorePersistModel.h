@@ -25,8 +25,8 @@ public:
 
         template <class Self, class V>
         static void Visit(Self& self, V&& v) {
-            v("ReadyAt", self.ReadyAt, SaveMemberKind::Property);
-            v("BoxType", self.BoxType, SaveMemberKind::Property);
+            v("ReadyAt", self.ReadyAt, SaveMemberKind::Property, SaveMerge::Special);
+            v("BoxType", self.BoxType, SaveMemberKind::Property, SaveMerge::Special);
         }
     };
 
@@ -45,14 +45,15 @@ public:
 
         template <class Self, class V>
         static void Visit(Self& self, V&& v) {
-            v("UtcLastCycleReset", self.UtcLastCycleReset, SaveMemberKind::Property);
-            v("TokenAdsAvailable", self.TokenAdsAvailable, SaveMemberKind::Property);
-            v("GemAdsAvailable", self.GemAdsAvailable, SaveMemberKind::Property);
-            v("AdBoxBonusAvailable", self.AdBoxBonusAvailable, SaveMemberKind::Property);
-            v("DailyDoubleAdsWatched", self.DailyDoubleAdsWatched, SaveMemberKind::Property);
-            v("OrderBoxRewardsAvailable", self.OrderBoxRewardsAvailable, SaveMemberKind::Property);
-            v("OrderGemsRewardsAvailable", self.OrderGemsRewardsAvailable, SaveMemberKind::Property);
-            v("OrderTokensRewardsAvailable", self.OrderTokensRewardsAvailable, SaveMemberKind::Property);
+            v("UtcLastCycleReset", self.UtcLastCycleReset, SaveMemberKind::Property, SaveMerge::Read);
+            v("TokenAdsAvailable", self.TokenAdsAvailable, SaveMemberKind::Property, SaveMerge::Read);
+            v("GemAdsAvailable", self.GemAdsAvailable, SaveMemberKind::Property, SaveMerge::Read);
+            v("AdBoxBonusAvailable", self.AdBoxBonusAvailable, SaveMemberKind::Property, SaveMerge::Read);
+            v("DailyDoubleAdsWatched", self.DailyDoubleAdsWatched, SaveMemberKind::Property, SaveMerge::Read);
+            v("OrderBoxRewardsAvailable", self.OrderBoxRewardsAvailable, SaveMemberKind::Property, SaveMerge::Read);
+            v("OrderGemsRewardsAvailable", self.OrderGemsRewardsAvailable, SaveMemberKind::Property, SaveMerge::Read);
+            v("OrderTokensRewardsAvailable", self.OrderTokensRewardsAvailable, SaveMemberKind::Property,
+              SaveMerge::Read);
         }
     };
 
@@ -72,12 +73,12 @@ public:
 
         template <class Self, class V>
         static void Visit(Self& self, V&& v) {
-            v("GrantDate", self.GrantDate, SaveMemberKind::Property);
-            v("Origin", self.Origin, SaveMemberKind::Property);
-            v("PickedUp", self.PickedUp, SaveMemberKind::Property);
-            v("Type", self.Type, SaveMemberKind::Property);
-            v("Message", self.Message, SaveMemberKind::Property);
-            v("Amount", self.Amount, SaveMemberKind::Property);
+            v("GrantDate", self.GrantDate, SaveMemberKind::Property, SaveMerge::Read);
+            v("Origin", self.Origin, SaveMemberKind::Property, SaveMerge::Read);
+            v("PickedUp", self.PickedUp, SaveMemberKind::Property, SaveMerge::Read);
+            v("Type", self.Type, SaveMemberKind::Property, SaveMerge::Read);
+            v("Message", self.Message, SaveMemberKind::Property, SaveMerge::Read);
+            v("Amount", self.Amount, SaveMemberKind::Property, SaveMerge::Read);
         }
     };
 
@@ -94,13 +95,13 @@ public:
 
         template <class Self, class V>
         static void Visit(Self& self, V&& v) {
-            v("CreatedAt", self.CreatedAt, SaveMemberKind::Property);
-            v("ItemKey", self.ItemKey, SaveMemberKind::Property);
-            v("OptID", self.OptID, SaveMemberKind::Property);
-            v("Amount", self.Amount, SaveMemberKind::Property);
-            v("Purchased", self.Purchased, SaveMemberKind::Property);
-            v("Currency", self.Currency, SaveMemberKind::Property);
-            v("Price", self.Price, SaveMemberKind::Property);
+            v("CreatedAt", self.CreatedAt, SaveMemberKind::Property, SaveMerge::Special);
+            v("ItemKey", self.ItemKey, SaveMemberKind::Property, SaveMerge::Special);
+            v("OptID", self.OptID, SaveMemberKind::Property, SaveMerge::Special);
+            v("Amount", self.Amount, SaveMemberKind::Property, SaveMerge::Special);
+            v("Purchased", self.Purchased, SaveMemberKind::Property, SaveMerge::Special);
+            v("Currency", self.Currency, SaveMemberKind::Property, SaveMerge::Special);
+            v("Price", self.Price, SaveMemberKind::Property, SaveMerge::Special);
         }
     };
 
@@ -118,13 +119,13 @@ public:
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {
-        v("FreeBoxes", self.FreeBoxes, SaveMemberKind::Property);
-        v("FreeBoxesEvent", self.FreeBoxesEvent, SaveMemberKind::Property);
-        v("AdOffer", self.AdOffer, SaveMemberKind::Property);
-        v("AdOfferEvent", self.AdOfferEvent, SaveMemberKind::Property);
-        v("RemoteGifts", self.RemoteGifts, SaveMemberKind::Property);
-        v("ShopCardOffers", self.ShopCardOffers, SaveMemberKind::Property);
-        v("ShopCardOffersEvent", self.ShopCardOffersEvent, SaveMemberKind::Property);
+        v("FreeBoxes", self.FreeBoxes, SaveMemberKind::Property, SaveMerge::Read);
+        v("FreeBoxesEvent", self.FreeBoxesEvent, SaveMemberKind::Property, SaveMerge::Read);
+        v("AdOffer", self.AdOffer, SaveMemberKind::Property, SaveMerge::Read);
+        v("AdOfferEvent", self.AdOfferEvent, SaveMemberKind::Property, SaveMerge::Read);
+        v("RemoteGifts", self.RemoteGifts, SaveMemberKind::Property, SaveMerge::Read);
+        v("ShopCardOffers", self.ShopCardOffers, SaveMemberKind::Property, SaveMerge::Read);
+        v("ShopCardOffersEvent", self.ShopCardOffersEvent, SaveMemberKind::Property, SaveMerge::Read);
     }
 };
 

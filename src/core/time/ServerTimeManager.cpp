@@ -1,7 +1,7 @@
 #include "core/time/ServerTimeManager.h"
 
 #include "champions/BoxManager.h"
-#include "engine/StaticReset.h"
+#include "engine/Static.h"
 #include "engine/time/Time.h"
 #include "services/PlayFabLogin.h"
 #include "shop/AdOfferManager.h"
@@ -12,14 +12,8 @@ namespace vellora {
 namespace {
 // The backend's time at its last report (year 1 until the first), and the
 // seconds counted locally since.
-engine::DateTime lastActualServerTime{};
-float timeAdding = 0.0f;
-
-// Straight to the fields: a reset must not run the handlers of a new time.
-[[maybe_unused]] const bool reset = engine::StaticReset::Register([] {
-    lastActualServerTime = {};
-    timeAdding = 0.0f;
-});
+engine::Static<engine::DateTime> lastActualServerTime{};
+engine::Static<float> timeAdding = 0.0f;
 } // namespace
 
 engine::DateTime ServerTimeManager::ServerTime() { return lastActualServerTime.AddSeconds(timeAdding); }

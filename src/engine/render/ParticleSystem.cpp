@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/Mathf.h"
-#include "engine/StaticReset.h"
+#include "engine/Static.h"
 #include "engine/time/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -12,8 +12,7 @@ namespace vellora::engine {
 namespace {
 
 // Emitters are seeded in creation order: the same game shows the same effects.
-uint64_t nextSeed = 1;
-const bool seedReset = StaticReset::Register([] { nextSeed = 1; });
+Static<uint64_t> nextSeed = 1;
 
 float Between(Random& r, float a, float b) { return a == b ? a : r.Range(std::min(a, b), std::max(a, b)); }
 

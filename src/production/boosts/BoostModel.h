@@ -28,13 +28,13 @@ public:
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {
-        v("Type", self.Type, SaveMemberKind::Field);
-        v("Target", self.Target, SaveMemberKind::Field);
-        v("Factor", self.Factor, SaveMemberKind::Field);
-        v("MaxTimeS", self.MaxTimeS, SaveMemberKind::Field);
-        v("ID", self.ID, SaveMemberKind::Property);
-        v("WorldID", self.WorldID, SaveMemberKind::Property);
-        v("TimeRemainingS", self.TimeRemainingS, SaveMemberKind::Property);
+        v("Type", self.Type, SaveMemberKind::Field, SaveMerge::Kept);
+        v("Target", self.Target, SaveMemberKind::Field, SaveMerge::Kept);
+        v("Factor", self.Factor, SaveMemberKind::Field, SaveMerge::Kept);
+        v("MaxTimeS", self.MaxTimeS, SaveMemberKind::Field, SaveMerge::Kept);
+        v("ID", self.ID, SaveMemberKind::Property, SaveMerge::Special);
+        v("WorldID", self.WorldID, SaveMemberKind::Property, SaveMerge::Special);
+        v("TimeRemainingS", self.TimeRemainingS, SaveMemberKind::Property, SaveMerge::Special);
     }
 };
 

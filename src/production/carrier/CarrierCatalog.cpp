@@ -5,9 +5,8 @@
 #include <tuple>
 
 #include "core/LogHelper.h"
-#include "core/device/PlatformHelper.h"
 #include "engine/Log.h"
-#include "engine/StaticReset.h"
+#include "production/CatalogSelfCheck.h"
 #include "production/world/WorldCatalog.h"
 
 namespace vellora {
@@ -88,14 +87,8 @@ const std::map<DockKey, Orientation>& Orientations() {
     return orientations;
 }
 
-// The desktop self-check of the tables, once on first use.
-bool checked = false;
-[[maybe_unused]] const bool checkedReset = engine::StaticReset::Register([] { checked = false; });
-
-void CheckTables() {
-    if (checked) return;
-    checked = true;
-    if (!PlatformHelper::IsDesktop()) return;
+// The rows a dock of a playable world lacks (the self-check).
+void LogMissingRows() {
     for (int world = 1; world <= 3; ++world) {
         for (const auto& [dock, slots] : WorldCatalog::GetWorldConfig(world).AmountStationsPerDock) {
             const std::string head =
@@ -112,6 +105,8 @@ void CheckTables() {
         }
     }
 }
+
+void CheckTables() { CatalogSelfCheck::RunOnce(LogMissingRows); }
 
 const Leg* FindLeg(int worldID, int dockOrd, CarrierVariant variant) {
     CheckTables();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "champions/ChampionManager.h"
 #include "core/economy/GameBalancing.h"
 #include "core/GameData.h"
 #include "presentation/DaylightManager.h"
@@ -10,6 +9,7 @@
 #include "production/boosts/BoostManager.h"
 #include "production/carrier/CarrierCatalog.h"
 #include "production/locks/StarLockCatalog.h"
+#include "production/StationChampion.h"
 
 namespace vellora {
 namespace {
@@ -45,21 +45,13 @@ double CarrierModel::OutputBoosted() const {
            static_cast<double>(BoostManager::BottleneckBoostAmount(BoostCatalog::ID::BottleneckCarriers));
 }
 
-double CarrierModel::ChampionEconomyBoost() const {
-    return ChampionManager::GetEconomyBoostForCarrier(WorldID, DockOrd);
-}
+StationChampion CarrierModel::Champion() const { return {StationType::Carrier, WorldID, DockOrd, AssignedChampionID}; }
 
-int CarrierModel::AssignedChampionLevel() const { return ChampionManager::ChampionLevel(AssignedChampionID); }
-
-int CarrierModel::ChampionLevelNeededForAutomation() const {
-    return ChampionManager::GetLevelForAutomation(StationType::Carrier, WorldID, DockOrd);
-}
-
-bool CarrierModel::ChampionSuitableForAutomation() const {
-    return AssignedChampionLevel() >= ChampionLevelNeededForAutomation();
-}
-
-bool CarrierModel::Managed() const { return AutoPurchased && ChampionSuitableForAutomation(); }
+double CarrierModel::ChampionEconomyBoost() const { return Champion().EconomyBoost(); }
+int CarrierModel::AssignedChampionLevel() const { return Champion().AssignedLevel(); }
+int CarrierModel::ChampionLevelNeededForAutomation() const { return Champion().LevelNeededForAutomation(); }
+bool CarrierModel::ChampionSuitableForAutomation() const { return Champion().SuitableForAutomation(); }
+bool CarrierModel::Managed() const { return Champion().Managed(AutoPurchased); }
 
 bool CarrierModel::Unlocked() const {
     return GameData::TotalStars() >= StarLockCatalog::StarsNeededForStation(StationType::Carrier, WorldID, DockOrd);

@@ -3,6 +3,8 @@
 
 namespace vellora {
 
+class StationChampion;
+
 // The carrier station of one dock with its three legs. Every leg carries at
 // most OutputBoosted per trip; loads travel in the record, so a load picked
 // up before a save is delivered after loading.
@@ -54,20 +56,24 @@ public:
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {
-        v("WorldID", self.WorldID, SaveMemberKind::Field);
-        v("DockCarrierCoinsBuffer", self.DockCarrierCoinsBuffer, SaveMemberKind::Field);
-        v("DockOrd", self.DockOrd, SaveMemberKind::Property);
-        v("AutoPurchased", self.AutoPurchased, SaveMemberKind::Property);
-        v("Level", self.Level, SaveMemberKind::Property);
-        v("DockCarrierCoins", self.DockCarrierCoins, SaveMemberKind::Coin);
-        v("FactoryCarrierCoins", self.FactoryCarrierCoins, SaveMemberKind::Coin);
-        v("ExportCarrierCoins", self.ExportCarrierCoins, SaveMemberKind::Coin);
-        v("ExportCarrierMultCoins", self.ExportCarrierMultCoins, SaveMemberKind::Coin);
-        v("ExportOrderCarrierAmount", self.ExportOrderCarrierAmount, SaveMemberKind::Coin);
-        v("AssignedChampionID", self.AssignedChampionID, SaveMemberKind::Property);
-        v("LevelScale", self.LevelScale(), SaveMemberKind::Derived);
-        v("ServeOrder", self.ServeOrder(), SaveMemberKind::Derived);
+        v("WorldID", self.WorldID, SaveMemberKind::Field, SaveMerge::Kept);
+        v("DockCarrierCoinsBuffer", self.DockCarrierCoinsBuffer, SaveMemberKind::Field, SaveMerge::Kept);
+        v("DockOrd", self.DockOrd, SaveMemberKind::Property, SaveMerge::Read);
+        v("AutoPurchased", self.AutoPurchased, SaveMemberKind::Property, SaveMerge::Read);
+        v("Level", self.Level, SaveMemberKind::Property, SaveMerge::Level);
+        v("DockCarrierCoins", self.DockCarrierCoins, SaveMemberKind::Coin, SaveMerge::Read);
+        v("FactoryCarrierCoins", self.FactoryCarrierCoins, SaveMemberKind::Coin, SaveMerge::Read);
+        v("ExportCarrierCoins", self.ExportCarrierCoins, SaveMemberKind::Coin, SaveMerge::Read);
+        v("ExportCarrierMultCoins", self.ExportCarrierMultCoins, SaveMemberKind::Coin, SaveMerge::Read);
+        v("ExportOrderCarrierAmount", self.ExportOrderCarrierAmount, SaveMemberKind::Coin, SaveMerge::Read);
+        v("AssignedChampionID", self.AssignedChampionID, SaveMemberKind::Property, SaveMerge::Read);
+        v("LevelScale", &CarrierModel::LevelScale, SaveMemberKind::Derived, SaveMerge::Derived);
+        v("ServeOrder", &CarrierModel::ServeOrder, SaveMemberKind::Derived, SaveMerge::Derived);
     }
+
+private:
+    // The champion and automation rule all stations share.
+    StationChampion Champion() const;
 };
 
 } // namespace vellora

@@ -1,15 +1,14 @@
 #include "production/delivery/DeliveryModel.h"
 
-#include "champions/ChampionManager.h"
 #include "core/economy/GameBalancing.h"
 #include "core/GameData.h"
 #include "presentation/DaylightManager.h"
 #include "production/boosts/BoostCatalog.h"
 #include "production/boosts/BoostManager.h"
 #include "production/delivery/DeliveryCatalog.h"
+#include "production/StationChampion.h"
 
 namespace vellora {
-namespace {} // namespace
 
 DeliveryModel::DeliveryModel(int worldID, int dockOrd, int ord)
     : DockOrd(dockOrd), WorldID(worldID), Ord(ord), Unlocked(ord == 1 && dockOrd == 1) {}
@@ -40,21 +39,15 @@ int DeliveryModel::AssignedChampionID() const {
     return dock ? dock->AssignedChampionID : 0;
 }
 
-int DeliveryModel::AssignedChampionLevel() const { return ChampionManager::ChampionLevel(AssignedChampionID()); }
-
-double DeliveryModel::ChampionEconomyBoost() const {
-    return ChampionManager::GetEconomyBoostForDeliveryShip(WorldID, DockOrd);
+StationChampion DeliveryModel::Champion() const {
+    return {StationType::Delivery, WorldID, DockOrd, AssignedChampionID()};
 }
 
-int DeliveryModel::ChampionLevelNeededForAutomation() const {
-    return ChampionManager::GetLevelForAutomation(StationType::Delivery, WorldID, DockOrd);
-}
-
-bool DeliveryModel::ChampionSuitableForAutomation() const {
-    return AssignedChampionLevel() >= ChampionLevelNeededForAutomation();
-}
-
-bool DeliveryModel::Managed() const { return AutoPurchased && ChampionSuitableForAutomation(); }
+int DeliveryModel::AssignedChampionLevel() const { return Champion().AssignedLevel(); }
+double DeliveryModel::ChampionEconomyBoost() const { return Champion().EconomyBoost(); }
+int DeliveryModel::ChampionLevelNeededForAutomation() const { return Champion().LevelNeededForAutomation(); }
+bool DeliveryModel::ChampionSuitableForAutomation() const { return Champion().SuitableForAutomation(); }
+bool DeliveryModel::Managed() const { return Champion().Managed(AutoPurchased); }
 
 bool DeliveryModel::IsNextUnlockable() const {
     if (Unlocked) return false;

@@ -4,6 +4,8 @@
 
 namespace vellora {
 
+class StationChampion;
+
 // One delivery slot of a dock (a ship, mine or pump). The derived members are
 // computed on every read and are not saved (LevelScale aside).
 //
@@ -50,16 +52,20 @@ public:
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {
-        v("StationCoinsBuffer", self.StationCoinsBuffer, SaveMemberKind::Field);
-        v("DockOrd", self.DockOrd, SaveMemberKind::Field);
-        v("WorldID", self.WorldID, SaveMemberKind::Field);
-        v("Ord", self.Ord, SaveMemberKind::Property);
-        v("Level", self.Level, SaveMemberKind::Property);
-        v("StationCoins", self.StationCoins, SaveMemberKind::Coin);
-        v("Unlocked", self.Unlocked, SaveMemberKind::Property);
-        v("AutoPurchased", self.AutoPurchased, SaveMemberKind::Property);
-        v("LevelScale", self.LevelScale(), SaveMemberKind::Derived);
+        v("StationCoinsBuffer", self.StationCoinsBuffer, SaveMemberKind::Field, SaveMerge::Kept);
+        v("DockOrd", self.DockOrd, SaveMemberKind::Field, SaveMerge::Kept);
+        v("WorldID", self.WorldID, SaveMemberKind::Field, SaveMerge::Kept);
+        v("Ord", self.Ord, SaveMemberKind::Property, SaveMerge::Read);
+        v("Level", self.Level, SaveMemberKind::Property, SaveMerge::Level);
+        v("StationCoins", self.StationCoins, SaveMemberKind::Coin, SaveMerge::Read);
+        v("Unlocked", self.Unlocked, SaveMemberKind::Property, SaveMerge::Read);
+        v("AutoPurchased", self.AutoPurchased, SaveMemberKind::Property, SaveMerge::Read);
+        v("LevelScale", &DeliveryModel::LevelScale, SaveMemberKind::Derived, SaveMerge::Derived);
     }
+
+private:
+    // The champion and automation rule all stations share.
+    StationChampion Champion() const;
 };
 
 } // namespace vellora

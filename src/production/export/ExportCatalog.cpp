@@ -3,8 +3,7 @@
 #include <map>
 
 #include "core/LogHelper.h"
-#include "core/device/PlatformHelper.h"
-#include "engine/StaticReset.h"
+#include "production/CatalogSelfCheck.h"
 
 namespace vellora {
 namespace {
@@ -67,17 +66,17 @@ struct Tables {
     }
 };
 
-// The check runs once per start, so a reset process checks again.
-bool evaluated = false;
-[[maybe_unused]] const bool reset = engine::StaticReset::Register([] { evaluated = false; });
+const Tables& Built() {
+    static const Tables tables;
+    return tables;
+}
+
+// The self-check.
+void LogMissingRows() { Built().Evaluate(); }
 
 const Tables& Get() {
-    static const Tables tables;
-    if (!evaluated) {
-        evaluated = true;
-        if (PlatformHelper::IsDesktop()) tables.Evaluate();
-    }
-    return tables;
+    CatalogSelfCheck::RunOnce(LogMissingRows);
+    return Built();
 }
 
 } // namespace

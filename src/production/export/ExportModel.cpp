@@ -1,11 +1,12 @@
 #include "production/export/ExportModel.h"
 
-#include "champions/ChampionManager.h"
 #include "core/economy/GameBalancing.h"
 #include "core/GameData.h"
 #include "presentation/DaylightManager.h"
+#include "production/boosts/BoostCatalog.h"
 #include "production/boosts/BoostManager.h"
 #include "production/export/ExportCatalog.h"
+#include "production/StationChampion.h"
 
 namespace vellora {
 
@@ -18,22 +19,17 @@ double ExportModel::LevelScale() const {
 double ExportModel::OutputRaw() const { return GameBalancing::GetExportOutput(WorldID, Level); }
 
 double ExportModel::OutputBoosted() const {
-    return OutputRaw() * ChampionEconomyBoost() * BoostManager::BottleneckBoostAmount("BottleneckExport");
+    return OutputRaw() * ChampionEconomyBoost() *
+           static_cast<double>(BoostManager::BottleneckBoostAmount(BoostCatalog::ID::BottleneckExport));
 }
 
-double ExportModel::ChampionEconomyBoost() const { return ChampionManager::GetEconomyBoostForExport(WorldID); }
+StationChampion ExportModel::Champion() const { return {StationType::Export, WorldID, 0, AssignedChampionID}; }
 
-int ExportModel::AssignedChampionLevel() const { return ChampionManager::ChampionLevel(AssignedChampionID); }
-
-int ExportModel::ChampionLevelNeededForAutomation() const {
-    return ChampionManager::GetLevelForAutomation(StationType::Export, WorldID, 0);
-}
-
-bool ExportModel::ChampionSuitableForAutomation() const {
-    return AssignedChampionLevel() >= ChampionLevelNeededForAutomation();
-}
-
-bool ExportModel::Managed() const { return AutoPurchased && ChampionSuitableForAutomation(); }
+double ExportModel::ChampionEconomyBoost() const { return Champion().EconomyBoost(); }
+int ExportModel::AssignedChampionLevel() const { return Champion().AssignedLevel(); }
+int ExportModel::ChampionLevelNeededForAutomation() const { return Champion().LevelNeededForAutomation(); }
+bool ExportModel::ChampionSuitableForAutomation() const { return Champion().SuitableForAutomation(); }
+bool ExportModel::Managed() const { return Champion().Managed(AutoPurchased); }
 
 float ExportModel::TotalTimeRaw() const { return ExportCatalog::TotalTimeRaw(); }
 

@@ -3,6 +3,8 @@
 
 namespace vellora {
 
+class StationChampion;
+
 // The export station of a world: its level, its manager, the goods on its pile
 // and on the ship with their money value. Derived members are computed on each
 // read; only LevelScale is saved beside them.
@@ -43,16 +45,20 @@ public:
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {
-        v("WorldID", self.WorldID, SaveMemberKind::Field);
-        v("Level", self.Level, SaveMemberKind::Property);
-        v("AutoPurchased", self.AutoPurchased, SaveMemberKind::Property);
-        v("StationCoins", self.StationCoins, SaveMemberKind::Coin);
-        v("StationMultCoins", self.StationMultCoins, SaveMemberKind::Coin);
-        v("ShipCoins", self.ShipCoins, SaveMemberKind::Coin);
-        v("ShipMultCoins", self.ShipMultCoins, SaveMemberKind::Coin);
-        v("AssignedChampionID", self.AssignedChampionID, SaveMemberKind::Property);
-        v("LevelScale", self.LevelScale(), SaveMemberKind::Derived);
+        v("WorldID", self.WorldID, SaveMemberKind::Field, SaveMerge::Kept);
+        v("Level", self.Level, SaveMemberKind::Property, SaveMerge::Level);
+        v("AutoPurchased", self.AutoPurchased, SaveMemberKind::Property, SaveMerge::Read);
+        v("StationCoins", self.StationCoins, SaveMemberKind::Coin, SaveMerge::Read);
+        v("StationMultCoins", self.StationMultCoins, SaveMemberKind::Coin, SaveMerge::Read);
+        v("ShipCoins", self.ShipCoins, SaveMemberKind::Coin, SaveMerge::Read);
+        v("ShipMultCoins", self.ShipMultCoins, SaveMemberKind::Coin, SaveMerge::Read);
+        v("AssignedChampionID", self.AssignedChampionID, SaveMemberKind::Property, SaveMerge::Read);
+        v("LevelScale", &ExportModel::LevelScale, SaveMemberKind::Derived, SaveMerge::Derived);
     }
+
+private:
+    // The champion and automation rule all stations share.
+    StationChampion Champion() const;
 };
 
 } // namespace vellora

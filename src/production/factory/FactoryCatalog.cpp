@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "core/LogHelper.h"
-#include "core/device/PlatformHelper.h"
 #include "engine/Log.h"
-#include "engine/StaticReset.h"
+#include "production/CatalogSelfCheck.h"
 #include "production/world/WorldCatalog.h"
 
 namespace vellora {
@@ -196,14 +195,8 @@ bool HasProductFor(int worldID, int dock) {
     return false;
 }
 
-// The desktop self-check of the tables, once on first use.
-bool checked = false;
-[[maybe_unused]] const bool checkedReset = engine::StaticReset::Register([] { checked = false; });
-
-void CheckTables() {
-    if (checked) return;
-    checked = true;
-    if (!PlatformHelper::IsDesktop()) return;
+// The rows a dock of a playable world lacks (the self-check).
+void LogMissingRows() {
     bool anyMissing = false;
     for (int world = 1; world <= 3; ++world) {
         for (const auto& [dock, slots] : WorldCatalog::GetWorldConfig(world).AmountStationsPerDock) {
@@ -223,6 +216,8 @@ void CheckTables() {
     }
     if (!anyMissing) LogHelper::Log("Factory Catalog evaluated without Error");
 }
+
+void CheckTables() { CatalogSelfCheck::RunOnce(LogMissingRows); }
 
 std::string KeyText(int worldID, int dockOrd, int factoryStage) {
     return "world " + std::to_string(worldID) + " dockord " + std::to_string(dockOrd) + " factoryStage " +

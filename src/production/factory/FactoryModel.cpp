@@ -1,12 +1,12 @@
 #include "production/factory/FactoryModel.h"
 
-#include "champions/ChampionManager.h"
 #include "core/economy/GameBalancing.h"
 #include "core/GameData.h"
 #include "presentation/DaylightManager.h"
 #include "production/boosts/BoostCatalog.h"
 #include "production/boosts/BoostManager.h"
 #include "production/factory/FactoryCatalog.h"
+#include "production/StationChampion.h"
 
 namespace vellora {
 
@@ -24,9 +24,9 @@ double FactoryModel::ProductPrice() const {
 
 double FactoryModel::MultOutputRaw() const { return OutputRaw() * ProductPrice(); }
 
-double FactoryModel::ChampionEconomyBoost() const {
-    return ChampionManager::GetEconomyBoostForFactory(WorldID, DockOrd);
-}
+StationChampion FactoryModel::Champion() const { return {StationType::Factory, WorldID, DockOrd, AssignedChampionID}; }
+
+double FactoryModel::ChampionEconomyBoost() const { return Champion().EconomyBoost(); }
 
 double FactoryModel::OutputBoosted() const {
     return OutputRaw() * ChampionEconomyBoost() *
@@ -38,7 +38,7 @@ double FactoryModel::MultOutputBoosted() const {
            static_cast<double>(BoostManager::BottleneckBoostAmount(BoostCatalog::ID::BottleneckFactories));
 }
 
-int FactoryModel::AssignedChampionLevel() const { return ChampionManager::ChampionLevel(AssignedChampionID); }
+int FactoryModel::AssignedChampionLevel() const { return Champion().AssignedLevel(); }
 
 float FactoryModel::TotalTimeRaw() const { return FactoryCatalog::ProductionTime; }
 

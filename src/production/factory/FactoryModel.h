@@ -3,6 +3,8 @@
 
 namespace vellora {
 
+class StationChampion;
+
 // The factory of one dock. Stage 0 means locked; from stage 1 it makes that
 // stage's product of the dock's ladder. Unlike the other stations it has no
 // manager: it runs whenever it is unlocked and holds input.
@@ -42,16 +44,20 @@ public:
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {
-        v("WorldID", self.WorldID, SaveMemberKind::Field);
-        v("DockOrd", self.DockOrd, SaveMemberKind::Property);
-        v("Level", self.Level, SaveMemberKind::Property);
-        v("Stage", self.Stage, SaveMemberKind::Property);
-        v("InputCoins", self.InputCoins, SaveMemberKind::Coin);
-        v("OutputCoins", self.OutputCoins, SaveMemberKind::Coin);
-        v("OutputMultCoins", self.OutputMultCoins, SaveMemberKind::Coin);
-        v("AssignedChampionID", self.AssignedChampionID, SaveMemberKind::Property);
-        v("LevelScale", self.LevelScale(), SaveMemberKind::Derived);
+        v("WorldID", self.WorldID, SaveMemberKind::Field, SaveMerge::Kept);
+        v("DockOrd", self.DockOrd, SaveMemberKind::Property, SaveMerge::Read);
+        v("Level", self.Level, SaveMemberKind::Property, SaveMerge::Level);
+        v("Stage", self.Stage, SaveMemberKind::Property, SaveMerge::Read);
+        v("InputCoins", self.InputCoins, SaveMemberKind::Coin, SaveMerge::Read);
+        v("OutputCoins", self.OutputCoins, SaveMemberKind::Coin, SaveMerge::Read);
+        v("OutputMultCoins", self.OutputMultCoins, SaveMemberKind::Coin, SaveMerge::Read);
+        v("AssignedChampionID", self.AssignedChampionID, SaveMemberKind::Property, SaveMerge::Read);
+        v("LevelScale", &FactoryModel::LevelScale, SaveMemberKind::Derived, SaveMerge::Derived);
     }
+
+private:
+    // The champion and automation rule all stations share.
+    StationChampion Champion() const;
 };
 
 } // namespace vellora

@@ -143,9 +143,9 @@ bool ProgressLockCatalog::CanShowShop() { return World() > 1 || Quest() >= 1024 
 
 bool ProgressLockCatalog::CanShowMessageButton() { return Stars() > 0; }
 
-FooterButtonSimple::LockedState ProgressLockCatalog::FooterLockedState(FooterUI::ButtonType buttonType) {
-    using State = FooterButtonSimple::LockedState;
-    using Button = FooterUI::ButtonType;
+FooterButtonLockedState ProgressLockCatalog::FooterLockedState(FooterButtonType buttonType) {
+    using State = FooterButtonLockedState;
+    using Button = FooterButtonType;
     switch (buttonType) {
     case Button::shop: return CanShowShop() ? State::unlocked : State::locked;
     case Button::collectibles:

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/Event.h"
 #include "production/StationType.h"
-#include "ui/FooterButtonSimple.h"
-#include "ui/FooterUI.h"
+#include "production/locks/FooterButtonLockedState.h"
+#include "production/locks/FooterButtonType.h"
 
 namespace vellora {
 
@@ -51,7 +51,7 @@ public:
     static bool CanShowShop();
     static bool CanShowMessageButton();
     // The lock look of a plain footer button.
-    static FooterButtonSimple::LockedState FooterLockedState(FooterUI::ButtonType buttonType);
+    static FooterButtonLockedState FooterLockedState(FooterButtonType buttonType);
 };
 
 } // namespace vellora

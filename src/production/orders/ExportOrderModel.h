@@ -31,12 +31,12 @@ public:
 
         template <class Self, class V>
         static void Visit(Self& self, V&& v) {
-            v("Reward", self.Reward, SaveMemberKind::Property);
-            v("OrderTarget", self.OrderTarget, SaveMemberKind::Property);
-            v("CanDouble", self.CanDouble, SaveMemberKind::Property);
-            v("RequiresAd", self.RequiresAd, SaveMemberKind::Property);
-            v("Rejected", self.Rejected, SaveMemberKind::Property);
-            v("Look", self.Look, SaveMemberKind::Property);
+            v("Reward", self.Reward, SaveMemberKind::Property, SaveMerge::Kept);
+            v("OrderTarget", self.OrderTarget, SaveMemberKind::Property, SaveMerge::Kept);
+            v("CanDouble", self.CanDouble, SaveMemberKind::Property, SaveMerge::Kept);
+            v("RequiresAd", self.RequiresAd, SaveMemberKind::Property, SaveMerge::Kept);
+            v("Rejected", self.Rejected, SaveMemberKind::Property, SaveMerge::Kept);
+            v("Look", self.Look, SaveMemberKind::Property, SaveMerge::Kept);
         }
     };
     // Offer slot (1 to 3) -> offer.
@@ -84,17 +84,17 @@ public:
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {
-        v("AmountAtStation", self.AmountAtStation, SaveMemberKind::Property);
-        v("NextOrdersAt", self.NextOrdersAt, SaveMemberKind::Property);
-        v("InProgress", self.InProgress, SaveMemberKind::Property);
-        v("OrderTarget", self.OrderTarget, SaveMemberKind::Property);
-        v("Doubled", self.Doubled, SaveMemberKind::Property);
-        v("CanDouble", self.CanDouble, SaveMemberKind::Property);
-        v("RequiresAd", self.RequiresAd, SaveMemberKind::Property);
-        v("Look", self.Look, SaveMemberKind::Property);
-        v("IncomingOrders", self.IncomingOrders, SaveMemberKind::Property);
-        v("ReadyToClaim", self.ReadyToClaim, SaveMemberKind::Property);
-        v("NextReward", self.NextReward, SaveMemberKind::Property);
+        v("AmountAtStation", self.AmountAtStation, SaveMemberKind::Property, SaveMerge::Read);
+        v("NextOrdersAt", self.NextOrdersAt, SaveMemberKind::Property, SaveMerge::Read);
+        v("InProgress", self.InProgress, SaveMemberKind::Property, SaveMerge::Read);
+        v("OrderTarget", self.OrderTarget, SaveMemberKind::Property, SaveMerge::Read);
+        v("Doubled", self.Doubled, SaveMemberKind::Property, SaveMerge::Read);
+        v("CanDouble", self.CanDouble, SaveMemberKind::Property, SaveMerge::Read);
+        v("RequiresAd", self.RequiresAd, SaveMemberKind::Property, SaveMerge::Read);
+        v("Look", self.Look, SaveMemberKind::Property, SaveMerge::Read);
+        v("IncomingOrders", self.IncomingOrders, SaveMemberKind::Property, SaveMerge::Kept);
+        v("ReadyToClaim", self.ReadyToClaim, SaveMemberKind::Property, SaveMerge::Read);
+        v("NextReward", self.NextReward, SaveMemberKind::Property, SaveMerge::Read);
     }
 };
 

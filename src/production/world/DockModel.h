@@ -29,11 +29,11 @@ public:
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {
-        v("WorldID", self.WorldID, SaveMemberKind::Field);
-        v("DockOrd", self.DockOrd, SaveMemberKind::Property);
-        v("Deliveries", self.Deliveries, SaveMemberKind::Property);
-        v("StationCoins", self.StationCoins, SaveMemberKind::Coin);
-        v("AssignedChampionID", self.AssignedChampionID, SaveMemberKind::Property);
+        v("WorldID", self.WorldID, SaveMemberKind::Field, SaveMerge::Kept);
+        v("DockOrd", self.DockOrd, SaveMemberKind::Property, SaveMerge::Read);
+        v("Deliveries", self.Deliveries, SaveMemberKind::Property, SaveMerge::Read);
+        v("StationCoins", self.StationCoins, SaveMemberKind::Coin, SaveMerge::Read);
+        v("AssignedChampionID", self.AssignedChampionID, SaveMemberKind::Property, SaveMerge::Read);
     }
 };
 

@@ -52,21 +52,21 @@ public:
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {
-        v("ProgressStars", self.ProgressStars, SaveMemberKind::Field);
-        v("SaveTimeStamp", self.SaveTimeStamp, SaveMemberKind::Property);
-        v("LastCloudSync", self.LastCloudSync, SaveMemberKind::Property);
-        v("ID", self.ID, SaveMemberKind::Property);
-        v("Unlocked", self.Unlocked, SaveMemberKind::Property);
-        v("Coins", self.Coins, SaveMemberKind::Coin);
-        v("TotalWorldCoins", self.TotalWorldCoins, SaveMemberKind::Coin);
-        v("MaxQuestID", self.MaxQuestID, SaveMemberKind::Property);
-        v("GameTimeM", self.GameTimeM, SaveMemberKind::Property);
-        v("Docks", self.Docks, SaveMemberKind::Property);
-        v("Carriers", self.Carriers, SaveMemberKind::Property);
-        v("Factories", self.Factories, SaveMemberKind::Property);
-        v("Export", self.Export, SaveMemberKind::Property);
-        v("Quests", self.Quests, SaveMemberKind::Property);
-        v("Monuments", self.Monuments, SaveMemberKind::Property);
+        v("ProgressStars", self.ProgressStars, SaveMemberKind::Field, SaveMerge::Read);
+        v("SaveTimeStamp", self.SaveTimeStamp, SaveMemberKind::Property, SaveMerge::Read);
+        v("LastCloudSync", self.LastCloudSync, SaveMemberKind::Property, SaveMerge::Read);
+        v("ID", self.ID, SaveMemberKind::Property, SaveMerge::Kept);
+        v("Unlocked", self.Unlocked, SaveMemberKind::Property, SaveMerge::Read);
+        v("Coins", self.Coins, SaveMemberKind::Coin, SaveMerge::Balance);
+        v("TotalWorldCoins", self.TotalWorldCoins, SaveMemberKind::Coin, SaveMerge::Read);
+        v("MaxQuestID", self.MaxQuestID, SaveMemberKind::Property, SaveMerge::Read);
+        v("GameTimeM", self.GameTimeM, SaveMemberKind::Property, SaveMerge::Read);
+        v("Docks", self.Docks, SaveMemberKind::Property, SaveMerge::Read);
+        v("Carriers", self.Carriers, SaveMemberKind::Property, SaveMerge::Read);
+        v("Factories", self.Factories, SaveMemberKind::Property, SaveMerge::Read);
+        v("Export", self.Export, SaveMemberKind::Property, SaveMerge::Read);
+        v("Quests", self.Quests, SaveMemberKind::Property, SaveMerge::Special);
+        v("Monuments", self.Monuments, SaveMemberKind::Property, SaveMerge::Special);
     }
 };
 

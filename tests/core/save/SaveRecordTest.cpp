@@ -142,15 +142,27 @@ TEST_F(SaveRecord, FreeBoxIsReadyFromItsTime) {
 
 // --- the member walk -----------------------------------------------------------
 
+// Each key with its kind and, unless it is read as is, how it merges.
 struct KeyRecorder {
     std::string keys;
-    template <class T>
-    void operator()(std::string_view key, T&&, SaveMemberKind kind) {
+    template <class T, class Rule>
+    void operator()(std::string_view key, T&&, SaveMemberKind kind, Rule) {
+        std::vector<std::string_view> notes;
+        if (kind == SaveMemberKind::Field) notes.push_back("field");
+        if (kind == SaveMemberKind::Coin) notes.push_back("coin");
+        if (kind == SaveMemberKind::Derived) notes.push_back("derived");
+        if constexpr (std::is_same_v<Rule, SaveMerge::BalanceRule>) notes.push_back("balance");
+        if constexpr (std::is_same_v<Rule, SaveMerge::LevelRule>) notes.push_back("level");
+        if constexpr (std::is_same_v<Rule, SaveMerge::KeptRule>) notes.push_back("kept");
+        if constexpr (std::is_same_v<Rule, SaveMerge::SpecialRule>) notes.push_back("special");
+        EXPECT_EQ(kind == SaveMemberKind::Derived, (std::is_same_v<Rule, SaveMerge::DerivedRule>)) << key;
         if (!keys.empty()) keys += ", ";
         keys += key;
-        if (kind == SaveMemberKind::Field) keys += " (field)";
-        if (kind == SaveMemberKind::Coin) keys += " (coin)";
-        if (kind == SaveMemberKind::Derived) keys += " (derived)";
+        for (size_t i = 0; i < notes.size(); ++i) {
+            keys += i == 0 ? " (" : ", ";
+            keys += notes[i];
+        }
+        if (!notes.empty()) keys += ")";
     }
 };
 
@@ -171,63 +183,71 @@ TEST_F(SaveRecord, EveryRecordListsItsKeysInFileOrder) {
         const char* expected;
     } cases[] = {
         {"root", Keys(d),
-         "GameStartedTimeStamp, PlayFabSyncTimeStamp, CurrentWorldID, CurrentPlayMode, Gems, Tokens, TokensEvent, "
-         "Credibility, TotalCoins (coin), Worlds, Battle, BattleEvent, Inventory, StorePersist, ExportOrder, "
-         "Statistics, ReadMessages"},
+         "GameStartedTimeStamp, PlayFabSyncTimeStamp, CurrentWorldID (special), CurrentPlayMode, Gems (balance), "
+         "Tokens (balance), TokensEvent (balance), Credibility (balance), TotalCoins (coin), Worlds, Battle, "
+         "BattleEvent, Inventory, StorePersist, "
+         "ExportOrder, Statistics (special), ReadMessages"},
         {"world", Keys(w),
-         "ProgressStars (field), SaveTimeStamp, LastCloudSync, ID, Unlocked, Coins (coin), TotalWorldCoins (coin), "
-         "MaxQuestID, GameTimeM, Docks, Carriers, Factories, Export, Quests, Monuments"},
-        {"dock", Keys(w.Docks.at(1)), "WorldID (field), DockOrd, Deliveries, StationCoins (coin), AssignedChampionID"},
+         "ProgressStars (field), SaveTimeStamp, LastCloudSync, ID (kept), Unlocked, Coins (coin, balance), "
+         "TotalWorldCoins (coin), MaxQuestID, GameTimeM, Docks, Carriers, Factories, Export, Quests (special), "
+         "Monuments (special)"},
+        {"dock", Keys(w.Docks.at(1)),
+         "WorldID (field, kept), DockOrd, Deliveries, StationCoins (coin), AssignedChampionID"},
         {"delivery", Keys(w.Docks.at(1).Deliveries.at(1)),
-         "StationCoinsBuffer (field), DockOrd (field), WorldID (field), Ord, Level, StationCoins (coin), Unlocked, "
-         "AutoPurchased, LevelScale (derived)"},
+         "StationCoinsBuffer (field, kept), DockOrd (field, kept), WorldID (field, kept), Ord, Level (level), "
+         "StationCoins (coin), Unlocked, AutoPurchased, LevelScale (derived)"},
         {"carrier", Keys(w.Carriers.at(1)),
-         "WorldID (field), DockCarrierCoinsBuffer (field), DockOrd, AutoPurchased, Level, DockCarrierCoins (coin), "
-         "FactoryCarrierCoins (coin), ExportCarrierCoins (coin), ExportCarrierMultCoins (coin), "
-         "ExportOrderCarrierAmount (coin), AssignedChampionID, LevelScale (derived), ServeOrder (derived)"},
+         "WorldID (field, kept), DockCarrierCoinsBuffer (field, kept), DockOrd, AutoPurchased, Level (level), "
+         "DockCarrierCoins (coin), FactoryCarrierCoins (coin), ExportCarrierCoins (coin), "
+         "ExportCarrierMultCoins (coin), ExportOrderCarrierAmount (coin), AssignedChampionID, LevelScale (derived), "
+         "ServeOrder (derived)"},
         {"factory", Keys(w.Factories.at(1)),
-         "WorldID (field), DockOrd, Level, Stage, InputCoins (coin), OutputCoins (coin), OutputMultCoins (coin), "
-         "AssignedChampionID, LevelScale (derived)"},
+         "WorldID (field, kept), DockOrd, Level (level), Stage, InputCoins (coin), OutputCoins (coin), "
+         "OutputMultCoins (coin), AssignedChampionID, LevelScale (derived)"},
         {"export", Keys(w.Export),
-         "WorldID (field), Level, AutoPurchased, StationCoins (coin), StationMultCoins (coin), ShipCoins (coin), "
-         "ShipMultCoins (coin), AssignedChampionID, LevelScale (derived)"},
+         "WorldID (field, kept), Level (level), AutoPurchased, StationCoins (coin), StationMultCoins (coin), "
+         "ShipCoins (coin), ShipMultCoins (coin), AssignedChampionID, LevelScale (derived)"},
         {"quest", Keys(QuestModel(1001)),
-         "Type (field), TargetValue (field), AffectsID (field), BoxReward (field), ID, ReachedValue (coin), "
-         "TimeStarted"},
+         "Type (field, special), TargetValue (field, kept), AffectsID (field, kept), BoxReward (field, kept), "
+         "ID (special), ReachedValue (coin), TimeStarted"},
         {"monument", Keys(w.Monuments.at(1)),
-         "WorldID (field), MaxStage (field), MonumentOrd, CurrentStage, InProgress, BuildCompleteAt, "
-         "StageAdsRemaining"},
+         "WorldID (field, kept), MaxStage (field, kept), MonumentOrd (special), CurrentStage (special), InProgress, "
+         "BuildCompleteAt, StageAdsRemaining"},
         {"battle", Keys(d.Battle), "MaxBattleID, AssignedChampions"},
         {"inventory", Keys(d.Inventory),
          "Boosts, Items, ItemsEvent, Champions, ChampionsEvent, RarityBadges, RarityBadgesEvent, Companions, "
          "CompanionsEvent"},
         {"boost", Keys(BoostModel("DoubleAd", 1, 10.0f)),
-         "Type (field), Target (field), Factor (field), MaxTimeS (field), ID, WorldID, TimeRemainingS"},
+         "Type (field, kept), Target (field, kept), Factor (field, kept), MaxTimeS (field, kept), ID (special), "
+         "WorldID (special), TimeRemainingS (special)"},
         {"champion", Keys(ChampionModel(3, 1, 0, 0)),
-         "Name (field), EconomyFactor (field), AttackFactor (field), DefenseFactor (field), "
-         "StarsNeededForDiscover (field), OutfitName (field), ID, Level, Amount, EvolveStage, New"},
+         "Name (field, kept), EconomyFactor (field, kept), AttackFactor (field, kept), DefenseFactor (field, kept), "
+         "StarsNeededForDiscover (field, kept), OutfitName (field, kept), ID (special), Level (special), "
+         "Amount (special), EvolveStage (special), New"},
         {"companion", Keys(CompanionModel(2, 1, 0)),
-         "Name (field), Upgradeable (field), Type (field), Rarity (field), ID, Level, Amount"},
+         "Name (field, kept), Upgradeable (field, kept), Type (field, kept), Rarity (field, kept), ID (special), "
+         "Level (special), Amount (special)"},
         {"store", Keys(d.StorePersist),
          "FreeBoxes, FreeBoxesEvent, AdOffer, AdOfferEvent, RemoteGifts, ShopCardOffers, ShopCardOffersEvent"},
-        {"free box", Keys(box), "ReadyAt, BoxType"},
+        {"free box", Keys(box), "ReadyAt (special), BoxType (special)"},
         {"ad offer", Keys(d.StorePersist.AdOffer),
          "UtcLastCycleReset, TokenAdsAvailable, GemAdsAvailable, AdBoxBonusAvailable, DailyDoubleAdsWatched, "
          "OrderBoxRewardsAvailable, OrderGemsRewardsAvailable, OrderTokensRewardsAvailable"},
         {"remote gift", Keys(StorePersistModel::RemoteGiftModel()),
          "GrantDate, Origin, PickedUp, Type, Message, Amount"},
         {"shop card offer", Keys(StorePersistModel::ShopCardOfferModel()),
-         "CreatedAt, ItemKey, OptID, Amount, Purchased, Currency, Price"},
+         "CreatedAt (special), ItemKey (special), OptID (special), Amount (special), Purchased (special), "
+         "Currency (special), Price (special)"},
         {"export order", Keys(d.ExportOrder),
          "AmountAtStation, NextOrdersAt, InProgress, OrderTarget, Doubled, CanDouble, RequiresAd, Look, "
-         "IncomingOrders, ReadyToClaim, NextReward"},
+         "IncomingOrders (kept), ReadyToClaim, NextReward"},
         {"incoming order", Keys(ExportOrderModel::IncomingOrderModel()),
-         "Reward, OrderTarget, CanDouble, RequiresAd, Rejected, Look"},
+         "Reward (kept), OrderTarget (kept), CanDouble (kept), RequiresAd (kept), Rejected (kept), Look (kept)"},
         {"statistics", Keys(d.Statistics),
-         "AdRevenue, IAPRevenue, AdWatchCounter, IAPCounter, SessionID, Progress, InstallSource (derived), "
+         "AdRevenue (special), IAPRevenue, AdWatchCounter, IAPCounter, SessionID, Progress, InstallSource (derived), "
          "InstallMode (derived), AdvertiserID (derived), DeliveriesCount, CarrierPicksCountE, CarrierPicksCountDS, "
          "FreeBoxCounter, OrderCounter, MaxWorldStartReport, MaxWorldEndReport, UsedFreeDouble, ScreenTimeH, "
-         "ReportedPlayMinute, ReviewCode"},
+         "ReportedPlayMinute, ReviewCode (special)"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.keys, c.expected) << c.record;
 }
@@ -250,7 +270,7 @@ struct TreeWalker {
     std::set<std::string> derived;
 
     template <class T>
-    void operator()(std::string_view key, T&& member, SaveMemberKind kind) {
+    void operator()(std::string_view key, T&& member, SaveMemberKind kind, auto) {
         if (kind == SaveMemberKind::Coin) {
             EXPECT_TRUE((std::is_same_v<std::remove_cvref_t<T>, double>)) << key;
             ++coins;

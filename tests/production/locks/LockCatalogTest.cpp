@@ -9,6 +9,8 @@
 #include "progression/TutorialDialogUI.h"
 #include "services/PlayFabUserData.h"
 #include "support/GameStateTest.h"
+#include "ui/FooterButtonSimple.h"
+#include "ui/FooterUI.h"
 #include "ui/TitleBarUI.h"
 
 namespace vellora {
