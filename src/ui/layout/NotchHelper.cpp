@@ -3,17 +3,15 @@
 #include <algorithm>
 
 #include "engine/platform/Platform.h"
-#include "engine/StaticReset.h"
+#include "engine/Static.h"
 
 namespace vellora {
 namespace {
-DisplayType currentDisplayType = DisplayType::none;
-bool init = false;
-bool deltasKnown = false;
-float notchDelta = 0.0f;
-float curvedDelta = 0.0f;
-
-[[maybe_unused]] const bool reset = engine::StaticReset::Register([] { NotchHelper::Reset(); });
+engine::Static<DisplayType> currentDisplayType = DisplayType::none;
+engine::Static<bool> init = false;
+engine::Static<bool> deltasKnown = false;
+engine::Static<float> notchDelta = 0.0f;
+engine::Static<float> curvedDelta = 0.0f;
 
 bool Listed(const std::vector<std::string>& list, const std::string& model) {
     return std::find(list.begin(), list.end(), model) != list.end();
