@@ -1,5 +1,7 @@
 #include "shop/AppLovinManager.h"
 
+#include "core/LogHelper.h"
+#include "core/boot/LoadingScreenUI.h"
 #include "core/economy/IdleCashManager.h"
 #include "core/device/PlayerPrefs.h"
 #include "engine/platform/Platform.h"
@@ -11,18 +13,37 @@ namespace vellora {
 bool AppLovinManager::AdPlaying = false;
 
 namespace {
-[[maybe_unused]] const bool reset = engine::StaticReset::Register([] { AppLovinManager::AdPlaying = false; });
+bool rewardedAdReady = false;
+
+[[maybe_unused]] const bool reset = engine::StaticReset::Register([] {
+    AppLovinManager::AdPlaying = false;
+    rewardedAdReady = false;
+});
 
 } // namespace
 
-bool AppLovinManager::IsRewardedAdReady() { return false; }
+bool AppLovinManager::IsRewardedAdReady() { return rewardedAdReady; }
+
+void AppLovinManager::ReportRewardedAdLoaded() {
+    rewardedAdReady = true;
+    OnRewardedAdLoadedEvent.Raise();
+}
 
 void AppLovinManager::Start() {
     if (!initializeOnStart) return;
     SDKInitialized = true;
     if (engine::Platform::Current().kind() != engine::PlatformKind::Android ||
-        SaveGameManager::PlayerPrefs::HasGDPRConsent())
+        SaveGameManager::PlayerPrefs::HasGDPRConsent()) {
         GDPRHandled = true;
+        return;
+    }
+    if (LoadingScreenUI::instance) {
+        LoadingScreenUI::instance->OpenGDPRDialog();
+        return;
+    }
+    // Nobody could answer: the start-up would wait for ever.
+    LogHelper::LogWarning("No loading screen to ask for consent. The start-up goes on without an answer.");
+    GDPRHandled = true;
 }
 
 void AppLovinManager::AndroidConsentHandled() {
@@ -35,8 +56,11 @@ void AppLovinManager::ShowNewExportOrderAd() { ShowRewardedAd("NewExportOrder");
 void AppLovinManager::ShowAcceptExportOrderAd() { ShowRewardedAd("AcceptExportOrder"); }
 void AppLovinManager::ShowWelcomeBackAd() { ShowRewardedAd("WelcomeBack"); }
 
-// Stand-in: no ad is ever ready, and the no-ad window comes with the windows.
-void AppLovinManager::ShowRewardedAd(const char* placement) { CurrentPlacement = placement; }
+// Stand-in: the ready ad is used up, and the no-ad window comes with the windows.
+void AppLovinManager::ShowRewardedAd(const char* placement) {
+    CurrentPlacement = placement;
+    rewardedAdReady = false;
+}
 
 void AppLovinManager::HandleReward() {
     if (CurrentPlacement == "WelcomeBack") {
