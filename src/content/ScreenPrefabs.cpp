@@ -36,23 +36,23 @@ GameObject* BuildConsentDialog(engine::Transform* parent, LoadingScreenUI* scree
     RectTransform* dialog = UiParts::Area(parent, "GDPRDialog", {0, 0}, {1, 1});
     // The dim keeps taps off the loading screen.
     UiParts::Picture(dialog->gameObject(), "", Color::FromBytes(0, 0, 0, 150));
-    RectTransform* panel = UiParts::Area(dialog->transform(), "Panel", {0.07f, 0.3f}, {0.93f, 0.7f});
+    RectTransform* panel = UiParts::Area(dialog->transform(), "Panel", {0.07f, 0.27f}, {0.93f, 0.73f});
     UiParts::Picture(panel->gameObject(), "window_panel", Color::FromBytes(252, 246, 234));
-    UiParts::Label(panel->transform(), "Title", "Your privacy", 76, kInk, {0.05f, 0.8f}, {0.95f, 0.95f});
+    UiParts::Line(panel->transform(), "Title", "Your privacy", 76, kInk, {0.05f, 0.83f}, {0.95f, 0.96f});
     UiParts::Label(panel->transform(), "Text",
                    "We use your device's advertising identifier to show rewarded ads and to improve the game. "
                    "By tapping Accept you agree to our Privacy Policy and Terms of Service.",
-                   44, kInk, {0.08f, 0.44f}, {0.92f, 0.8f}, TextAnchor::MiddleCenter, false);
+                   44, kInk, {0.08f, 0.42f}, {0.92f, 0.82f}, TextAnchor::MiddleCenter, false);
     engine::Button* accept = UiParts::Button(panel->transform(), "AcceptButton", "button_green", Color::white(),
                                              "ACCEPT", 56, {0.25f, 0.22f}, {0.75f, 0.4f});
     accept->onClick.AddListener(engine::Bind(screen, &LoadingScreenUI::AcceptGDPR));
     engine::Button* privacy = UiParts::Button(panel->transform(), "PrivacyButton", "", Color(0, 0, 0, 0), "", 0,
                                               {0.05f, 0.05f}, {0.5f, 0.18f});
-    UiParts::Label(privacy->transform(), "Label", "Privacy Policy", 42, Color::FromBytes(40, 110, 190));
+    UiParts::Line(privacy->transform(), "Label", "Privacy Policy", 42, Color::FromBytes(40, 110, 190));
     privacy->onClick.AddListener(engine::Bind(screen, &LoadingScreenUI::VisitPrivacy));
     engine::Button* terms =
         UiParts::Button(panel->transform(), "TermsButton", "", Color(0, 0, 0, 0), "", 0, {0.5f, 0.05f}, {0.95f, 0.18f});
-    UiParts::Label(terms->transform(), "Label", "Terms of Service", 42, Color::FromBytes(40, 110, 190));
+    UiParts::Line(terms->transform(), "Label", "Terms of Service", 42, Color::FromBytes(40, 110, 190));
     terms->onClick.AddListener(engine::Bind(screen, &LoadingScreenUI::VisitTerms));
     return dialog->gameObject();
 }
@@ -81,11 +81,11 @@ void ScreenPrefabs::BuildLoadingScreen(GameObject& root) {
     islandImage->preserveAspect = true;
     islandImage->raycastTarget = false;
 
-    UiParts::Label(root.transform(), "GameName", "VELLORA", 190, Color::white(), {0.04f, 0.76f}, {0.96f, 0.88f});
-    UiParts::Label(root.transform(), "Loading", "Loading", 60, Color::FromBytes(200, 225, 245), {0.1f, 0.42f},
-                   {0.9f, 0.46f});
+    UiParts::Line(root.transform(), "GameName", "VELLORA", 190, Color::white(), {0.04f, 0.76f}, {0.96f, 0.89f});
+    UiParts::Line(root.transform(), "Loading", "Loading", 60, Color::FromBytes(200, 225, 245), {0.1f, 0.42f},
+                  {0.9f, 0.46f});
     screen->progressText =
-        UiParts::Label(root.transform(), "ProgressText", "0 %", 200, Color::white(), {0.1f, 0.3f}, {0.9f, 0.42f});
+        UiParts::Line(root.transform(), "ProgressText", "0 %", 200, Color::white(), {0.1f, 0.29f}, {0.9f, 0.42f});
     screen->GDPRDialog = BuildConsentDialog(root.transform(), screen);
 }
 

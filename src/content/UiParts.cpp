@@ -50,12 +50,21 @@ engine::Text* UiParts::Label(engine::Transform* parent, std::string_view name, s
     return label;
 }
 
+engine::Text* UiParts::Line(engine::Transform* parent, std::string_view name, std::string_view text, float fontSize,
+                            engine::Color color, engine::Vec2 anchorMin, engine::Vec2 anchorMax,
+                            engine::TextAnchor alignment, bool bold) {
+    engine::Text* label = Label(parent, name, text, fontSize, color, anchorMin, anchorMax, alignment, bold);
+    label->wordWrap = false;
+    return label;
+}
+
 engine::Button* UiParts::Button(engine::Transform* parent, std::string_view name, std::string_view sprite,
                                 engine::Color color, std::string_view label, float fontSize, engine::Vec2 anchorMin,
                                 engine::Vec2 anchorMax) {
     RectTransform* rt = Area(parent, name, anchorMin, anchorMax);
     Picture(rt->gameObject(), sprite, color);
-    if (!label.empty()) Label(rt->transform(), "Label", label, fontSize, engine::Color::white());
+    // One line, or the lines the label itself breaks.
+    if (!label.empty()) Line(rt->transform(), "Label", label, fontSize, engine::Color::white());
     return rt->gameObject()->AddComponent<engine::Button>();
 }
 

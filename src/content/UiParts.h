@@ -35,7 +35,12 @@ public:
     static engine::Text* Label(engine::Transform* parent, std::string_view name, std::string_view text, float fontSize,
                                engine::Color color, engine::Vec2 anchorMin = {0, 0}, engine::Vec2 anchorMax = {1, 1},
                                engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, bool bold = true);
-    // A button picture between the anchors with a centred label (none when empty).
+    // The same label kept on one line (a fit test sees it overflow rather than wrap).
+    static engine::Text* Line(engine::Transform* parent, std::string_view name, std::string_view text, float fontSize,
+                              engine::Color color, engine::Vec2 anchorMin = {0, 0}, engine::Vec2 anchorMax = {1, 1},
+                              engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, bool bold = true);
+    // A button picture between the anchors with a centred label of one line,
+    // or of the lines it breaks itself (none when empty).
     static engine::Button* Button(engine::Transform* parent, std::string_view name, std::string_view sprite,
                                   engine::Color color, std::string_view label, float fontSize, engine::Vec2 anchorMin,
                                   engine::Vec2 anchorMax);

@@ -27,7 +27,7 @@ using engine::Vec2;
 
 constexpr Color kWhite = Color::white();
 constexpr Color kGold = Color::FromBytes(255, 214, 92);
-constexpr Color kDim = Color::FromBytes(8, 24, 44, 205);
+constexpr Color kDim = Color::FromBytes(8, 24, 44, 180);
 constexpr Color kPanelBlue = Color::FromBytes(34, 66, 108);
 constexpr Color kCard = Color::FromBytes(20, 44, 76, 235);
 constexpr Color kInk = Color::FromBytes(52, 40, 30);
@@ -46,13 +46,13 @@ engine::Button* CloseCross(Transform* parent) {
     rt->SetSizeDelta({120, 120});
     rt->SetAnchoredPosition({-28, -28});
     UiParts::Picture(rt->gameObject(), "close_button", Color::FromBytes(230, 80, 60));
-    UiParts::Label(rt->transform(), "Label", "X", 64, kWhite);
+    UiParts::Line(rt->transform(), "Label", "X", 64, kWhite);
     return rt->gameObject()->AddComponent<engine::Button>();
 }
 
 // A tap-to-close hint that beats, hidden until the greeting shows it.
 GameObject* TapHint(Transform* parent, Vec2 min, Vec2 max) {
-    engine::Text* hint = UiParts::Label(parent, "TapToClose", "Tap anywhere to continue", 52, kWhite, min, max);
+    engine::Text* hint = UiParts::Line(parent, "TapToClose", "Tap anywhere to continue", 52, kWhite, min, max);
     hint->gameObject()->AddComponent<PulsateAnimation>();
     hint->gameObject()->SetActive(false);
     return hint->gameObject();
@@ -89,9 +89,8 @@ CollectPanel Collect(Transform* row, std::string_view name, std::string_view but
     p.panel = UiParts::Area(row, name, {0, 0}, {1, 1});
     UiParts::Picture(p.panel->gameObject(), kPanel, kCard);
     Icon(p.panel->transform(), "CoinIcon", kCoin, {0.3f, 0.66f}, {0.7f, 0.94f});
-    p.coins = UiParts::Label(p.panel->transform(), "CoinText", "", 64, kGold, {0.03f, 0.42f}, {0.97f, 0.66f});
-    p.coins->wordWrap = false;
-    p.button = UiParts::Button(p.panel->transform(), "Button", buttonSprite, kWhite, label, 44, {0.08f, 0.06f},
+    p.coins = UiParts::Line(p.panel->transform(), "CoinText", "", 64, kGold, {0.03f, 0.42f}, {0.97f, 0.66f});
+    p.button = UiParts::Button(p.panel->transform(), "Button", buttonSprite, kWhite, label, 38, {0.08f, 0.06f},
                                {0.92f, 0.36f});
     return p;
 }
@@ -117,11 +116,10 @@ void Build(GameObject& root) {
     // The greeting and the idle time, over either panel.
     RectTransform* idle = UiParts::Area(top, "IdleTimeRow", {0, 0.7f}, {1, 0.86f});
     w->idleTimeRow = idle;
-    UiParts::Label(idle->transform(), "Title", "WELCOME BACK!", 80, kWhite, {0.1f, 0.72f}, {0.9f, 1.0f})->wordWrap =
-        false;
+    UiParts::Line(idle->transform(), "Title", "WELCOME BACK!", 80, kWhite, {0.1f, 0.73f}, {0.9f, 1.0f});
     w->idleTimeDescriptionText =
-        UiParts::Label(idle->transform(), "Description", "", 40, kSoft, {0.07f, 0.32f}, {0.93f, 0.72f});
-    w->idleTimeText = UiParts::Label(idle->transform(), "IdleTime", "", 88, kGold, {0.07f, 0.0f}, {0.93f, 0.32f});
+        UiParts::Label(idle->transform(), "Description", "", 40, kSoft, {0.07f, 0.33f}, {0.93f, 0.73f});
+    w->idleTimeText = UiParts::Line(idle->transform(), "IdleTime", "", 88, kGold, {0.07f, 0.0f}, {0.93f, 0.33f});
 
     // The time bar: the time away out of twelve hours, the first three free.
     RectTransform* barRow = UiParts::Area(top, "TimeBarRow", {0, 0.6f}, {1, 0.68f});
@@ -136,12 +134,12 @@ void Build(GameObject& root) {
     RectTransform* time = UiParts::Area(track->transform(), "TimeFill", {0, 0.18f}, {0, 0.82f});
     UiParts::Picture(time->gameObject(), "bar_fill_yellow", kWhite);
     w->timeFill = time->gameObject()->AddComponent<LoadingBarFillHelper>();
-    UiParts::Label(barPanel->transform(), "Start", "0h", 32, kSoft, {0.1f, 0.0f}, {0.24f, 0.45f},
-                   TextAnchor::MiddleLeft);
-    UiParts::Label(barPanel->transform(), "Free", "3h free", 32, Color::FromBytes(150, 230, 150), {0.2f, 0.0f},
-                   {0.5f, 0.45f});
-    UiParts::Label(barPanel->transform(), "End", "12h", 32, kSoft, {0.76f, 0.0f}, {0.9f, 0.45f},
-                   TextAnchor::MiddleRight);
+    UiParts::Line(barPanel->transform(), "Start", "0h", 32, kSoft, {0.1f, 0.0f}, {0.24f, 0.45f},
+                  TextAnchor::MiddleLeft);
+    UiParts::Line(barPanel->transform(), "Free", "3h free", 32, Color::FromBytes(150, 230, 150), {0.2f, 0.0f},
+                  {0.5f, 0.45f});
+    UiParts::Line(barPanel->transform(), "End", "12h", 32, kSoft, {0.76f, 0.0f}, {0.9f, 0.45f},
+                  TextAnchor::MiddleRight);
 
     // The earnings: up to three collect panels side by side.
     RectTransform* earnings = UiParts::Area(top, "EarningsRow", {0, 0.3f}, {1, 0.56f});
@@ -161,15 +159,15 @@ void Build(GameObject& root) {
     w->adShine->transform()->SetAsFirstSibling();
     w->adSparkle = ScreenEffects::Sparkle(ad.panel->transform(), "Sparkle", {0.62f, 0.8f}, {0.82f, 0.96f});
     w->adNotLoadedButton = UiParts::Button(ad.panel->transform(), "NotLoadedButton", "button_grey", kWhite,
-                                           "AD LOADING", 34, {0.08f, 0.06f}, {0.92f, 0.36f});
+                                           "AD\nLOADING", 34, {0.08f, 0.06f}, {0.92f, 0.36f});
 
     CollectPanel gem = Collect(earnings->transform(), "GemPanel", "button_blue", "");
     w->gemPanel = gem.panel;
     w->gemCoinText = gem.coins;
     w->gemButton = gem.button;
-    UiParts::Label(gem.button->transform(), "Label", "4x", 44, kWhite, {0.04f, 0}, {0.46f, 1});
-    w->gemPriceText = UiParts::Label(gem.button->transform(), "Price", "30", 40, kWhite, {0.44f, 0}, {0.72f, 1},
-                                     TextAnchor::MiddleRight);
+    UiParts::Line(gem.button->transform(), "Label", "4x", 40, kWhite, {0.04f, 0}, {0.46f, 1});
+    w->gemPriceText = UiParts::Line(gem.button->transform(), "Price", "30", 40, kWhite, {0.44f, 0}, {0.72f, 1},
+                                    TextAnchor::MiddleRight);
     Icon(gem.button->transform(), "GemIcon", kGem, {0.72f, 0.15f}, {0.96f, 0.85f});
     w->gemShine = ScreenEffects::Shine(gem.panel->transform(), "Shine", {0.1f, 0.5f}, {0.9f, 1.1f},
                                        Color::FromBytes(140, 200, 255));
@@ -192,9 +190,10 @@ void Build(GameObject& root) {
     UiParts::Picture(first->gameObject(), "", Color(0, 0, 0, 0));
     w->firstWelcomePanel = first->gameObject();
     w->firstWelcomeCloseButton = first->gameObject()->AddComponent<engine::Button>();
-    RectTransform* card = UiParts::Area(first->transform(), "Card", {0.06f, 0.22f}, {0.94f, 0.9f});
+    // The card covers the rows behind it; the hint goes below.
+    RectTransform* card = UiParts::Area(first->transform(), "Card", {0.06f, 0.2f}, {0.94f, 0.92f});
     UiParts::Picture(card->gameObject(), kPanel, Color::FromBytes(252, 246, 234));
-    UiParts::Label(card->transform(), "Title", "WELCOME!", 104, kInk, {0.05f, 0.84f}, {0.95f, 0.97f});
+    UiParts::Line(card->transform(), "Title", "WELCOME!", 104, kInk, {0.05f, 0.84f}, {0.95f, 0.97f});
     RectTransform* islandArt = UiParts::Area(card->transform(), "Island", {0.15f, 0.5f}, {0.85f, 0.83f});
     auto* island = islandArt->gameObject()->AddComponent<engine::Image>();
     island->sprite = engine::Sprite::Get("welcome_island", engine::SpriteArt::Style::Island);
@@ -204,21 +203,21 @@ void Build(GameObject& root) {
                    "Your first island is waiting for you.\nShips bring goods to the docks, carriers take them to the "
                    "factory, and the export ship sells the products for coins.\nTap a ship to start!",
                    46, kInk, {0.08f, 0.05f}, {0.92f, 0.48f}, TextAnchor::MiddleCenter, false);
-    w->firstWelcomeTapToClose = TapHint(first->transform(), {0.05f, 0.12f}, {0.95f, 0.19f});
+    w->firstWelcomeTapToClose = TapHint(first->transform(), {0.05f, 0.12f}, {0.95f, 0.18f});
 
     // The first visit of a world.
     RectTransform* world = UiParts::Area(top, "NewWorldPanel", {0, 0}, {1, 1});
     UiParts::Picture(world->gameObject(), "", Color(0, 0, 0, 0));
     w->newWorldPanel = world->gameObject();
     w->newWorldCloseButton = world->gameObject()->AddComponent<engine::Button>();
-    RectTransform* worldCard = UiParts::Area(world->transform(), "Card", {0.06f, 0.3f}, {0.94f, 0.82f});
+    RectTransform* worldCard = UiParts::Area(world->transform(), "Card", {0.06f, 0.2f}, {0.94f, 0.92f});
     UiParts::Picture(worldCard->gameObject(), kPanel, Color::FromBytes(252, 246, 234));
-    w->newWorldSubtitleText = UiParts::Label(worldCard->transform(), "Subtitle", "", 52, Color::FromBytes(40, 110, 170),
-                                             {0.05f, 0.84f}, {0.95f, 0.95f});
-    w->newWorldNameText = UiParts::Label(worldCard->transform(), "Name", "", 72, kInk, {0.04f, 0.7f}, {0.96f, 0.84f});
-    w->newWorldIcon = Icon(worldCard->transform(), "Icon", "island_level_1", {0.2f, 0.08f}, {0.8f, 0.68f});
-    w->newWorldLoadingOverlay = BusyCover(worldCard->transform(), "LoadingOverlay", {0.03f, 0.03f}, {0.97f, 0.3f});
-    w->newWorldTapToClose = TapHint(world->transform(), {0.05f, 0.2f}, {0.95f, 0.27f});
+    w->newWorldSubtitleText = UiParts::Line(worldCard->transform(), "Subtitle", "", 52, Color::FromBytes(40, 110, 170),
+                                            {0.05f, 0.84f}, {0.95f, 0.95f});
+    w->newWorldNameText = UiParts::Line(worldCard->transform(), "Name", "", 72, kInk, {0.04f, 0.74f}, {0.96f, 0.86f});
+    w->newWorldIcon = Icon(worldCard->transform(), "Icon", "island_level_1", {0.2f, 0.26f}, {0.8f, 0.7f});
+    w->newWorldLoadingOverlay = BusyCover(worldCard->transform(), "LoadingOverlay", {0.03f, 0.03f}, {0.97f, 0.22f});
+    w->newWorldTapToClose = TapHint(world->transform(), {0.05f, 0.12f}, {0.95f, 0.18f});
 
     w->firstWelcomePanel->SetActive(false);
     w->newWorldPanel->SetActive(false);

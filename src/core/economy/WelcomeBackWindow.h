@@ -105,9 +105,9 @@ public:
     RowAnchors fullIdleTimeAnchors{0.68f, 0.9f};
     RowAnchors fullEarningsAnchors{0.28f, 0.54f};
     RowAnchors fullTimeBarAnchors{0.58f, 0.66f};
-    RowAnchors halfIdleTimeAnchors{0.6f, 0.8f};
-    RowAnchors halfEarningsAnchors{0.28f, 0.5f};
-    RowAnchors halfTimeBarAnchors{0.515f, 0.585f};
+    RowAnchors halfIdleTimeAnchors{0.56f, 0.75f};
+    RowAnchors halfEarningsAnchors{0.23f, 0.46f};
+    RowAnchors halfTimeBarAnchors{0.48f, 0.545f};
 
     // Called by the idle income: shows the layout. On a world load the close
     // buttons and the time bar wait for the end of loading.

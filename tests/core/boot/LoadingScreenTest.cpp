@@ -14,6 +14,7 @@
 #include "engine/sdl/SdlContext.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/text/Text.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
 
 namespace vellora {
@@ -92,6 +93,21 @@ TEST_F(LoadingScreenTest, ItHidesForGoodFourTenthsOfASecondAfterTheFirstLoadingD
     RunFor(1.0);
     EXPECT_TRUE(screen->loadingScreenCamera->enabled());
     EXPECT_FALSE(screen->gameObject()->activeSelf());
+}
+
+TEST_F(LoadingScreenTest, EveryTextOfTheScreenAndTheConsentDialogFitsItsBox) {
+    engine::sdl::SdlBackends::TextMetrics fonts;
+    Target(100.0f);
+    RunFor(2.0);
+    screen->OpenGDPRDialog();
+    int texts = 0;
+    for (engine::Text* text : screen->gameObject()->GetComponentsInChildren<engine::Text>()) {
+        const auto& layout = text->Layout();
+        EXPECT_LE(layout->width, text->rectTransform()->rect().width + 0.5f) << text->text;
+        EXPECT_LE(layout->height, text->rectTransform()->rect().height + 0.5f) << text->text;
+        ++texts;
+    }
+    EXPECT_GE(texts, 8);
 }
 
 TEST_F(LoadingScreenTest, ThePercentageIsDrawnLargeInTheMiddleOfTheScreen) {

@@ -307,23 +307,28 @@ TEST_F(WelcomeBackWindowTest, TwentyNineGemsOnlyTellThirtyQuadruple) {
 }
 
 TEST_F(WelcomeBackWindowTest, EveryShownTextFitsItsRow) {
-    for (Type type : {Type::FullScreenThreeButton, Type::HalfScreenThreeButton, Type::HalfScreenTwoButton,
-                      Type::InitialNewUser, Type::InitialNewWorld}) {
-        for (double coins : {1234.5, 987.65e6, 999.99e15}) {
-            SCOPED_TRACE(std::to_string(static_cast<int>(type)) + " " + std::to_string(coins));
-            OpenWith(type, false, coins);
-            RunFor(5.0);
-            for (engine::Text* text : window->gameObject()->GetComponentsInChildren<engine::Text>()) {
-                engine::RectTransform* rt = text->rectTransform();
-                const auto& layout = text->Layout();
-                EXPECT_LE(layout->width, rt->rect().width + 0.5f)
-                    << text->gameObject()->transform()->GetPath() << " " << text->text;
-                EXPECT_LE(layout->height, rt->rect().height + 0.5f)
-                    << text->gameObject()->transform()->GetPath() << " " << text->text;
+    for (auto& [id, world] : GameData::Data().Worlds) world.Unlocked = true;
+    for (int world : {1, 2, 3})
+        for (Type type : {Type::FullScreenThreeButton, Type::HalfScreenThreeButton, Type::HalfScreenTwoButton,
+                          Type::HalfScreenOneButton, Type::InitialNewUser, Type::InitialNewWorld})
+            for (double coins : {0.0, 1234.5, 987.65e6, 999.99e15}) {
+                SCOPED_TRACE(std::to_string(world) + " " + std::to_string(static_cast<int>(type)) + " " +
+                             std::to_string(coins));
+                GameData::SetCurrentWorldID(world);
+                OpenWith(type, false, coins);
+                RunFor(5.0);
+                const auto texts = window->gameObject()->GetComponentsInChildren<engine::Text>();
+                EXPECT_GE(texts.size(), 5u);
+                for (engine::Text* text : texts) {
+                    engine::RectTransform* rt = text->rectTransform();
+                    const auto& layout = text->Layout();
+                    EXPECT_LE(layout->width, rt->rect().width + 0.5f)
+                        << text->gameObject()->transform()->GetPath() << " " << text->text;
+                    EXPECT_LE(layout->height, rt->rect().height + 0.5f)
+                        << text->gameObject()->transform()->GetPath() << " " << text->text;
+                }
+                window->Close();
             }
-            window->Close();
-        }
-    }
 }
 
 // The game's picture: 1080 x 1920 pixels.
