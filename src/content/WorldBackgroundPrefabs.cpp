@@ -87,7 +87,7 @@ void WorldBackgroundPrefabs::Build(engine::GameObject& root, int worldID) {
 void WorldBackgroundPrefabs::Register() {
     for (const auto& [worldID, layout] : Layouts())
         engine::Resources::RegisterTemplate(Name(worldID),
-                                            [worldID](engine::GameObject& root) { Build(root, worldID); });
+                                            [id = worldID](engine::GameObject& root) { Build(root, id); });
 }
 
 } // namespace vellora

@@ -9,7 +9,19 @@
 
 namespace vellora {
 
-GameDataModel& GameData::Data() { return DataLoader::instance->gameData; }
+namespace {
+// Set only while a RecordScope lives; main thread only.
+GameDataModel* scopedRecord = nullptr;
+} // namespace
+
+GameDataModel& GameData::Data() { return scopedRecord ? *scopedRecord : DataLoader::instance->gameData; }
+
+// The writer only reads; the record is const to it, not to the facade.
+GameData::RecordScope::RecordScope(const GameDataModel& record) : previous_(scopedRecord) {
+    scopedRecord = const_cast<GameDataModel*>(&record);
+}
+
+GameData::RecordScope::~RecordScope() { scopedRecord = previous_; }
 
 bool GameData::IsEvent() { return Data().CurrentPlayMode == PlayMode::Event; }
 

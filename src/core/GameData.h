@@ -15,7 +15,22 @@ public:
 
     // The root record of the save owner (DataLoader::instance), which must
     // exist: the boot sequence creates and loads it before anything else runs.
+    // While a RecordScope lives, the record it names instead.
     static GameDataModel& Data();
+
+    // Makes the facade answer from one record for the scope's life, so the
+    // save writer's derived members (a carrier's ServeOrder) read the record
+    // being written, never the live game, which may already be gone.
+    class RecordScope {
+    public:
+        explicit RecordScope(const GameDataModel& record);
+        ~RecordScope();
+        RecordScope(const RecordScope&) = delete;
+        RecordScope& operator=(const RecordScope&) = delete;
+
+    private:
+        GameDataModel* previous_;
+    };
 
     static int CurrentWorldID();
     // Takes only an id of a world the record holds; any other id is refused

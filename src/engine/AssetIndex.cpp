@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 #include <vector>
 
+#include "engine/platform/BoundedFileReader.h"
 #include "engine/Log.h"
 
 namespace vellora::engine {
@@ -33,6 +35,14 @@ AssetIndex::AssetIndex(const std::filesystem::path& root, std::initializer_list<
         const auto [pos, added] = files_.emplace(path.stem().string(), path);
         if (!added) Log::Warning("Asset " + path.string() + " ignored: " + pos->second.string() + " has the same name");
     }
+}
+
+std::optional<std::string> AssetIndex::ReadFile(const std::filesystem::path& file) {
+    BoundedFileReader::Result read = BoundedFileReader::Read(file, MaxFileBytes);
+    if (read.status == BoundedFileReader::Status::Ok) return std::move(read.bytes);
+    Log::Warning("Asset " + file.string() +
+                 " ignored: " + (read.error.empty() ? std::string("it is gone") : read.error));
+    return std::nullopt;
 }
 
 std::optional<std::filesystem::path> AssetIndex::Find(std::string_view name) const {

@@ -23,6 +23,12 @@ public:
     std::optional<std::filesystem::path> Find(std::string_view name) const;
     size_t Size() const { return files_.size(); }
 
+    // No override file is larger; one is only ever decoded from these bytes.
+    static constexpr size_t MaxFileBytes = size_t{32} << 20;
+    // The whole file, read bounded (a regular file of at most MaxFileBytes);
+    // nothing, with a warning, when it is refused.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
 private:
     std::unordered_map<std::string, std::filesystem::path> files_;
 };

@@ -24,7 +24,8 @@ const char* CommandLine::Usage() {
     return "Usage: vellora [options]\n"
            "  --headless          no window and no sound device (also when no display is found)\n"
            "  --seconds S         stop after S simulated seconds\n"
-           "  --dt D              fixed frame time D seconds instead of the real clock; runs as fast as possible\n"
+           "  --dt D              fixed frame time D seconds (0.0001 to 1) instead of the real clock;\n"
+           "                      runs as fast as possible\n"
            "  --seed N            seed of the game's random source\n"
            "  --data-dir DIR      keep saves and settings in DIR\n"
            "  --screenshot FILE   write a PNG of the last frame before exiting\n"
@@ -34,6 +35,7 @@ const char* CommandLine::Usage() {
            "                      NAME, e.g. Canvas/Footer/ShopButton (a warning when it is not shown)\n"
            "  --list-taps FILE    at exit, write every shown tappable element's path and rectangle in\n"
            "                      the picture's pixels (x y width height), one a line\n"
+           "  --verbose           every log line on the console, not only warnings and errors\n"
            "  --help              this text\n";
 }
 
@@ -68,6 +70,8 @@ std::optional<AppOptions> CommandLine::Parse(const std::vector<std::string>& arg
         std::string v;
         if (name == "--headless" && !inlineValue) {
             o.headless = true;
+        } else if (name == "--verbose" && !inlineValue) {
+            o.verbose = true;
         } else if ((name == "--help" || name == "-h") && !inlineValue) {
             o.help = true;
         } else if (name == "--seconds") {
@@ -76,8 +80,8 @@ std::optional<AppOptions> CommandLine::Parse(const std::vector<std::string>& arg
             o.seconds = s;
         } else if (name == "--dt") {
             double d;
-            if (!value(v) || !ParseDouble(v, d) || d <= 0 || d > 3600)
-                return fail("--dt needs a frame time in seconds, > 0");
+            if (!value(v) || !ParseDouble(v, d) || d < MinDeltaTime || d > MaxDeltaTime)
+                return fail("--dt needs a frame time in seconds from 0.0001 to 1");
             o.deltaTime = static_cast<float>(d);
         } else if (name == "--seed") {
             uint64_t n;

@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 
 #include "engine/CaptureLogSink.h"
+#include "engine/ConsoleLogSink.h"
 
 #include <cxxabi.h>
 #include <execinfo.h>
@@ -15,16 +16,9 @@
 namespace vellora::engine {
 namespace {
 
-class StderrLogSink final : public LogSink {
-public:
-    void Write(LogLevel level, std::string_view text) override {
-        std::fprintf(stderr, "[%s] %.*s\n", Log::LevelName(level), static_cast<int>(text.size()), text.data());
-    }
-};
-
 struct LogState {
     std::mutex mutex;
-    std::vector<std::shared_ptr<LogSink>> sinks{std::make_shared<StderrLogSink>()};
+    std::vector<std::shared_ptr<LogSink>> sinks{std::make_shared<ConsoleLogSink>(true)};
     LogLevel minimum = LogLevel::Info;
     std::function<std::string()> traceOverride;
 };
@@ -111,7 +105,7 @@ void Log::SetSinks(std::vector<std::shared_ptr<LogSink>> sinks) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.sinks = std::move(sinks);
-    if (s.sinks.empty()) s.sinks.push_back(std::make_shared<StderrLogSink>());
+    if (s.sinks.empty()) s.sinks.push_back(std::make_shared<ConsoleLogSink>(true));
 }
 
 void Log::AddSink(std::shared_ptr<LogSink> sink) {

@@ -10,8 +10,8 @@
 
 namespace vellora::engine {
 
-// The engine's log. Lines go to the installed sinks (stderr by default, as
-// "[info] text"); any thread may write.
+// The engine's log. Lines go to the installed sinks (by default every line
+// whole on stderr, as "[info] text"); any thread may write.
 class Log {
 public:
     static const char* LevelName(LogLevel level);

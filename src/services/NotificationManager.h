@@ -17,6 +17,8 @@ public:
     // A step the caller starts on its own object: reschedules the
     // notifications, first handling the one that opened the app when asked.
     static engine::Routine RunScheduling(bool getLastIntent);
+    // Reschedulings run so far.
+    static inline int SchedulingRuns = 0;
     // Recomputes the fire times, the double-income reminder among them.
     static void ScheduleAdBoostNotificationExternal();
 };

@@ -1,7 +1,13 @@
 #include "shop/AdOfferManager.h"
 
+#include <string_view>
+#include <utility>
+
 #include "core/GameData.h"
 #include "core/time/ServerTimeManager.h"
+#include "production/boosts/BoostCatalog.h"
+#include "production/boosts/BoostManager.h"
+#include "shop/AdOfferWindow.h"
 
 namespace vellora {
 
@@ -29,12 +35,34 @@ void AdOfferManager::Reset() {
 
 void AdOfferManager::HandleAppPause() { Announce(AdOfferCatalog::Type::NightSkip); }
 
-// Stand-in until the boosts exist: the offered station kind gets no boost yet.
-void AdOfferManager::HandleBottleneckRewardedCallback() {}
+void AdOfferManager::HandleBottleneckRewardedCallback() {
+    using Type = AdOfferCatalog::Type;
+    static constexpr std::pair<Type, std::string_view> bottlenecks[] = {
+        {Type::AdBottleneckDeliveries, BoostCatalog::ID::BottleneckDeliveries},
+        {Type::AdBottleneckCarriers, BoostCatalog::ID::BottleneckCarriers},
+        {Type::AdBottleneckFactories, BoostCatalog::ID::BottleneckFactories},
+        {Type::AdBottleneckExport, BoostCatalog::ID::BottleneckExport},
+    };
+    // The cycle keeps at most one bottleneck offer active: the first not None.
+    for (const auto& [type, boostID] : bottlenecks) {
+        if (GetState(type) == State::None) continue;
+        BoostManager::UseBottleneckBoost(boostID);
+        SetState(type, State::Leaving);
+        if (AdOfferWindow::instance && AdOfferWindow::instance->IsOpen()) AdOfferWindow::instance->Close();
+        return;
+    }
+}
 
 AdOfferManager::State AdOfferManager::GetState(AdOfferCatalog::Type type) const {
     const int t = static_cast<int>(type);
     return t >= 0 && t < TypeCount ? states_[static_cast<size_t>(t)] : State::None;
+}
+
+void AdOfferManager::SetState(AdOfferCatalog::Type type, State state) {
+    const int t = static_cast<int>(type);
+    if (t < 0 || t >= TypeCount) return;
+    states_[static_cast<size_t>(t)] = state;
+    Announce(type);
 }
 
 void AdOfferManager::Announce(AdOfferCatalog::Type type) { OnAdStateChangedEvent.Raise({type, GetState(type)}); }

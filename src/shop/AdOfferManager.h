@@ -30,10 +30,14 @@ public:
     void Reset();
     // Re-announces the night-skip offer's state.
     void HandleAppPause();
-    // Reward of the bottleneck offer: the boost of the offered station kind.
+    // Reward of the active bottleneck offer: the bottleneck boost of its
+    // station kind (none while another one runs); the offer then leaves and
+    // its window closes. Nothing without an active bottleneck offer.
     void HandleBottleneckRewardedCallback();
 
     State GetState(AdOfferCatalog::Type type) const;
+    // Moves an offer to a state and announces it; the offer cycles run on it.
+    void SetState(AdOfferCatalog::Type type, State state);
 
 protected:
     void Awake() override { ClaimInstance(); }

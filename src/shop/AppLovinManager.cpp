@@ -6,7 +6,9 @@
 #include "core/device/PlayerPrefs.h"
 #include "engine/platform/Platform.h"
 #include "engine/StaticReset.h"
+#include "production/boosts/BoostManager.h"
 #include "production/orders/ExportOrderHandler.h"
+#include "shop/NoAdWindow.h"
 
 namespace vellora {
 
@@ -55,16 +57,26 @@ void AppLovinManager::ShowDoubleExportOrderAd() { ShowRewardedAd("DoubleExportOr
 void AppLovinManager::ShowNewExportOrderAd() { ShowRewardedAd("NewExportOrder"); }
 void AppLovinManager::ShowAcceptExportOrderAd() { ShowRewardedAd("AcceptExportOrder"); }
 void AppLovinManager::ShowWelcomeBackAd() { ShowRewardedAd("WelcomeBack"); }
+void AppLovinManager::ShowDoubleIncomeAd() { ShowRewardedAd("IncomeDouble"); }
 
-// Stand-in: the ready ad is used up, and the no-ad window comes with the windows.
 void AppLovinManager::ShowRewardedAd(const char* placement) {
     CurrentPlacement = placement;
-    rewardedAdReady = false;
+    // Stand-in: no ad service shows a ready ad yet; asking uses it up.
+    if (IsRewardedAdReady()) {
+        rewardedAdReady = false;
+        return;
+    }
+    if (NoAdWindow::instance && !NoAdWindow::instance->IsOpen()) NoAdWindow::instance->Open();
 }
 
 void AppLovinManager::HandleReward() {
+    if (NoAdWindow::instance && NoAdWindow::instance->IsOpen()) NoAdWindow::instance->Close();
     if (CurrentPlacement == "WelcomeBack") {
         IdleCashManager::ProcessWelcomeBackAd();
+        return;
+    }
+    if (CurrentPlacement == "IncomeDouble") {
+        BoostManager::ProcessDoubleBoostAd();
         return;
     }
     if (ExportOrderHandler* order = ExportOrderHandler::Instance()) {

@@ -10,10 +10,11 @@ namespace vellora {
 // The rewarded-ad SDK wrapper. No ad service is attached yet, so the SDK
 // counts as initialised when the wrapper starts (unless told to wait,
 // initializeOnStart) and a rewarded ad is ready only once the ad layer
-// reports one (ReportRewardedAdLoaded; nothing does yet). Consent: on
-// Android without a stored answer the wrapper opens the loading screen's
-// consent dialog and the start-up waits until the player accepts
-// (AndroidConsentHandled); elsewhere it is settled at once.
+// reports one (ReportRewardedAdLoaded; nothing does yet): every ad asked for
+// without one opens the no-ad window. Consent: on Android without a stored
+// answer the wrapper opens the loading screen's consent dialog and the
+// start-up waits until the player accepts (AndroidConsentHandled);
+// elsewhere it is settled at once.
 class AppLovinManager : public engine::Component, public engine::SingleInstance<AppLovinManager> {
 public:
     // A rewarded ad is on screen.
@@ -38,11 +39,12 @@ public:
     void ShowNewExportOrderAd();
     void ShowAcceptExportOrderAd();
     void ShowWelcomeBackAd();
+    void ShowDoubleIncomeAd();
 
     // The placement of the ad shown or last shown; its reward is dispatched by it.
     std::string CurrentPlacement;
-    // The ad paid out: grants the reward of CurrentPlacement. A placement
-    // without a reward here grants nothing.
+    // The ad paid out: closes the no-ad window and grants the reward of
+    // CurrentPlacement. A placement without a reward here grants nothing.
     void HandleReward();
 
 protected:

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/GameData.h"
 #include "core/time/ServerTimeManager.h"
+#include "production/boosts/BoostCatalog.h"
+#include "production/boosts/BoostManager.h"
 #include "shop/AdOfferCatalog.h"
 #include "shop/AdOfferManager.h"
+#include "shop/AppLovinManager.h"
+#include "shop/NoAdWindow.h"
+#include "support/BootedGameTest.h"
 #include "support/GameDataFixture.h"
 
 namespace vellora {
@@ -47,6 +54,41 @@ TEST_F(AdOfferCycle, FirstCheckOfANewServerDayRefillsTheDailyCounters) {
     AdOfferManager::HandlePremiumCurrencyOfferCycle();
     EXPECT_EQ(offer.TokenAdsAvailable, 0);
     EXPECT_EQ(data().StorePersist.AdOfferEvent.UtcLastCycleReset, DateTime::FromCivil(2021, 1, 1));
+}
+
+// Rewarded ads in the running game: no ad is ever ready yet, so asking for
+// one opens the no-ad window; a reward reaches the feature of its placement.
+class RewardedAds : public test::BootedGameTest {};
+
+TEST_F(RewardedAds, NoAdWindowThenTheRewardOfThePlacement) {
+    ASSERT_TRUE(BootToWorld());
+    AppLovinManager& ads = *AppLovinManager::instance;
+    ads.ShowDoubleIncomeAd();
+    EXPECT_EQ(ads.CurrentPlacement, "IncomeDouble");
+    ASSERT_TRUE(NoAdWindow::instance);
+    EXPECT_TRUE(NoAdWindow::instance->IsOpen());
+    const int watched = GameData::AdOffer().DailyDoubleAdsWatched;
+    ads.HandleReward();
+    EXPECT_FALSE(NoAdWindow::instance->IsOpen());
+    EXPECT_GT(BoostManager::DoubleAdTimeRemaining(), 0.0f);
+    EXPECT_EQ(GameData::AdOffer().DailyDoubleAdsWatched, watched + 1);
+}
+
+TEST_F(RewardedAds, TheBottleneckRewardBoostsTheOfferedStationKind) {
+    ASSERT_TRUE(BootToWorld());
+    AdOfferManager& offers = *AdOfferManager::instance;
+    offers.HandleBottleneckRewardedCallback(); // no offer: nothing
+    EXPECT_FALSE(BoostManager::AnyBottleneckBoostInUse());
+
+    std::vector<AdOfferManager::AdStateChange> announced;
+    AdOfferManager::OnAdStateChangedEvent.Add(Create("Listener"),
+                                              [&](AdOfferManager::AdStateChange c) { announced.push_back(c); });
+    offers.SetState(AdOfferCatalog::Type::AdBottleneckCarriers, AdOfferManager::State::Staying);
+    offers.HandleBottleneckRewardedCallback();
+    EXPECT_TRUE(BoostManager::SpecificBottleneckInUse(BoostCatalog::ID::BottleneckCarriers));
+    EXPECT_EQ(offers.GetState(AdOfferCatalog::Type::AdBottleneckCarriers), AdOfferManager::State::Leaving);
+    ASSERT_EQ(announced.size(), 2u);
+    EXPECT_EQ(announced.back().state, AdOfferManager::State::Leaving);
 }
 
 TEST(AdOfferCatalogTest, OutOfRangeTypesGetTheFallbackLook) {

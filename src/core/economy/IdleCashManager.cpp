@@ -29,6 +29,7 @@ bool IdleCashManager::IdleHadDiscountedBoost = false;
 bool IdleCashManager::IdleHasBeenDoubled = false;
 bool IdleCashManager::IdleHasBeenGemed = false;
 bool IdleCashManager::IdleCashInProgress = false;
+bool IdleCashManager::IdleCashReported = false;
 
 namespace {
 // The current world's rate, and the last rate of every world computed.
@@ -44,6 +45,7 @@ std::map<int, double> ratesPerWorld;
     IdleCashManager::IdleHasBeenDoubled = false;
     IdleCashManager::IdleHasBeenGemed = false;
     IdleCashManager::IdleCashInProgress = false;
+    IdleCashManager::IdleCashReported = false;
 });
 
 using WindowType = WelcomeBackWindow::WindowType;
@@ -194,6 +196,7 @@ void IdleCashManager::StartIdleProcess(bool loadingWorld) {
     // A resume while income waits keeps the waiting process.
     if (!loadingWorld && IdleCashInProgress) return;
     IdleCashInProgress = true;
+    IdleCashReported = false;
     // Now on the daylight cycle times.
     CalculateIdleCashPerSecond(0);
     IdleTime = TimeSince(GameData::SaveTimeStamp());
@@ -243,6 +246,7 @@ void IdleCashManager::AddIdleCash(bool silent) {
     CalculateIdleCashPerSecond(0);
     // This save writes the new save time.
     SaveSoon();
+    IdleCashReported = true;
     OnIdleCashAddedEvent.Raise();
 }
 
@@ -282,6 +286,7 @@ void IdleCashManager::ReportInitWorldClose() {
     IdleHasBeenDoubled = false;
     IdleHasBeenGemed = false;
     SaveSoon();
+    IdleCashReported = true;
     OnIdleCashAddedEvent.Raise();
 }
 

@@ -49,6 +49,10 @@ public:
     static bool IdleHasBeenGemed;
     // An idle process runs: pending coins not yet granted.
     static bool IdleCashInProgress;
+    // The last idle process has ended and OnIdleCashAddedEvent was raised for
+    // it. Listeners made after that (a world switch builds its stations while
+    // the welcome-back window is open) catch up with it when they start.
+    static bool IdleCashReported;
 
     // Goods per second of a dock's delivery slots: the unlocked managed ones,
     // or every slot with ignoreManaged.

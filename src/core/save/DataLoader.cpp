@@ -10,6 +10,7 @@
 #include "core/device/PlatformHelper.h"
 #include "core/device/PlayerPrefs.h"
 #include "core/save/SaveGameManager.h"
+#include "core/time/TimeReduceHelper.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Platform.h"
 #include "services/NotificationManager.h"
@@ -39,7 +40,8 @@ void DataLoader::Load() {
 }
 
 void DataLoader::Save() {
-    if (gameFilePath.empty()) return;
+    // Before the load the record holds new-player defaults, not the player's progress.
+    if (gameFilePath.empty() || !loaded_) return;
     if (SaveToDirectory(gameFilePath, SaveFilePipeline::FormOfThisPlatform(), IdleCashManager::IdleCashInProgress))
         engine::KeyValueStore::Current().Flush();
 }
@@ -70,9 +72,11 @@ void DataLoader::NotificationsRefresh(bool getLastIntent) {
     }
 }
 
-void DataLoader::OnDisable() {
-    // Quitting on desktop disables the owner; on phones the pause handler saves.
-    if (instance == this && PlatformHelper::IsDesktop()) Save();
+void DataLoader::OnApplicationQuit() {
+    // On phones the pause handler saves.
+    if (instance != this || !PlatformHelper::IsDesktop()) return;
+    if (TimeReduceHelper::instance) TimeReduceHelper::instance->ProcessPendingTime();
+    Save();
 }
 
 SaveFilePipeline::LoadReport DataLoader::LoadFromDirectory(const std::filesystem::path& saveDir,
@@ -81,6 +85,8 @@ SaveFilePipeline::LoadReport DataLoader::LoadFromDirectory(const std::filesystem
     SaveFilePipeline::LoadResult loaded = SaveFilePipeline::Load(saveDir, form);
     gameData = std::move(loaded.data);
     NewPlayer = loaded.report.NewPlayer();
+    saveFileTrusted_ = loaded.report.source == SaveFilePipeline::Source::File;
+    loaded_ = true;
     if (PlatformHelper::IsDesktop()) LogHelper::Log(NewPlayer ? "New Player" : "Existing Player Loaded");
     return loaded.report;
 }
@@ -96,13 +102,14 @@ bool DataLoader::SaveToDirectory(const std::filesystem::path& saveDir, SaveFileP
             explicit Saving(bool& f) : flag(f) { flag = true; }
             ~Saving() { flag = false; }
         } saving(CurrentlySaving);
-        saved = SaveFilePipeline::Save(gameData, saveDir, form, idleCashInProgress);
+        saved = SaveFilePipeline::Save(gameData, saveDir, form, idleCashInProgress, saveFileTrusted_);
     }
     if (PlatformHelper::IsDesktop()) LogHelper::Log(saved.json);
     if (!saved.ok) {
         LogHelper::LogError("Saving PlayerData failed, the previous save is kept: " + saved.error);
         return false;
     }
+    saveFileTrusted_ = true;
     if (!saved.warning.empty()) LogHelper::LogWarning("PlayerData saved with a problem: " + saved.warning);
     const double ms = (engine::WallClock::Current().UtcNow() - started).TotalMilliseconds();
     LogHelper::Log("Saved PlayerData to File in " + DoubleStringConverter::ToText(ms) + "ms");

@@ -29,7 +29,8 @@ public:
     // An unreadable file is moved aside and the backup or the defaults load,
     // so the boot always goes on; LoadProblem then says what happened.
     void Load();
-    // Writes the whole record, then flushes the device settings.
+    // Writes the whole record, then flushes the device settings. Nothing
+    // before Load: the record is not the player's yet.
     void Save();
     // Save now unless a save is already running.
     void TriggerSaveExternally();
@@ -43,7 +44,8 @@ public:
     SaveFilePipeline::LoadReport LoadFromDirectory(const std::filesystem::path& saveDir, SaveFilePipeline::Form form);
     // Writes gameData. CurrentlySaving is set meanwhile and always cleared; a
     // failure is logged, keeps the previous file and gives false, and the next
-    // call simply tries again.
+    // call simply tries again. The file in place becomes the backup only when
+    // this owner loaded it as a player's record or wrote it.
     bool SaveToDirectory(const std::filesystem::path& saveDir, SaveFilePipeline::Form form, bool idleCashInProgress);
     // The autosave (first after 15 s, then every 10 s) and the notification refresh.
     void StartSaveInvocation();
@@ -58,9 +60,15 @@ public:
 
 protected:
     void Awake() override;
-    void OnDisable() override;
+    // The desktop quit save: the engine calls it before anything is torn down.
+    void OnApplicationQuit() override;
 
 private:
+    // The save file in place is a good save: loaded as a player's record or
+    // written here. Only such a file may replace the backup.
+    bool saveFileTrusted_ = false;
+    bool loaded_ = false;
+
     engine::Routine SaveAsync(float waitS);
     void NotificationsRefreshTick() { NotificationsRefresh(false); }
 };

@@ -28,6 +28,20 @@ bool LoadFile(const fs::path& file, SaveFilePipeline::Form form, GameDataModel& 
     return SaveFilePipeline::MergeFile(read.bytes, form, target, reason, skipped);
 }
 
+// Members that every save written holds. Text that parses but lacks them (an
+// empty object, a stray JSON file) would load as a new player and then be
+// saved over the player's progress and its backup.
+bool HoldsAPlayer(const SaveJsonReader::Json& root, const GameDataModel& record) {
+    if (!SaveJsonReader::Find(root, "CurrentWorldID")) return false;
+    const SaveJsonReader::Json* worlds = SaveJsonReader::Find(root, "Worlds");
+    if (!worlds || !worlds->is_object()) return false;
+    for (auto it = worlds->begin(); it != worlds->end(); ++it) {
+        const auto id = SaveJsonReader::ParseInt(it.key());
+        if (id && record.Worlds.contains(*id) && it.value().is_object()) return true;
+    }
+    return false;
+}
+
 void MoveAside(const fs::path& file, SaveFilePipeline::LoadReport& report) {
     const SaveFileStore::MoveResult moved = SaveFileStore::MoveAside(file);
     if (moved.movedTo) {
@@ -83,6 +97,10 @@ bool SaveFilePipeline::MergeFile(std::string_view fileBytes, Form form, GameData
         reason = "not a JSON object";
         return false;
     }
+    if (!HoldsAPlayer(*parsed.value, target)) {
+        reason = "no player's record (every save holds \"CurrentWorldID\" and a world under \"Worlds\")";
+        return false;
+    }
     skippedValues = SaveGameManager::UpdateFromParsed(*parsed.value, target).skippedValues;
     return true;
 }
@@ -130,7 +148,7 @@ SaveFilePipeline::LoadResult SaveFilePipeline::Load(const fs::path& saveDir, For
 }
 
 SaveFilePipeline::SaveResult SaveFilePipeline::Save(GameDataModel& data, const fs::path& saveDir, Form form,
-                                                    bool idleCashInProgress) {
+                                                    bool idleCashInProgress, bool keepPreviousAsBackup) {
     SaveResult result;
     if (!idleCashInProgress) {
         const engine::DateTime now = engine::WallClock::Current().UtcNow();
@@ -145,7 +163,7 @@ SaveFilePipeline::SaveResult SaveFilePipeline::Save(GameDataModel& data, const f
         result.error = "the save text is too long for the save stream";
         return result;
     }
-    const SaveFileStore::Outcome written = SaveFileStore::Write(FilePath(saveDir), *bytes);
+    const SaveFileStore::Outcome written = SaveFileStore::Write(FilePath(saveDir), *bytes, keepPreviousAsBackup);
     result.ok = written.ok;
     result.error = written.error;
     result.warning = written.warning;

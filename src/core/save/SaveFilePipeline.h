@@ -13,8 +13,8 @@ namespace vellora {
 // the save owner (timers, the platform's data directory, device settings).
 // DataLoader calls it with its save directory.
 //
-// Loading never fails: a file that cannot be read, is not the expected stream
-// or is not one JSON object is moved aside (it is the player's only copy) and
+// Loading never fails: a file that cannot be read, is not the expected stream,
+// is not one JSON object or holds no player's record is moved aside (it is the player's only copy) and
 // the backup of the previous save is tried; without a readable one the game
 // starts from the new-player record. Saving writes durably through
 // SaveFileStore, so a failed or interrupted save leaves the previous file.
@@ -72,15 +72,18 @@ public:
     static LoadResult Load(const std::filesystem::path& saveDir, Form form);
     // Stamps the current world's save time (unless idle income waits to be
     // collected, which must measure from the old stamp), writes the record.
+    // keepPreviousAsBackup: the file in place is a good save (loaded as one
+    // or written by this run) and becomes the backup.
     static SaveResult Save(GameDataModel& data, const std::filesystem::path& saveDir, Form form,
-                           bool idleCashInProgress);
+                           bool idleCashInProgress, bool keepPreviousAsBackup = true);
 
     // The steps, for the loader, tests and fuzzing.
     static Decoded Decode(std::string_view fileBytes, Form form);
     // Nothing for a text too long for the phone stream's length prefix.
     static std::optional<std::string> Encode(std::string_view json, Form form);
     // Decodes, parses and merges into target; target is untouched unless the
-    // bytes are a readable save (then true). reason says why not.
+    // bytes are a readable save holding a player's record (then true).
+    // reason says why not.
     static bool MergeFile(std::string_view fileBytes, Form form, GameDataModel& target, std::string& reason,
                           int& skippedValues);
 };

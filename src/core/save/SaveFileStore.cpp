@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/platform/BoundedFileReader.h"
 #include "engine/time/WallClock.h"
 
 namespace vellora {
@@ -81,19 +82,25 @@ bool WriteSynced(const fs::path& path, std::string_view bytes, std::string& erro
 }
 
 // Makes backup a second name of the current file (a copy where the file
-// system has no hard links). Returns a warning text, empty on success.
+// system has no hard links). The new name is made beside the backup and
+// renamed over it, so a crash at any point leaves a backup. Returns a warning
+// text, empty on success.
 std::string KeepBackup(const fs::path& file, const fs::path& backup) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) return {}; // first save: nothing to keep
-    if (::unlink(backup.c_str()) != 0 && errno != ENOENT) return ErrnoText("cannot replace backup", backup);
-    if (::link(file.c_str(), backup.c_str()) == 0) return {};
-
-    auto previous = SaveFileStore::Read(file);
-    if (previous.status != SaveFileStore::ReadStatus::Ok) return "cannot copy to backup: " + previous.error;
     const fs::path temp = SaveFileStore::TempPath(backup);
-    std::string error;
-    if (!WriteSynced(temp, previous.bytes, error) || ::rename(temp.c_str(), backup.c_str()) != 0) {
-        if (error.empty()) error = ErrnoText("cannot rename", temp);
+    ::unlink(temp.c_str()); // left by an interrupted save
+    if (::link(file.c_str(), temp.c_str()) != 0) {
+        auto previous = SaveFileStore::Read(file);
+        if (previous.status != SaveFileStore::ReadStatus::Ok) return "cannot copy to backup: " + previous.error;
+        std::string error;
+        if (!WriteSynced(temp, previous.bytes, error)) {
+            ::unlink(temp.c_str());
+            return error;
+        }
+    }
+    if (::rename(temp.c_str(), backup.c_str()) != 0) {
+        const std::string error = ErrnoText("cannot replace backup", backup);
         ::unlink(temp.c_str());
         return error;
     }
@@ -122,7 +129,7 @@ std::string SaveFileStore::CorruptSuffix(engine::DateTime utc) {
     return buf;
 }
 
-SaveFileStore::Outcome SaveFileStore::Write(const fs::path& file, std::string_view bytes) {
+SaveFileStore::Outcome SaveFileStore::Write(const fs::path& file, std::string_view bytes, bool keepPrevious) {
     Outcome out;
     const fs::path dir = file.parent_path();
     std::error_code ec;
@@ -140,7 +147,7 @@ SaveFileStore::Outcome SaveFileStore::Write(const fs::path& file, std::string_vi
         return out;
     }
     // Until the rename below the old file stays the one that loads.
-    out.warning = KeepBackup(file, BackupPath(file));
+    if (keepPrevious) out.warning = KeepBackup(file, BackupPath(file));
     if (::rename(temp.c_str(), file.c_str()) != 0) {
         out.error = ErrnoText("cannot replace", file);
         ::unlink(temp.c_str());
@@ -155,47 +162,7 @@ SaveFileStore::Outcome SaveFileStore::Write(const fs::path& file, std::string_vi
 }
 
 SaveFileStore::ReadResult SaveFileStore::Read(const fs::path& file) {
-    ReadResult r;
-    // Non-blocking, so something that is not a file cannot hang the boot.
-    Fd f{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (f.fd < 0) {
-        if (errno == ENOENT) r.status = ReadStatus::Missing;
-        else r.error = ErrnoText("cannot open", file);
-        return r;
-    }
-    struct stat st {};
-    if (::fstat(f.fd, &st) != 0) {
-        r.error = ErrnoText("cannot stat", file);
-        return r;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        r.error = file.string() + " is not a regular file";
-        return r;
-    }
-    if (static_cast<unsigned long long>(st.st_size) > MaxFileBytes) {
-        r.error = file.string() + " is too large for a save file";
-        return r;
-    }
-    r.bytes.reserve(static_cast<size_t>(st.st_size));
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(f.fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            r.error = ErrnoText("cannot read", file);
-            r.bytes.clear();
-            return r;
-        }
-        if (n == 0) break;
-        if (r.bytes.size() + static_cast<size_t>(n) > MaxFileBytes) {
-            r.error = file.string() + " is too large for a save file";
-            r.bytes.clear();
-            return r;
-        }
-        r.bytes.append(buf, static_cast<size_t>(n));
-    }
-    r.status = ReadStatus::Ok;
-    return r;
+    return engine::BoundedFileReader::Read(file, MaxFileBytes);
 }
 
 SaveFileStore::MoveResult SaveFileStore::MoveAside(const fs::path& file, engine::DateTime utcNow) {

@@ -5,14 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/BoundedFileReader.h"
 #include "engine/time/DateTime.h"
 
 namespace vellora {
 
 // The save file on disk. A save is the player's only copy of the game, so a
 // write never truncates the good file: the bytes go to a temporary file in the
-// same directory, are flushed to the device, the previous file is kept as
-// "<name>.bak", and the new one is renamed into place.
+// same directory, are flushed to the device, the previous file (when it is
+// known to be a good save) is kept as "<name>.bak", and the new one is
+// renamed into place.
 class SaveFileStore {
 public:
     struct Outcome {
@@ -21,12 +23,8 @@ public:
         std::string warning; // it worked, but, e.g., no backup could be kept
     };
 
-    enum class ReadStatus { Ok, Missing, Failed };
-    struct ReadResult {
-        ReadStatus status = ReadStatus::Failed;
-        std::string bytes;
-        std::string error;
-    };
+    using ReadStatus = engine::BoundedFileReader::Status;
+    using ReadResult = engine::BoundedFileReader::Result;
 
     struct MoveResult {
         std::optional<std::filesystem::path> movedTo;
@@ -36,8 +34,10 @@ public:
     // Larger files are not save files; reading them would only exhaust memory.
     static constexpr size_t MaxFileBytes = size_t{256} << 20;
 
-    // Creates the directory when missing, then writes durably.
-    static Outcome Write(const std::filesystem::path& file, std::string_view bytes);
+    // Creates the directory when missing, then writes durably. keepPrevious
+    // false leaves the backup as it is: the file in place is not known to be
+    // a good save, and must not replace a good backup.
+    static Outcome Write(const std::filesystem::path& file, std::string_view bytes, bool keepPrevious = true);
     static ReadResult Read(const std::filesystem::path& file);
     // Renames an unreadable file to "<name>.corrupt-<UTC time>" beside it
     // (with "-2", "-3" ... when that name is taken), so it is kept for the

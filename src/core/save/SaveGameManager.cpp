@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <type_traits>
 #include <utility>
 
 #include "core/economy/GameBalancing.h"
+#include "core/save/DoubleStringConverter.h"
 #include "core/GameData.h"
 #include "core/LogHelper.h"
 #include "core/save/SaveEnumText.h"
@@ -78,6 +81,17 @@ bool ReadText(const Json& o, std::string_view key, std::optional<std::string>& t
             return std::nullopt;
         },
         "not a text");
+}
+
+// A balance below 0 cannot be spent back up; it starts again from 0.
+template <class T>
+void NotNegative(std::string_view key, T& value) {
+    if (!(value < T{0})) return;
+    std::string text;
+    if constexpr (std::is_floating_point_v<T>) text = DoubleStringConverter::ToText(value);
+    else text = std::to_string(value);
+    LogHelper::LogWarning("Saved value \"" + std::string(key) + "\" is negative (" + text + "). It is set to 0.");
+    value = T{0};
 }
 
 bool IsObject(const Json& value, std::string_view what) {
@@ -194,10 +208,10 @@ SaveGameManager::MergeResult SaveGameManager::UpdateFromParsed(const Json& loade
     // Only a world the record holds can be current.
     if (int id = 0; ReadInt(loaded, "CurrentWorldID", id)) root.SetCurrentWorldID(id);
     ReadDate(loaded, "PlayFabSyncTimeStamp", root.PlayFabSyncTimeStamp);
-    ReadInt(loaded, "Gems", root.Gems);
-    ReadInt(loaded, "Tokens", root.Tokens);
-    ReadInt(loaded, "Credibility", root.Credibility);
-    ReadInt(loaded, "TokensEvent", root.TokensEvent);
+    if (ReadInt(loaded, "Gems", root.Gems)) NotNegative("Gems", root.Gems);
+    if (ReadInt(loaded, "Tokens", root.Tokens)) NotNegative("Tokens", root.Tokens);
+    if (ReadInt(loaded, "Credibility", root.Credibility)) NotNegative("Credibility", root.Credibility);
+    if (ReadInt(loaded, "TokensEvent", root.TokensEvent)) NotNegative("TokensEvent", root.TokensEvent);
     ReadDouble(loaded, "TotalCoins", root.TotalCoins);
     if (const Json* worlds = ObjectAt(loaded, "Worlds"))
         MergeKeyed(*worlds, "Worlds", root.Worlds, [](const Json& w, WorldModel& world) { UpdateWorld(w, world); });
@@ -226,7 +240,7 @@ void SaveGameManager::UpdateWorld(const Json& worldData, WorldModel& world) {
     ReadDate(worldData, "SaveTimeStamp", world.SaveTimeStamp);
     ReadDate(worldData, "LastCloudSync", world.LastCloudSync);
     ReadBool(worldData, "Unlocked", world.Unlocked);
-    ReadDouble(worldData, "Coins", world.Coins);
+    if (ReadDouble(worldData, "Coins", world.Coins)) NotNegative("Coins", world.Coins);
     ReadDouble(worldData, "TotalWorldCoins", world.TotalWorldCoins);
     ReadInt(worldData, "MaxQuestID", world.MaxQuestID);
     ReadInt(worldData, "ProgressStars", world.ProgressStars);

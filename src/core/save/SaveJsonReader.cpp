@@ -117,12 +117,19 @@ public:
         return Add(std::move(array));
     }
     template <class Exception>
-    bool parse_error(std::size_t, const std::string&, const Exception& e) {
+    bool parse_error(std::size_t position, const std::string& lastToken, const Exception& e) {
         error_ = e.what();
+        errorId_ = e.id;
+        errorEnd_ = position;
+        errorToken_ = lastToken;
         return false;
     }
 
     const std::string& Error() const { return error_; }
+    // A number too large for a double ("1e400"): its text ends at ErrorEnd.
+    bool NumberOverflow() const { return errorId_ == 406; }
+    size_t ErrorEnd() const { return errorEnd_; }
+    const std::string& ErrorToken() const { return errorToken_; }
 
 private:
     struct Open {
@@ -173,17 +180,44 @@ private:
     std::vector<Open> open_;
     std::string scratch_;
     std::string error_;
+    int errorId_ = 0;
+    size_t errorEnd_ = 0;
+    std::string errorToken_;
 };
+
+// The library's parser stops at a number too large for a double. Such a
+// number is one bad value, not a broken file: it is put in quotes and the
+// text parsed again, so it loads as a numeric string that converts to nothing
+// and is skipped with a warning like any malformed value. Bounded, since each
+// one costs a parse of the whole text.
+constexpr int MaxOverflowingNumbers = 64;
 
 } // namespace
 
 SaveJsonReader::Parsed SaveJsonReader::Parse(std::string_view text) {
     Parsed p;
+    std::string quoted; // the text with its overflowing numbers quoted, once there is one
+    std::string_view input = text;
     try {
-        Json root;
-        ExactDomBuilder builder(root);
-        if (Json::sax_parse(text.begin(), text.end(), &builder)) p.value = std::move(root);
-        else p.error = builder.Error();
+        for (int overflows = 0;; ++overflows) {
+            Json root;
+            ExactDomBuilder builder(root);
+            if (Json::sax_parse(input.begin(), input.end(), &builder)) {
+                p.value = std::move(root);
+                break;
+            }
+            const std::string& token = builder.ErrorToken();
+            const size_t end = builder.ErrorEnd();
+            if (!builder.NumberOverflow() || overflows == MaxOverflowingNumbers || token.empty() ||
+                end < token.size() || end > input.size() || input.substr(end - token.size(), token.size()) != token) {
+                p.error = builder.Error();
+                break;
+            }
+            if (quoted.empty()) quoted = std::string(text);
+            quoted.insert(end, 1, '"');
+            quoted.insert(end - token.size(), 1, '"');
+            input = quoted;
+        }
     } catch (const std::exception& e) {
         p.value.reset();
         p.error = e.what();

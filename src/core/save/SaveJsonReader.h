@@ -31,7 +31,9 @@ public:
 
     // Numbers with a fraction or exponent are kept as numbers when the save
     // would write their value with the same text, and as strings of their
-    // exact text otherwise, so no digit of a decimal is lost.
+    // exact text otherwise, so no digit of a decimal is lost. A number too
+    // large for a double is kept as a string too (a few dozen at most), so it
+    // is one bad value rather than an unreadable text.
     static Parsed Parse(std::string_view text);
 
     // The member of an object, whatever its value (a key counts as present

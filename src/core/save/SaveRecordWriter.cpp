@@ -1,5 +1,7 @@
 #include "core/save/SaveRecordWriter.h"
 
+#include "core/GameData.h"
+
 namespace vellora {
 
 std::string SaveRecordWriter::ToJson(const GameDataModel& data) {
@@ -9,6 +11,9 @@ std::string SaveRecordWriter::ToJson(const GameDataModel& data) {
     return w.Take();
 }
 
-void SaveRecordWriter::Write(SaveJsonWriter& writer, const GameDataModel& data) { WriteValue(writer, data); }
+void SaveRecordWriter::Write(SaveJsonWriter& writer, const GameDataModel& data) {
+    const GameData::RecordScope scope(data);
+    WriteValue(writer, data);
+}
 
 } // namespace vellora

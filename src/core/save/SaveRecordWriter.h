@@ -24,8 +24,8 @@ namespace vellora {
 class SaveRecordWriter {
 public:
     // The whole save text of the root record. Derived members are read while
-    // writing, and some of them (a carrier's ServeOrder) ask the live record
-    // through GameData, so the save owner must exist.
+    // writing; those that ask GameData (a carrier's ServeOrder) are answered
+    // from this record, so writing needs no live game.
     static std::string ToJson(const GameDataModel& data);
     static void Write(SaveJsonWriter& writer, const GameDataModel& data);
 

@@ -22,6 +22,10 @@ void TimeReduceHelper::ProcessTimes() {
     if (AppsFlyerHelper::instance) AppsFlyerHelper::instance->ReportTimer();
 }
 
+void TimeReduceHelper::ProcessPendingTime() {
+    if (ticking_ && timer_ > 0.0f) ProcessTimes();
+}
+
 void TimeReduceHelper::Awake() { ticking_ = ClaimInstance(); }
 
 void TimeReduceHelper::Start() {

@@ -18,6 +18,9 @@ public:
 
     // The tick; run by the repeating timer only.
     void ProcessTimes();
+    // Hands out the time collected since the last tick now: the quit save
+    // runs between two ticks and must hold the whole play time.
+    void ProcessPendingTime();
 
 protected:
     void Awake() override;

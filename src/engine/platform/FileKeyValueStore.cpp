@@ -7,9 +7,9 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
+#include "engine/platform/BoundedFileReader.h"
 #include "engine/Log.h"
 
 namespace vellora::engine {
@@ -67,8 +67,15 @@ bool WriteAll(int fd, const std::string& text) {
 FileKeyValueStore::FileKeyValueStore(std::string path) : path_(std::move(path)) { Load(); }
 
 void FileKeyValueStore::Load() {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return; // no file yet: every key absent
+    const BoundedFileReader::Result read = BoundedFileReader::Read(path_, MaxFileBytes);
+    if (read.status == BoundedFileReader::Status::Missing) return; // no file yet: every key absent
+    if (read.status != BoundedFileReader::Status::Ok) {
+        refused_ = true;
+        Log::Warning("The settings file is not read (" + read.error +
+                     "): every setting has its default, and the file is kept as it is");
+        return;
+    }
+    std::istringstream in(read.bytes);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -101,6 +108,11 @@ void FileKeyValueStore::Load() {
 bool FileKeyValueStore::Flush() {
     ++flushCount;
     if (!dirty_) return true;
+    if (refused_) {
+        if (!refusalLogged_) Log::Warning("Settings not written: " + path_ + " could not be read and is kept");
+        refusalLogged_ = true;
+        return false;
+    }
     std::string text = Header;
     text += '\n';
     for (const auto& [key, value] : values_) {

@@ -84,8 +84,11 @@ void SdlAudioDevice::Release(Clip& clip) {
 }
 
 void SdlAudioDevice::AddClip(const std::string& name, PcmClip clip) {
-    if (const auto path = overrides_.Find(name); path && open_) {
-        if (Mix_Chunk* file = Mix_LoadWAV(path->string().c_str())) {
+    const auto path = open_ ? overrides_.Find(name) : std::nullopt;
+    // Decoded from the bytes read bounded, never from the file again.
+    if (const auto bytes = path ? AssetIndex::ReadFile(*path) : std::nullopt) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        if (Mix_Chunk* file = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr) {
             std::vector<uint8_t> pcm;
             if (Convert(file->abuf, file->alen, format_, channels_, frequency_, AUDIO_S16SYS, PcmClip::kChannels,
                         PcmClip::kSampleRate, pcm)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/PngHeader.h"
 
 namespace vellora::engine::sdl {
 namespace {
@@ -35,6 +36,23 @@ SpriteArt::Border ScaledBorder(SpriteArt::Style style, int width, int height) {
 }
 
 } // namespace
+
+// Decoded from the bytes already checked, never from the file again.
+bool SdlTextureCache::LoadOverride(SdlSprite& sprite, std::string_view png, SpriteArt::Style style) {
+    SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+    SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
+    SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (argb) sprite.texture = SDL_CreateTextureFromSurface(renderer_, argb);
+    if (sprite.texture) {
+        SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
+        sprite.width = argb->w;
+        sprite.height = argb->h;
+        sprite.border = ScaledBorder(style, argb->w, argb->h);
+    }
+    if (argb) SDL_FreeSurface(argb);
+    if (loaded) SDL_FreeSurface(loaded);
+    return sprite.texture != nullptr;
+}
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, AssetIndex overrides)
     : renderer_(renderer), overrides_(std::move(overrides)) {}
@@ -65,21 +83,14 @@ SDL_Texture* SdlTextureCache::CreateTexture(SDL_Renderer* renderer, const RgbaIm
 std::unique_ptr<SdlSprite> SdlTextureCache::Make(std::string_view name, SpriteArt::Style style) {
     auto sprite = std::make_unique<SdlSprite>();
     if (const auto path = overrides_.Find(name)) {
-        SDL_Surface* loaded = IMG_Load(path->string().c_str());
-        SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        if (argb) sprite->texture = SDL_CreateTextureFromSurface(renderer_, argb);
-        if (sprite->texture) {
-            SDL_SetTextureBlendMode(sprite->texture, SDL_BLENDMODE_BLEND);
-            sprite->width = argb->w;
-            sprite->height = argb->h;
-            sprite->border = ScaledBorder(style, argb->w, argb->h);
-        } else {
-            Log::Warning("Sprite picture " + path->string() + " could not be loaded (" + IMG_GetError() +
-                         "), drawing it instead");
+        if (const auto bytes = AssetIndex::ReadFile(*path)) {
+            if (const std::string problem = PngHeader::Problem(*bytes); !problem.empty())
+                Log::Warning("Sprite picture " + path->string() + " refused (" + problem + "), drawing it instead");
+            else if (LoadOverride(*sprite, *bytes, style)) return sprite;
+            else
+                Log::Warning("Sprite picture " + path->string() + " could not be loaded (" + IMG_GetError() +
+                             "), drawing it instead");
         }
-        if (argb) SDL_FreeSurface(argb);
-        if (loaded) SDL_FreeSurface(loaded);
-        if (sprite->texture) return sprite;
     }
     const SpriteArt::Picture picture = SpriteArt::Generate(name, style);
     sprite->texture = CreateTexture(renderer_, picture.image);

@@ -42,6 +42,7 @@ public:
 
 private:
     std::unique_ptr<SdlSprite> Make(std::string_view name, SpriteArt::Style style);
+    bool LoadOverride(SdlSprite& sprite, std::string_view png, SpriteArt::Style style);
 
     SDL_Renderer* renderer_;
     AssetIndex overrides_;

@@ -52,10 +52,13 @@ float ExportOrderHandler::TimePerState(State state) {
 }
 
 void ExportOrderHandler::Start() {
-    CheckLockedState();
     IdleCashManager::OnIdleCashAddedEvent.Add(this, &ExportOrderHandler::ProcessIdleTime);
     IdleCashManager::OnIdleCashAddedEvent.Add(this, &ExportOrderHandler::CheckLockedState);
     CurrencyManager::OnCoinsChangedEvent.Add(this, &ExportOrderHandler::CheckLockedState);
+    // The idle process of this world starts before the platform is built; the
+    // player may have collected its income already.
+    if (IdleCashManager::IdleCashReported) ProcessIdleTime();
+    else CheckLockedState();
 }
 
 void ExportOrderHandler::OnDestroy() {

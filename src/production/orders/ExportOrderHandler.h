@@ -17,8 +17,9 @@ class ExportOrderUI;
 //
 // The world builder creates it with the platform, registers it and its view
 // ExportOrderUI, and calls Init; the handler starts at the first idle-income
-// report (ProcessIdleTime). Its states and timers live in memory only; the
-// order lives on in the save.
+// report (ProcessIdleTime), or at its own start when its world's report came
+// before it was built. Its states and timers live in memory only; the order
+// lives on in the save.
 class ExportOrderHandler : public engine::Component {
 public:
     using State = ExportOrderHandlerState;

@@ -7,6 +7,7 @@
 #include "battle/BattleUI.h"
 #include "content/GameTemplates.h"
 #include "core/GameData.h"
+#include "core/economy/IdleCashManager.h"
 #include "core/boot/InitGame.h"
 #include "core/loading/FullScreenLoadingAnimation.h"
 #include "engine/input/EventSystem.h"
@@ -275,6 +276,21 @@ TEST_F(WorldBuildTest, SwitchRebuildsInStepsAndEndsWithLoadingDone) {
     EXPECT_EQ(logs().Count("Pool empty"), 0);
     EXPECT_EQ(CharacterPool::instance->lentCount() + CharacterPool::instance->pooledCount(), 20);
     EXPECT_EQ(logs().Count("", LogLevel::Error), 0);
+}
+
+// The new world's idle income is offered before its stations are built; the
+// player may take it at once, before the order platform exists. The platform
+// still starts.
+TEST_F(WorldBuildTest, TheOrderPlatformStartsAfterIncomeTakenDuringTheSwitch) {
+    ASSERT_TRUE(BootToWorld());
+    InitGame::instance->SwitchWorld(2);
+    ASSERT_TRUE(StepUntil([] { return IdleCashManager::IdleCashInProgress; }));
+    ASSERT_TRUE(WelcomeBackWindow::instance->IsOpen());
+    WelcomeBackWindow::instance->BaseClose();
+    EXPECT_FALSE(IdleCashManager::IdleCashInProgress);
+    ASSERT_TRUE(StepUntil([] { return !InitGame::instance->switchingWorld(); }));
+    ASSERT_TRUE(ExportOrderHandler::Instance());
+    EXPECT_NE(ExportOrderHandler::Instance()->CurrentState(), ExportOrderHandler::State::None);
 }
 
 // The build goes on without a station whose template is missing.

@@ -5,10 +5,17 @@
 #include <iterator>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "core/save/DataLoader.h"
 #include "core/GameData.h"
 #include "core/economy/IdleCashManager.h"
+#include "core/save/SaveFileStore.h"
+#include "core/save/SaveGameManager.h"
+#include "core/save/SaveRecordWriter.h"
 #include "engine/platform/KeyValueStore.h"
+#include "services/NotificationManager.h"
+#include "support/BootedGameTest.h"
 #include "support/EngineTest.h"
 
 namespace vellora {
@@ -103,6 +110,95 @@ TEST_F(DataLoaderTest, AsyncTriggerSavesAtTheEndOfTheFrameAndTheAutosaveKeepsIts
     EXPECT_FALSE(std::filesystem::exists(SaveFile()));
     RunFor(0.3);
     EXPECT_TRUE(std::filesystem::exists(SaveFile()));
+}
+
+TEST_F(DataLoaderTest, TriggersSkipWhileASaveRunsAndNotificationsRefreshEvery25s) {
+    DataLoader* owner = Owner();
+    owner->Load();
+    owner->CurrentlySaving = true;
+    owner->TriggerSaveExternally();
+    owner->TriggerSaveExternallyAsync(0);
+    Step();
+    EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+    owner->CurrentlySaving = false;
+
+    owner->StartSaveInvocation();
+    RunFor(24.9);
+    EXPECT_EQ(NotificationManager::SchedulingRuns, 0);
+    RunFor(0.2);
+    EXPECT_EQ(NotificationManager::SchedulingRuns, 1);
+    RunFor(25.0);
+    EXPECT_EQ(NotificationManager::SchedulingRuns, 2);
+}
+
+// Broken save files met by the whole start-up: the game always reaches its
+// world, keeps the broken file aside and says what happened.
+class BrokenSaveBoot : public test::BootedGameTest {
+protected:
+    std::filesystem::path SaveFile() const { return std::filesystem::path(dataDir()) / "UserData" / "PlayerData.dat"; }
+};
+
+TEST_F(BrokenSaveBoot, EveryBrokenFileBootsToTheWorld) {
+    namespace fs = std::filesystem;
+    GameDataModel backupRecord = SaveGameManager::CreateDefaultGameData();
+    backupRecord.Gems = 777;
+    const std::string backup = SaveRecordWriter::ToJson(backupRecord);
+    SaveGameManager::Json noWorlds = *SaveJsonReader::Parse(backup).value;
+    noWorlds.erase("Worlds");
+    SaveGameManager::Json noCurrentWorld = *SaveJsonReader::Parse(backup).value;
+    noCurrentWorld.erase("CurrentWorldID");
+
+    const struct {
+        const char* name;
+        std::string bytes; // empty with fifo
+        bool fifo;
+        bool withBackup;
+    } cases[] = {
+        {"empty object", "{}", false, true},
+        {"empty object alone", "{}", false, false},
+        {"no worlds", noWorlds.dump(), false, true},
+        {"no current world", noCurrentWorld.dump(), false, true},
+        {"truncated", backup.substr(0, backup.size() / 3), false, true},
+        {"not an object", "[1]", false, true},
+        {"a FIFO", "", true, true},
+    };
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        store().SetInt("SoundDisabled", 1);
+        fs::create_directories(SaveFile().parent_path());
+        if (c.fifo) ASSERT_EQ(::mkfifo(SaveFile().c_str(), 0600), 0);
+        else std::ofstream(SaveFile(), std::ios::binary) << c.bytes;
+        if (c.withBackup) std::ofstream(SaveFileStore::BackupPath(SaveFile()), std::ios::binary) << backup;
+
+        ASSERT_TRUE(BootToWorld());
+        EXPECT_EQ(GameData::CurrentWorldID(), 1);
+        EXPECT_EQ(GameData::Data().Gems, c.withBackup ? 777 : 0);
+        EXPECT_FALSE(DataLoader::instance->LoadProblem.empty());
+        EXPECT_EQ(DataLoader::instance->NewPlayer, !c.withBackup);
+        EXPECT_TRUE(store().HasKey("SoundDisabled")); // not a first start
+        int corrupt = 0;
+        for (const auto& e : fs::directory_iterator(SaveFile().parent_path()))
+            if (e.path().filename().string().rfind("PlayerData.dat.corrupt-", 0) == 0) {
+                ++corrupt;
+                if (!c.fifo) {
+                    std::ifstream in(e.path(), std::ios::binary);
+                    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.bytes);
+                }
+            }
+        EXPECT_EQ(corrupt, 1);
+        // The good backup outlives the next saves' first one.
+        DataLoader::instance->Save();
+        if (c.withBackup) {
+            std::ifstream in(SaveFileStore::BackupPath(SaveFile()), std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), backup);
+        }
+    }
 }
 
 } // namespace

@@ -62,6 +62,18 @@ TEST_F(SaveFileStoreTest, KeepsThePreviousFileAsBackup) {
     const auto read = SaveFileStore::Read(file_);
     ASSERT_EQ(read.status, SaveFileStore::ReadStatus::Ok);
     EXPECT_EQ(read.bytes, std::string("thr\0ee", 6));
+
+    // A kill between the backup's two steps leaves its new name behind; the
+    // old backup is still there, and the next save goes on over the leftover.
+    const fs::path leftover = SaveFileStore::TempPath(SaveFileStore::BackupPath(file_));
+    std::ofstream(leftover) << "half";
+    ASSERT_TRUE(SaveFileStore::Write(file_, "four").ok);
+    EXPECT_EQ(Slurp(SaveFileStore::BackupPath(file_)), std::string("thr\0ee", 6));
+    EXPECT_FALSE(fs::exists(leftover));
+    // Not known to be a good save: the backup stays as it is.
+    ASSERT_TRUE(SaveFileStore::Write(file_, "five", false).ok);
+    EXPECT_EQ(Slurp(SaveFileStore::BackupPath(file_)), std::string("thr\0ee", 6));
+    EXPECT_EQ(Slurp(file_), "five");
 }
 
 TEST_F(SaveFileStoreTest, FailedWritesLeaveTheOldFile) {

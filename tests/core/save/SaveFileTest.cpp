@@ -62,6 +62,11 @@ void ExpectPlayable(const GameDataModel& d) {
         }
     }
     EXPECT_GE(d.Statistics.AdRevenue, 0.0f);
+    EXPECT_GE(d.Gems, 0);
+    EXPECT_GE(d.Tokens, 0);
+    EXPECT_GE(d.TokensEvent, 0);
+    EXPECT_GE(d.Credibility, 0);
+    for (const auto& [id, w] : d.Worlds) EXPECT_GE(w.Coins, 0.0);
 }
 
 class SaveFile : public testing::GameDataFixture {
@@ -281,7 +286,7 @@ TEST_F(SaveFile, KilledMidSaveTheFileAlwaysLoads) {
             }
         }
         ::close(ready[1]);
-        const int saves = 1 + static_cast<int>(rng.NextBelow(3));
+        const int saves = 2 + static_cast<int>(rng.NextBelow(2));
         for (int k = 0; k < saves; ++k) {
             char done = 0;
             ASSERT_EQ(::read(ready[0], &done, 1), 1);
@@ -300,7 +305,31 @@ TEST_F(SaveFile, KilledMidSaveTheFileAlwaysLoads) {
         EXPECT_TRUE(loaded.report.movedAside.empty());
         EXPECT_GE(loaded.data.Gems, saves - 1) << "round " << round;
         EXPECT_EQ(loaded.data.Tokens, 56789);
+        // After two saves there is always a backup, whatever step the kill interrupted.
+        GameDataModel previous = SaveGameManager::CreateDefaultGameData();
+        std::string reason;
+        int skipped = 0;
+        const auto backup = SaveFileStore::Read(SaveFileStore::BackupPath(SaveFilePipeline::FilePath(dir)));
+        ASSERT_EQ(backup.status, SaveFileStore::ReadStatus::Ok) << "round " << round;
+        EXPECT_TRUE(SaveFilePipeline::MergeFile(backup.bytes, form, previous, reason, skipped)) << reason;
     }
+}
+
+TEST_F(SaveFile, OnlyAGoodSaveReplacesTheBackup) {
+    data().Gems = 777;
+    const fs::path backup = SaveFileStore::BackupPath(file);
+    const std::string good = SaveRecordWriter::ToJson(data());
+    Spit(backup, good);
+    // The save is missing: the backup loads, and the first save leaves it.
+    DataLoader other;
+    EXPECT_EQ(other.LoadFromDirectory(dir, Form::Desktop).source, Source::Backup);
+    other.gameData.Gems = 5;
+    ASSERT_TRUE(other.SaveToDirectory(dir, Form::Desktop, false));
+    EXPECT_EQ(Slurp(backup), good);
+    // What this owner wrote is a good save: the next one keeps it.
+    const std::string written = Slurp(file);
+    ASSERT_TRUE(other.SaveToDirectory(dir, Form::Desktop, false));
+    EXPECT_EQ(Slurp(backup), written);
 }
 
 // Byte damage of a real save in both forms, and values of the wrong kind put

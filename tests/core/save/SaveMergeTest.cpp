@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/save/SaveGameManager.h"
 #include "core/save/SaveNumberText.h"
 #include "core/save/SaveRecordWriter.h"
+#include "engine/CaptureLogSink.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "support/GameDataFixture.h"
 
@@ -178,6 +181,36 @@ TEST_F(SaveMerge, MalformedValuesAreSkippedAndTheRestMerged) {
     EXPECT_EQ(d.StorePersist.RemoteGifts[0].Type, "7");
     EXPECT_EQ(d.ExportOrder.AmountAtStation, (ExportOrderModel::DockAmountMap{{1, 5.0}}));
     EXPECT_FALSE(d.ExportOrder.InProgress);
+}
+
+TEST_F(SaveMerge, NegativeBalancesBecomeZeroAndHugeNumbersAreOneBadValue) {
+    const auto logs = std::make_shared<engine::CaptureLogSink>();
+    engine::Log::AddSink(logs);
+    const auto result = Load(R"({"Gems":-5,"Tokens":-1,"TokensEvent":2,"Credibility":-30,
+        "Worlds":{"1":{"Coins":"-12.5","GameTimeM":1e400,"ProgressStars":2},"2":{"Coins":"-0"}},
+        "Statistics":{"ScreenTimeH":-1e999,"DeliveriesCount":4}})");
+    const GameDataModel& d = data();
+    EXPECT_EQ(d.Gems, 0);
+    EXPECT_EQ(d.Tokens, 0);
+    EXPECT_EQ(d.TokensEvent, 2);
+    EXPECT_EQ(d.Credibility, 0);
+    EXPECT_EQ(World(1).Coins, 0.0);
+    EXPECT_EQ(World(2).Coins, 0.0);
+    // The out-of-range numbers keep their defaults; their neighbours load.
+    EXPECT_EQ(result.skippedValues, 2);
+    EXPECT_EQ(World(1).GameTimeM, 480.0f);
+    EXPECT_EQ(World(1).ProgressStars, 2);
+    EXPECT_EQ(d.Statistics.DeliveriesCount, 4);
+    engine::Log::RemoveSink(logs);
+    EXPECT_EQ(logs->Count("is negative", engine::LogLevel::Warning), 4);
+    EXPECT_TRUE(logs->Contains("Saved value \"Coins\" is negative (-12.5). It is set to 0."));
+
+    // Only a bounded number of them is taken apart; more make the text unreadable.
+    std::string many = "{\"a\":[";
+    for (int i = 0; i < 65; ++i) many += (i ? ",1e400" : "1e400");
+    EXPECT_FALSE(SaveJsonReader::Parse(many + "]}").Ok());
+    many.resize(many.size() - 6);
+    EXPECT_TRUE(SaveJsonReader::Parse(many + "]}").Ok());
 }
 
 TEST_F(SaveMerge, RootValuesAndTheCurrentWorld) {

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/save/DataLoader.h"
 #include "core/save/SaveGameManager.h"
+#include "core/save/SaveRecordWriter.h"
 #include "core/time/ServerTimeManager.h"
 #include "support/GameDataFixture.h"
 
@@ -19,6 +21,22 @@ using engine::DateTime;
 using engine::DateTimeKind;
 
 class SaveRecord : public testing::GameDataFixture {};
+
+// Derived members are written from the record being written: the quit save
+// may run when no live game is left, and a copy is written as itself.
+TEST(SaveRecordWriterTest, DerivedMembersReadTheRecordBeingWritten) {
+    GameDataModel record = SaveGameManager::CreateDefaultGameData();
+    record.Statistics.MaxWorldStartReport = 1;
+    record.ExportOrder.InProgress = true;
+    record.ExportOrder.OrderTarget = {{1, 5.0}};
+    ASSERT_FALSE(DataLoader::instance);
+    const std::string json = SaveRecordWriter::ToJson(record);
+    EXPECT_NE(json.find(R"("AssignedChampionID":0,"LevelScale":1.0,"ServeOrder":true})"), std::string::npos);
+
+    DataLoader live; // its own record has no order running
+    EXPECT_EQ(SaveRecordWriter::ToJson(record), json);
+    EXPECT_EQ(SaveRecordWriter::ToJson(live.gameData).find(R"("ServeOrder":true)"), std::string::npos);
+}
 
 TEST_F(SaveRecord, NewPlayerRootDefaults) {
     const GameDataModel d = SaveGameManager::CreateDefaultGameData();

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "engine/sdl/SdlContext.h"
@@ -246,5 +247,24 @@ TEST_F(SdlOffscreen, ScreenshotAndPictureOverrides) {
     ASSERT_NE(cocos, nullptr);
     EXPECT_EQ(cocos->width, 128);
     EXPECT_EQ(overridden.Get("shot")->width, 108); // any PNG by its name
+    std::filesystem::remove_all(dir);
+}
+
+// A tiny PNG whose header claims 60000 x 60000 pixels, and a file past the
+// size cap, are refused before decoding: the drawn picture stands in.
+TEST_F(SdlOffscreen, OverridesTooLargeToDecodeAreRefused) {
+    const auto dir = std::filesystem::temp_directory_path() / ("vellora_refused_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::string giant("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\xea\x60\0\0\xea\x60\x08\x06\0\0\0", 29);
+    giant.resize(74, '\0');
+    std::ofstream(dir / "bananas_symbol.png", std::ios::binary) << giant;
+    std::ofstream(dir / "cocos_symbol.png", std::ios::binary) << giant.substr(0, 8);
+    std::filesystem::resize_file(dir / "cocos_symbol.png", AssetIndex::MaxFileBytes + 1);
+    SdlTextureCache overridden(target->Renderer(), AssetIndex(dir, {".png"}));
+    for (const char* name : {"bananas_symbol", "cocos_symbol"}) {
+        const SdlSprite* sprite = overridden.Get(name);
+        ASSERT_NE(sprite, nullptr) << name;
+        EXPECT_EQ(sprite->width, 128) << name;
+    }
     std::filesystem::remove_all(dir);
 }
