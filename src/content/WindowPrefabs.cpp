@@ -12,7 +12,7 @@
 #include "champions/CollectiblesWindow.h"
 #include "champions/GrantAnimationWindow.h"
 #include "champions/SmallGrantAnimationWindow.h"
-#include "core/economy/WelcomeBackWindow.h"
+#include "content/WelcomeBackPrefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/render/Color.h"
@@ -161,7 +161,7 @@ void WindowPrefabs::Register() {
     Window<SmallGrantAnimationWindow>("SmallGrantAnimationWindow", "Reward");
     Window<BoxWindow>("BoxWindow", "Box");
     Window<AdOfferWindow>("AdOfferWindow", "Offer");
-    Window<WelcomeBackWindow>("WelcomeBackWindow", "Welcome back");
+    WelcomeBackPrefab::Register();
     Window<NoAdWindow>("NoAdWindow", "No Ads");
     Window<MessagesWindow>("MessagesWindow", "News");
     Window<ConfirmWindow>("ConfirmWindow", "Confirm");
