@@ -12,7 +12,8 @@
 #include "champions/CollectiblesWindow.h"
 #include "champions/GrantAnimationWindow.h"
 #include "champions/SmallGrantAnimationWindow.h"
-#include "core/economy/WelcomeBackWindow.h"
+#include "content/UiParts.h"
+#include "content/WelcomeBackPrefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/render/Color.h"
@@ -91,26 +92,6 @@ engine::Text* AddTitle(engine::Transform* parent, std::string_view title) {
     return text;
 }
 
-// Sinks a little deeper than other buttons, so the press shows on the small cross.
-engine::Button* AddCloseButton(engine::Transform* parent) {
-    RectTransform* rt = RectTransform::For(GameObject::Create("CloseButton", parent));
-    rt->SetAnchors({1, 1}, {1, 1});
-    rt->SetPivot({1, 1});
-    rt->SetSizeDelta({120, 120});
-    rt->SetAnchoredPosition({-28, -28});
-    AddImage(rt->gameObject(), WindowPrefabs::CloseButtonSprite, Color::FromBytes(230, 80, 60));
-    RectTransform* cross = Stretched(GameObject::Create("Label", rt->transform()));
-    auto* text = cross->gameObject()->AddComponent<engine::Text>();
-    text->text = "X";
-    text->fontSize = 64;
-    text->bold = true;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->raycastTarget = false;
-    auto* button = rt->gameObject()->AddComponent<ButtonScale>();
-    button->travelDistance = ButtonScale::TravelDistance::High;
-    return button;
-}
-
 // The window's frame; returns the panel that holds its content.
 RectTransform* BuildFrame(GameObject& root, WindowBase& window, std::string_view title, Layout layout) {
     Stretched(&root);
@@ -118,7 +99,7 @@ RectTransform* BuildFrame(GameObject& root, WindowBase& window, std::string_view
     if (layout == Layout::FullScreen) {
         AddImage(&root, WindowPrefabs::FullScreenSprite);
         AddTitle(root.transform(), title);
-        window.closeButton = AddCloseButton(root.transform());
+        window.closeButton = WindowPrefabs::CloseButton(root.transform());
         return RectTransform::For(&root);
     }
     GameObject* background = GameObject::Create("BackgroundClosePanel", root.transform());
@@ -132,30 +113,8 @@ RectTransform* BuildFrame(GameObject& root, WindowBase& window, std::string_view
     panel->SetSizeDelta(kDialogSize);
     AddImage(panel->gameObject(), WindowPrefabs::PanelSprite);
     AddTitle(panel->transform(), title);
-    window.closeButton = AddCloseButton(panel->transform());
+    window.closeButton = WindowPrefabs::CloseButton(panel->transform());
     return panel;
-}
-
-// A rectangle hanging from the top centre of its parent: its top edge `top`
-// units below the parent's.
-RectTransform* FromTop(std::string_view name, engine::Transform* parent, Vec2 size, float top) {
-    RectTransform* rt = RectTransform::For(GameObject::Create(std::string(name), parent));
-    rt->SetAnchors({0.5f, 1}, {0.5f, 1});
-    rt->SetPivot({0.5f, 1});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition({0, -top});
-    return rt;
-}
-
-engine::Text* AddLabel(GameObject* go, float fontSize, bool bold, Color color,
-                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-    auto* text = go->AddComponent<engine::Text>();
-    text->fontSize = fontSize;
-    text->bold = bold;
-    text->color = color;
-    text->alignment = alignment;
-    text->raycastTarget = false;
-    return text;
 }
 
 // The confirm dialog, top to bottom: the picture, the title, the amount, the
@@ -163,56 +122,41 @@ engine::Text* AddLabel(GameObject* go, float fontSize, bool bold, Color color,
 // or its price (symbol and amount side by side).
 void BuildConfirmWindow(GameObject& root) {
     auto* window = root.AddComponent<ConfirmWindow>();
-    RectTransform* panel = BuildFrame(root, *window, "", Layout::Dialog);
-    engine::Transform* p = panel->transform();
+    engine::Transform* p = BuildFrame(root, *window, "", Layout::Dialog)->transform();
     window->titleText = p->Find("Title")->gameObject()->GetComponent<engine::Text>();
     window->titleText->fontSize = 60;
 
-    RectTransform* picture = FromTop("TitleImage", p, {240, 240}, 190);
-    window->titleImage = AddImage(picture->gameObject(), "");
-    window->titleImage->preserveAspect = true;
-    window->titleImage->raycastTarget = false;
-    window->amountText = AddLabel(FromTop("AmountText", p, {800, 80}, 440)->gameObject(), 56, true, kTitleColor);
+    auto picture = [](engine::Transform* parent, std::string_view name, Vec2 min, Vec2 max) {
+        Image* image = UiParts::Picture(UiParts::Area(parent, name, min, max)->gameObject(), "");
+        image->preserveAspect = true;
+        image->raycastTarget = false;
+        return image;
+    };
+    window->titleImage = picture(p, "TitleImage", {0.37f, 0.6f}, {0.63f, 0.825f});
+    window->amountText = UiParts::Line(p, "AmountText", "", 56, kTitleColor, {0.065f, 0.52f}, {0.935f, 0.595f});
 
-    RectTransform* simple = FromTop("SimplePanel", p, {800, 290}, 540);
+    RectTransform* simple = UiParts::Area(p, "SimplePanel", {0.065f, 0.23f}, {0.935f, 0.5f});
     window->simplePanel = simple->gameObject();
-    RectTransform* simpleText = Stretched(GameObject::Create("SimpleDescriptionText", simple->transform()));
-    window->simpleDescriptionText = AddLabel(simpleText->gameObject(), 46, false, kTitleColor);
+    window->simpleDescriptionText = UiParts::Label(simple->transform(), "SimpleDescriptionText", "", 46, kTitleColor,
+                                                   {0, 0}, {1, 1}, engine::TextAnchor::MiddleCenter, false);
 
-    RectTransform* advanced = FromTop("AdvancedPanel", p, {800, 290}, 540);
+    RectTransform* advanced = UiParts::Area(p, "AdvancedPanel", {0.065f, 0.23f}, {0.935f, 0.5f});
     window->advancedPanel = advanced->gameObject();
-    RectTransform* advancedPicture = FromTop("AdvancedDescriptionImage", advanced->transform(), {120, 120}, 0);
-    advancedPicture->SetAnchoredPosition({-150, 0});
-    window->advancedDescriptionImage = AddImage(advancedPicture->gameObject(), "");
-    window->advancedDescriptionImage->preserveAspect = true;
-    window->advancedDescriptionImage->raycastTarget = false;
-    RectTransform* imageText = FromTop("AdvancedImageText", advanced->transform(), {420, 120}, 0);
-    imageText->SetAnchoredPosition({130, 0});
-    window->advancedImageText =
-        AddLabel(imageText->gameObject(), 56, true, kTitleColor, engine::TextAnchor::MiddleLeft);
-    RectTransform* advancedText = FromTop("AdvancedDescriptionText", advanced->transform(), {800, 160}, 130);
-    window->advancedDescriptionText = AddLabel(advancedText->gameObject(), 42, false, kTitleColor);
+    engine::Transform* a = advanced->transform();
+    window->advancedDescriptionImage = picture(a, "AdvancedDescriptionImage", {0.2f, 0.58f}, {0.35f, 1});
+    window->advancedImageText = UiParts::Line(a, "AdvancedImageText", "", 56, kTitleColor, {0.38f, 0.58f}, {1, 1},
+                                              engine::TextAnchor::MiddleLeft);
+    window->advancedDescriptionText = UiParts::Label(a, "AdvancedDescriptionText", "", 42, kTitleColor, {0, 0},
+                                                     {1, 0.55f}, engine::TextAnchor::MiddleCenter, false);
 
-    RectTransform* confirm = RectTransform::For(GameObject::Create("ConfirmButton", p));
-    confirm->SetAnchors({0.5f, 0}, {0.5f, 0});
-    confirm->SetPivot({0.5f, 0});
-    confirm->SetSizeDelta({560, 170});
-    confirm->SetAnchoredPosition({0, 60});
-    AddImage(confirm->gameObject(), WindowPrefabs::ConfirmButtonSprite);
+    RectTransform* confirm = UiParts::Area(p, "ConfirmButton", {0.2f, 0.055f}, {0.8f, 0.215f});
+    UiParts::Picture(confirm->gameObject(), WindowPrefabs::ConfirmButtonSprite);
     window->confirmButton = confirm->gameObject()->AddComponent<ButtonScale>();
-    RectTransform* buttonText = Stretched(GameObject::Create("ButtonText", confirm->transform()));
-    window->buttonText = AddLabel(buttonText->gameObject(), 64, true, Color::white());
-    RectTransform* symbol = RectTransform::For(GameObject::Create("CurrencySymbol", confirm->transform()));
-    symbol->SetSizeDelta({110, 110});
-    symbol->SetAnchoredPosition({-110, 4});
-    window->currencySymbol = AddImage(symbol->gameObject(), "");
-    window->currencySymbol->preserveAspect = true;
-    window->currencySymbol->raycastTarget = false;
-    RectTransform* price = RectTransform::For(GameObject::Create("CurrencyAmountText", confirm->transform()));
-    price->SetSizeDelta({300, 130});
-    price->SetAnchoredPosition({110, 0});
-    window->currencyAmountText =
-        AddLabel(price->gameObject(), 72, true, Color::white(), engine::TextAnchor::MiddleLeft);
+    engine::Transform* c = confirm->transform();
+    window->buttonText = UiParts::Line(c, "ButtonText", "", 64, Color::white());
+    window->currencySymbol = picture(c, "CurrencySymbol", {0.2f, 0.15f}, {0.4f, 0.85f});
+    window->currencyAmountText = UiParts::Line(c, "CurrencyAmountText", "", 72, Color::white(), {0.45f, 0.1f},
+                                               {0.95f, 0.9f}, engine::TextAnchor::MiddleLeft);
 }
 
 template <class T>
@@ -224,6 +168,19 @@ void Window(std::string_view className, std::string_view title, Layout layout = 
 }
 
 } // namespace
+
+ButtonScale* WindowPrefabs::CloseButton(engine::Transform* parent) {
+    RectTransform* rt = RectTransform::For(GameObject::Create("CloseButton", parent));
+    rt->SetAnchors({1, 1}, {1, 1});
+    rt->SetPivot({1, 1});
+    rt->SetSizeDelta({120, 120});
+    rt->SetAnchoredPosition({-28, -28});
+    UiParts::Picture(rt->gameObject(), "close_button", Color::FromBytes(230, 80, 60));
+    UiParts::Line(rt->transform(), "Label", "X", 64, Color::white());
+    auto* button = rt->gameObject()->AddComponent<ButtonScale>();
+    button->travelDistance = ButtonScale::TravelDistance::High;
+    return button;
+}
 
 void WindowPrefabs::Register() {
     Window<DeliveryWindow>("DeliveryWindow", "Delivery");
@@ -247,7 +204,7 @@ void WindowPrefabs::Register() {
     Window<SmallGrantAnimationWindow>("SmallGrantAnimationWindow", "Reward");
     Window<BoxWindow>("BoxWindow", "Box");
     Window<AdOfferWindow>("AdOfferWindow", "Offer");
-    Window<WelcomeBackWindow>("WelcomeBackWindow", "Welcome back");
+    WelcomeBackPrefab::Register();
     Window<NoAdWindow>("NoAdWindow", "No Ads");
     Window<MessagesWindow>("MessagesWindow", "News");
     engine::Resources::RegisterTemplate("ConfirmWindowPrefab", BuildConfirmWindow);

@@ -4,7 +4,9 @@
 namespace vellora {
 namespace engine {
 class GameObject;
-}
+class Transform;
+} // namespace engine
+class ButtonScale;
 
 // The window templates, one "<Class>Prefab" per window class, and the window
 // manager's canvas. Each window's root carries its component and is its
@@ -17,7 +19,6 @@ public:
 
     static constexpr std::string_view PanelSprite = "window_panel";
     static constexpr std::string_view FullScreenSprite = "fullscreen_window_panel";
-    static constexpr std::string_view CloseButtonSprite = "close_button";
     static constexpr std::string_view ConfirmButtonSprite = "Button_Green";
 
     // Registers every window template with the engine's resources.
@@ -25,6 +26,9 @@ public:
     // Fills the window manager's object: an overlay canvas, the panel the
     // windows are created under, and the manager wired to it.
     static void BuildWindowManager(engine::GameObject& root);
+    // A window's close cross in the top right corner of its parent; it sinks
+    // deeper than other buttons, so the press shows on the small cross.
+    static ButtonScale* CloseButton(engine::Transform* parent);
 };
 
 } // namespace vellora

@@ -13,6 +13,8 @@
 #include "engine/EngineDemo.h"
 #include "engine/platform/FileKeyValueStore.h"
 #include "engine/FileLogSink.h"
+#include "engine/input/ScriptedTaps.h"
+#include "engine/input/TapTargets.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/scene/SceneManager.h"
@@ -117,9 +119,16 @@ int AppRunner::Run(const AppOptions& options, const AppHooks& hooks) {
         run.seconds = options.seconds.value_or(-1.0);
         run.fixedDeltaTime = options.deltaTime.value_or(0.0f);
         run.stopFlag = &stopFlag;
+        ScriptedTaps taps(options.taps);
+        if (!options.taps.empty()) run.beforeStep = [&](float dt) { taps.BeforeFrame(engine, dt); };
         code = engine.Run(run);
         if (stopFlag) Log::Info("Stopped by a signal");
+        taps.ReportUnsent();
 
+        if (!options.listTapsPath.empty() && !TapTargets::WriteList(options.listTapsPath)) {
+            Log::Error("Tap list not written: " + options.listTapsPath);
+            code = 1;
+        }
         if (!options.screenshotPath.empty() && !engine.WriteScreenshot(options.screenshotPath)) code = 1;
         // Quits the game (it saves) before anything is torn down.
         engine.Shutdown();

@@ -21,7 +21,8 @@ struct AppHooks {
 //   the real clock (dt clamped) unless --dt; random seeded by --seed or the clock.
 class AppRunner {
 public:
-    // Exit code: 0 on a normal stop, 1 when the screenshot failed, 2 for bad options.
+    // Exit code: 0 on a normal stop, 1 when the screenshot or the tap list
+    // could not be written, 2 for bad options.
     static int Main(int argc, const char* const* argv, const AppHooks& hooks);
     static int Run(const AppOptions& options, const AppHooks& hooks);
     static bool HasDisplay();

@@ -29,6 +29,12 @@ const char* CommandLine::Usage() {
            "  --seed N            seed of the game's random source\n"
            "  --data-dir DIR      keep saves and settings in DIR\n"
            "  --screenshot FILE   write a PNG of the last frame before exiting\n"
+           "  --tap X,Y@T         at simulated second T, click at pixel X,Y of the screenshot picture\n"
+           "                      (origin top left); repeatable\n"
+           "  --tap NAME@T        at second T, click the centre of the shown scene object whose path is\n"
+           "                      NAME, e.g. Canvas/Footer/ShopButton (a warning when it is not shown)\n"
+           "  --list-taps FILE    at exit, write every shown tappable element's path and rectangle in\n"
+           "                      the picture's pixels (x y width height), one a line\n"
            "  --verbose           every log line on the console, not only warnings and errors\n"
            "  --help              this text\n";
 }
@@ -87,6 +93,15 @@ std::optional<AppOptions> CommandLine::Parse(const std::vector<std::string>& arg
         } else if (name == "--screenshot") {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file name");
             o.screenshotPath = v;
+        } else if (name == "--tap") {
+            std::string why;
+            if (!value(v)) return fail("--tap needs X,Y@T or NAME@T");
+            auto tap = ScriptedTap::Parse(v, &why);
+            if (!tap) return fail("--tap " + v + ": " + why);
+            o.taps.push_back(std::move(*tap));
+        } else if (name == "--list-taps") {
+            if (!value(v) || v.empty()) return fail("--list-taps needs a file name");
+            o.listTapsPath = v;
         } else {
             return fail("unknown option: " + args[i]);
         }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/ScriptedTap.h"
+
 namespace vellora::engine {
 
 // The game's command-line options.
@@ -14,6 +16,8 @@ struct AppOptions {
     std::optional<uint64_t> seed;   // --seed N
     std::string dataDirectory;      // --data-dir DIR
     std::string screenshotPath;     // --screenshot FILE
+    std::vector<ScriptedTap> taps;  // --tap X,Y@T or --tap NAME@T, repeatable
+    std::string listTapsPath;       // --list-taps FILE
     bool verbose = false;           // --verbose: every log line on the console
     bool help = false;              // --help, -h
 };

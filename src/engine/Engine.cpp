@@ -117,6 +117,7 @@ int Engine::Run(const RunOptions& options) {
             dt = static_cast<float>(std::clamp(real, 0.0, static_cast<double>(maxDeltaTime_)));
         }
         last = frameStart;
+        if (options.beforeStep) options.beforeStep(dt);
         Step(dt);
         if (!fixed && options.targetFrameRate > 0)
             std::this_thread::sleep_until(frameStart +
@@ -182,6 +183,8 @@ size_t Engine::liveComponentCount() const {
 void Engine::HandlePlatformEvents() {
     events_.clear();
     window_->PollEvents(events_);
+    events_.insert(events_.end(), posted_.begin(), posted_.end());
+    posted_.clear();
     for (const PlatformEvent& e : events_) {
         switch (e.type) {
         case PlatformEvent::Type::Quit: quitRequested_ = true; break;

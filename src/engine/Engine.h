@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ struct RunOptions {
     float fixedDeltaTime = 0.0f;            // > 0: fixed steps as fast as possible; else the real clock
     int targetFrameRate = 60;               // real clock: frames per second to pace to (0: unpaced)
     const volatile int* stopFlag = nullptr; // set (e.g. by a signal handler) to stop after the frame
+    // Called before each frame with the frame time it is about to run (scripted input).
+    std::function<void(float)> beforeStep;
 };
 
 // The one engine of the process: scene objects, the frame loop and the back
@@ -101,6 +104,9 @@ public:
     // Replaces the input handler (null drops pointer events); the event
     // system is the default.
     void SetInputHandler(InputHandler* handler) { input_ = handler; }
+    // Queues an event as if the window had reported it: it is handled in the
+    // next frame's platform phase, after the window's own events.
+    void PostPlatformEvent(const PlatformEvent& e) { posted_.push_back(e); }
     // Renders the current state to a PNG (see RenderBackend).
     bool WriteScreenshot(const std::string& path);
 
@@ -209,6 +215,7 @@ private:
     std::vector<GameObject*> built_; // created inside the open build scope
 
     std::vector<PlatformEvent> events_;
+    std::vector<PlatformEvent> posted_;
     std::vector<PlatformEvent> pointerEvents_;
     bool paused_ = false;
     bool focused_ = true;

@@ -1,5 +1,7 @@
 #include "shop/AppLovinManager.h"
 
+#include "core/LogHelper.h"
+#include "core/boot/LoadingScreenUI.h"
 #include "core/economy/IdleCashManager.h"
 #include "core/device/PlayerPrefs.h"
 #include "engine/platform/Platform.h"
@@ -11,14 +13,32 @@ namespace vellora {
 
 engine::Static<bool> AppLovinManager::AdPlaying = false;
 
-bool AppLovinManager::IsRewardedAdReady() { return false; }
+namespace {
+engine::Static<bool> rewardedAdReady = false;
+} // namespace
+
+bool AppLovinManager::IsRewardedAdReady() { return rewardedAdReady; }
+
+void AppLovinManager::ReportRewardedAdLoaded() {
+    rewardedAdReady = true;
+    OnRewardedAdLoadedEvent.Raise();
+}
 
 void AppLovinManager::Start() {
     if (!initializeOnStart) return;
     SDKInitialized = true;
     if (engine::Platform::Current().kind() != engine::PlatformKind::Android ||
-        SaveGameManager::PlayerPrefs::HasGDPRConsent())
+        SaveGameManager::PlayerPrefs::HasGDPRConsent()) {
         GDPRHandled = true;
+        return;
+    }
+    if (LoadingScreenUI::instance) {
+        LoadingScreenUI::instance->OpenGDPRDialog();
+        return;
+    }
+    // Nobody could answer: the start-up would wait for ever.
+    LogHelper::LogWarning("No loading screen to ask for consent. The start-up goes on without an answer.");
+    GDPRHandled = true;
 }
 
 void AppLovinManager::AndroidConsentHandled() {
@@ -34,7 +54,11 @@ void AppLovinManager::ShowDoubleIncomeAd() { ShowRewardedAd("IncomeDouble"); }
 
 void AppLovinManager::ShowRewardedAd(const char* placement) {
     CurrentPlacement = placement;
-    if (IsRewardedAdReady()) return; // stand-in: no ad service shows it yet
+    // Stand-in: no ad service shows a ready ad yet; asking uses it up.
+    if (IsRewardedAdReady()) {
+        rewardedAdReady = false;
+        return;
+    }
     if (NoAdWindow::instance && !NoAdWindow::instance->IsOpen()) NoAdWindow::instance->Open();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/Event.h"
 #include "engine/Static.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SingleInstance.h"
@@ -9,17 +10,22 @@ namespace vellora {
 
 // The rewarded-ad SDK wrapper. No ad service is attached yet, so the SDK
 // counts as initialised when the wrapper starts (unless told to wait,
-// initializeOnStart) and no rewarded ad is ever ready: every ad asked for
-// opens the no-ad window. Consent: on Android
-// the start-up waits until the player's answer is stored (the loading
-// screen's consent dialog calls AndroidConsentHandled); elsewhere it is
-// settled at once.
+// initializeOnStart) and a rewarded ad is ready only once the ad layer
+// reports one (ReportRewardedAdLoaded; nothing does yet): every ad asked for
+// without one opens the no-ad window. Consent: on Android without a stored
+// answer the wrapper opens the loading screen's consent dialog and the
+// start-up waits until the player accepts (AndroidConsentHandled);
+// elsewhere it is settled at once.
 class AppLovinManager : public engine::Component, public engine::SingleInstance<AppLovinManager> {
 public:
     // A rewarded ad is on screen.
     static engine::Static<bool> AdPlaying;
     // The ad service has a rewarded ad loaded.
     static bool IsRewardedAdReady();
+    // Raised when a rewarded ad has become ready.
+    static inline engine::Event<> OnRewardedAdLoadedEvent;
+    // The ad layer has loaded a rewarded ad: it is ready until shown.
+    static void ReportRewardedAdLoaded();
 
     bool SDKInitialized = false;
     bool GDPRHandled = false;

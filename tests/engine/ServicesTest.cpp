@@ -115,6 +115,20 @@ TEST(CommandLine, OptionsTable) {
         {{"--seed", "12abc"}, false},
         {{"--bogus"}, false},
         {{"--headless=yes"}, false},
+        {{"--tap", "540,960@11.5", "--tap=Canvas/Footer/ShopButton@3", "--list-taps", "t.txt"}, true},
+        {{"--tap", "0,0@0"}, true},
+        {{"--tap"}, false},
+        {{"--tap", "540,960"}, false},
+        {{"--tap", "540,960@-1"}, false},
+        {{"--tap", "540,960@inf"}, false},
+        {{"--tap", "540;960@1"}, false},
+        {{"--tap", "540,@1"}, false},
+        {{"--tap", "-5,10@1"}, false},
+        {{"--tap", "1e999,10@1"}, false},
+        {{"--tap", "@1"}, false},
+        {{"--tap", "Canvas//Button@1"}, false},
+        {{"--tap", "Canvas/Button@"}, false},
+        {{"--list-taps"}, false},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -130,6 +144,18 @@ TEST(CommandLine, OptionsTable) {
     EXPECT_EQ(*o->seed, 42u);
     EXPECT_EQ(*o->seconds, 3600.0);
     EXPECT_TRUE(o->headless);
+
+    const auto taps =
+        CommandLine::Parse({"--tap", "540.5,960@11.5", "--tap", "Canvas/Footer/ShopButton@3", "--list-taps=t.txt"},
+                           nullptr);
+    ASSERT_TRUE(taps);
+    ASSERT_EQ(taps->taps.size(), 2u);
+    EXPECT_FALSE(taps->taps[0].byName());
+    EXPECT_EQ(taps->taps[0].pixel, (Vec2{540.5f, 960.0f}));
+    EXPECT_EQ(taps->taps[0].time, 11.5);
+    EXPECT_EQ(taps->taps[1].path, "Canvas/Footer/ShopButton");
+    EXPECT_EQ(taps->taps[1].time, 3.0);
+    EXPECT_EQ(taps->listTapsPath, "t.txt");
 }
 
 TEST_F(ServicesTest, RunStopsAtTheTimeLimitOrOnQuit) {

@@ -45,9 +45,13 @@ TEST_F(RisingNumbersTest, ACountShowsEightStepsOnTheSetsClock) {
     for (int frame = 1; frame <= 26; ++frame) {
         Step();
         if (label->text != shown.back()) shown.push_back(label->text);
-        if (frame == 22) EXPECT_EQ(label->text, N(87.5)); // 0.344 s
-        if (frame == 23) EXPECT_EQ(label->text, N(100));  // 0.359 s
-        if (frame == 25) EXPECT_EQ(numbers->currentState(), State::rise);
+        if (frame == 22) {
+            EXPECT_EQ(label->text, N(87.5)); // 0.344 s
+        } else if (frame == 23) {
+            EXPECT_EQ(label->text, N(100)); // 0.359 s
+        } else if (frame == 25) {
+            EXPECT_EQ(numbers->currentState(), State::rise);
+        }
     }
     EXPECT_EQ(shown, (std::vector<std::string>{N(12.5), N(25), N(37.5), N(50), N(62.5), N(75), N(87.5), N(100)}));
     EXPECT_EQ(numbers->currentState(), State::idle); // 0.406 s

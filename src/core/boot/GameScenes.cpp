@@ -2,12 +2,12 @@
 
 #include "content/GameTemplates.h"
 #include "content/InfoBarPrefab.h"
+#include "content/ScreenPrefabs.h"
 #include "content/WindowPrefabs.h"
 #include "core/CoroutineHelper.h"
 #include "core/save/DataLoader.h"
 #include "core/boot/InitGame.h"
 #include "core/boot/InitGameObjectManager.h"
-#include "core/boot/LoadingScreenUI.h"
 #include "core/boot/PrefabLoader.h"
 #include "core/time/ServerTimeManager.h"
 #include "core/time/TimeReduceHelper.h"
@@ -35,7 +35,7 @@ void Built(const char* name, void (*build)(engine::GameObject&)) { build(*engine
 // first looks at them. The server clock lives here because the first login
 // already delivers a time, long before the world exists.
 void BuildBoot(engine::Scene&) {
-    Single<LoadingScreenUI>("LoadingScreen");
+    Built("LoadingScreen", &ScreenPrefabs::BuildLoadingScreen);
     Single<AppLovinManager>("AppLovinManager");
     Single<GameAnalyticsLaunchHelper>("GameAnalytics");
     Single<CoroutineHelper>("CoroutineHelper");
@@ -51,6 +51,8 @@ void BuildBoot(engine::Scene&) {
 void BuildMain(engine::Scene&) {
     Built("WindowManager", &WindowPrefabs::BuildWindowManager);
     Built("PopUpInfoBar", &InfoBarPrefab::Build);
+    Built("FullScreenLoading", &ScreenPrefabs::BuildBusyOverlay);
+    Built("BlackScreen", &ScreenPrefabs::BuildFade);
     Single<TimeReduceHelper>("TimeReduceHelper");
     Single<AutoScrollHelper>("AutoScrollHelper");
     engine::GameObject* cameraObject = engine::GameObject::Create("MainCamera");

@@ -13,6 +13,7 @@
 #include "core/economy/IdleCashManager.h"
 #include "core/boot/InitGameObjectManager.h"
 #include "core/boot/LoadingScreenManager.h"
+#include "core/loading/FullScreenLoadingAnimation.h"
 #include "core/LogHelper.h"
 #include "core/device/PlatformHelper.h"
 #include "core/media/SpriteLoader.h"
@@ -176,6 +177,8 @@ void InitGame::SwitchWorld(int worldID, engine::Action<> optionalInvocation) {
 }
 
 engine::Routine InitGame::SwitchWorldRoutine(int worldID) {
+    if (!PlayFabLogin::ReadyToLoadMainScene && FullScreenLoadingAnimation::instance)
+        FullScreenLoadingAnimation::instance->Activate(0.0f);
     OnGlobalWorldResetEvent.Raise();
 
     co_await engine::NextFrame{};
@@ -187,6 +190,7 @@ engine::Routine InitGame::SwitchWorldRoutine(int worldID) {
     while (!PlayFabLogin::ReadyToLoadMainScene) co_await engine::NextFrame{};
     OnWorldIDSwitchedEvent.Raise();
     if (AdOfferManager::instance) AdOfferManager::instance->Reset();
+    if (FullScreenLoadingAnimation::instance) FullScreenLoadingAnimation::instance->Deactivate();
     IdleCashManager::StartIdleProcess(true);
 
     // A builder gone meanwhile leaves the steps undone; the rest still runs.

@@ -18,6 +18,8 @@ public:
     // The sorting order it is hit by: its object's renderer's, else the
     // nearest sorting group's above it, else 0.
     int hitSortingOrder() const;
+    // The shape's bounding box in its own local units.
+    virtual void LocalBounds(Vec2& min, Vec2& max) const = 0;
 
     // The enabled colliders under a world point, top-most first (highest
     // sorting order, then the newest).

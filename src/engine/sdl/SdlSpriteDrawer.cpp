@@ -102,10 +102,15 @@ void SdlSpriteDrawer::Sliced(const SdlSprite& sprite, const Params& p) {
     const std::array<int, 3> sw{b.left, sprite.width - b.left - b.right, b.right};
     const std::array<int, 3> sy{0, b.top, sprite.height - b.bottom};
     const std::array<int, 3> sh{b.top, sprite.height - b.top - b.bottom, b.bottom};
-    const std::array<float, 3> dx{p.x, p.x + l, p.x + p.width - r};
-    const std::array<float, 3> dw{l, p.width - l - r, r};
-    const std::array<float, 3> dy{p.y, p.y + t, p.y + p.height - bo};
-    const std::array<float, 3> dh{t, p.height - t - bo, bo};
+    // Unturned pieces meet on whole pixels: edges between pixels would be
+    // blended twice and show as thin lines across the sprite.
+    auto snap = [&](float v) { return p.angle == 0.0f ? std::round(v) : v; };
+    const std::array<float, 4> ex{snap(p.x), snap(p.x + l), snap(p.x + p.width - r), snap(p.x + p.width)};
+    const std::array<float, 4> ey{snap(p.y), snap(p.y + t), snap(p.y + p.height - bo), snap(p.y + p.height)};
+    const std::array<float, 3> dx{ex[0], ex[1], ex[2]};
+    const std::array<float, 3> dw{ex[1] - ex[0], ex[2] - ex[1], ex[3] - ex[2]};
+    const std::array<float, 3> dy{ey[0], ey[1], ey[2]};
+    const std::array<float, 3> dh{ey[1] - ey[0], ey[2] - ey[1], ey[3] - ey[2]};
     for (size_t row = 0; row < 3; ++row)
         for (size_t col = 0; col < 3; ++col)
             Piece(sprite, {sx[col], sy[row], sw[col], sh[row]}, dx[col], dy[row], dw[col], dh[row], p);

@@ -7,6 +7,7 @@
 #include "core/boot/GameScenes.h"
 #include "core/boot/InitGame.h"
 #include "core/boot/LoadingScreenManager.h"
+#include "core/boot/LoadingScreenUI.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "services/GameAnalyticsLaunchHelper.h"
@@ -153,15 +154,33 @@ TEST_F(AndroidBoot, WaitsForTheConsentThenTheGamesSignIn) {
     RunFor(3.0);
     EXPECT_EQ(LSM::NextLoadingPercentage(), 20.0f);
     EXPECT_FALSE(store().HasKey("GDPR"));
+    // The ad wrapper asked on the loading screen; its links open the two pages.
+    engine::GameObject* dialog = LoadingScreenUI::instance->GDPRDialog.get();
+    ASSERT_TRUE(dialog->activeInHierarchy());
+    EXPECT_EQ(logs().Count("Open Consent Dialog"), 1);
+    Tap(CentreOf(dialog->transform()->Find("Panel/PrivacyButton")->gameObject()));
+    Tap(CentreOf(dialog->transform()->Find("Panel/TermsButton")->gameObject()));
+    EXPECT_EQ(platform().openedUrls,
+              (std::vector<std::string>{LoadingScreenUI::PrivacyUrl(), LoadingScreenUI::TermsUrl()}));
+    EXPECT_FALSE(store().HasKey("GDPR"));
 
-    AppLovinManager::instance->AndroidConsentHandled();
+    Tap(CentreOf(dialog->transform()->Find("Panel/AcceptButton")->gameObject()));
+    EXPECT_FALSE(dialog->activeSelf());
     EXPECT_EQ(store().GetInt("GDPR"), 1);
-    RunFor(1.4);
+    RunFor(1.4 - 2 * kDt);
     EXPECT_EQ(LSM::NextLoadingPercentage(), 20.0f);
     RunFor(0.2);
     EXPECT_EQ(LSM::NextLoadingPercentage(), 30.0f);
     RunToLoadingDone();
     EXPECT_EQ(loadingDone, 1);
+}
+
+TEST_F(AndroidBoot, AStoredAnswerIsNotAskedAgain) {
+    store().SetInt("GDPR", 1);
+    Launch();
+    RunToLoadingDone();
+    EXPECT_EQ(loadingDone, 1);
+    EXPECT_EQ(logs().Count("Open Consent Dialog"), 0);
 }
 
 TEST_F(Boot, AfterLoadingNothingRunsTheStartUpOrTheGateAgain) {

@@ -9,6 +9,9 @@
 #include "core/GameData.h"
 #include "core/economy/IdleCashManager.h"
 #include "core/boot/InitGame.h"
+#include "core/loading/FullScreenLoadingAnimation.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "core/boot/InitGameObjectManager.h"
 #include "engine/scene/Resources.h"
 #include "engine/render/SpriteRenderer.h"
@@ -220,7 +223,11 @@ TEST_F(WorldBuildTest, SwitchRebuildsInStepsAndEndsWithLoadingDone) {
     const int lent = CharacterPool::instance->lentCount();
     EXPECT_EQ(lent, 6);
 
-    // The backend is not ready: the switch waits after the world id changed.
+    // The backend is not ready: the switch waits after the world id changed,
+    // with the busy overlay over everything.
+    FullScreenLoadingAnimation* busy = FullScreenLoadingAnimation::instance.get();
+    ASSERT_TRUE(busy);
+    EXPECT_FALSE(busy->shown());
     PlayFabLogin::ReadyToLoadMainScene = false;
     int invoked = 0;
     InitGame::instance->SwitchWorld(2, [&] {
@@ -239,9 +246,15 @@ TEST_F(WorldBuildTest, SwitchRebuildsInStepsAndEndsWithLoadingDone) {
     EXPECT_EQ(GameData::CurrentWorldID(), 2);
     RunFor(1.0);
     EXPECT_EQ(switched, 0);
+    EXPECT_TRUE(busy->shown());
+    // It takes every tap, above the windows.
+    engine::Graphic* top = engine::EventSystem::current()->RaycastUI({540, 960});
+    ASSERT_TRUE(top);
+    EXPECT_TRUE(top->transform()->IsChildOf(busy->transform()));
     PlayFabLogin::ReadyToLoadMainScene = true;
     Step();
     EXPECT_EQ(switched, 1);
+    EXPECT_FALSE(busy->shown());
 
     // Eight waits of 0.15 s: the old world stays until the first step.
     EXPECT_TRUE(Registry().GetExportHandler() == oldExport);
