@@ -136,6 +136,19 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
           Style::Building);
     m.Add(UIbasic, {"tutorial_arrow", "character_figure"}, Style::Icon);
 
+    // Station badges, goods piles, lock panels: the badge plate in its two
+    // looks with its boosted outline, the progress rings, the buy arrows and
+    // markers; the coin beside prices, the padlock, the lock's stars and plate.
+    m.Add(UIbasic, {"Button_Station", "Button_Station_purple", "coin_yellow"}, Style::Disc);
+    m.Add(UIbasic, "station_badge_glow", Style::Glow);
+    m.Add(UIbasic, "progress_ring", Style::Ring);
+    m.Add(UIbasic, {"upgrade_arrow", "upgrade_arrow_double"}, Style::Arrow);
+    m.Add(UIbasic, {"expand_symbol", "manager_symbol"}, Style::Icon);
+    m.Add(UIbasic, "Button_BlueGray", Style::Button);
+    m.Add(UIbasic, "padlock", Style::Padlock);
+    m.Add(UIbasic, "lock_star", Style::Star);
+    m.Add(UIbasic, "lock_panel", Style::Panel);
+
     // The export-order buyers.
     m.Add(UIbasic, {"buyer_1", "buyer_2", "buyer_3", "buyer_4"}, Style::Icon);
 
