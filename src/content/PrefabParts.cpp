@@ -118,8 +118,8 @@ LevelButtonUI* PrefabParts::Badge(engine::GameObject& parent, Vec3 local) {
     engine::GameObject* container = Point(*root, "Container", {});
     badge->globalContainer = container;
     engine::SpriteRenderer* outline =
-        FixedPicture(*container, "Outline", "station_badge_glow", {}, {1.9f, 1.9f, 1.0f}, Back);
-    outline->color = Color(0.85f, 0.45f, 1.0f, 0.9f);
+        FixedPicture(*container, "Outline", "station_badge_glow", {}, {2.3f, 2.3f, 1.0f}, Back);
+    outline->color = Color(0.85f, 0.4f, 1.0f, 1.0f);
     badge->buttonOutline = outline->gameObject();
     outline->gameObject()->SetActive(false);
     badge->buttonSprite = FixedPicture(*container, "Background", "Button_Station", {}, {0.5f, 0.5f, 1.0f}, Plate);
@@ -207,7 +207,7 @@ PileUI* PrefabParts::Pile(engine::GameObject& parent, std::string_view child, Ve
         pile->*iconField =
             FixedPicture(*container, icon, sprite, {-0.35f, y, 0.0f}, {0.22f, 0.22f, 1.0f}, 100)->gameObject();
     };
-    amountRow("StorageText", "StorageIcon", "box2_front", top, &PileUI::storageText, &PileUI::storageIcon);
+    amountRow("StorageText", "StorageIcon", "box2_iso", top, &PileUI::storageText, &PileUI::storageIcon);
     if (shape.currencyLabel)
         amountRow("CurrencyText", "CurrencyIcon", "coin_yellow", top + 0.34f, &PileUI::currencyText,
                   &PileUI::currencyIcon);
