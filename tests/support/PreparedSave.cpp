@@ -127,6 +127,19 @@ std::optional<PreparedSave::Station> PreparedSave::ParseStation(const std::strin
     return bad();
 }
 
+std::optional<std::pair<PreparedSave::Station, int>> PreparedSave::ParseLevel(const std::string& text,
+                                                                              std::string* error) {
+    const auto eq = text.find('=');
+    int level = 0;
+    if (eq == std::string::npos || !ParseInt(std::string_view(text).substr(eq + 1), level) || level < 1) {
+        Fail(error, "a level is STATION=LEVEL with a level of 1 or more, not " + text);
+        return std::nullopt;
+    }
+    const auto station = ParseStation(text.substr(0, eq), error);
+    if (!station) return std::nullopt;
+    return std::make_pair(*station, level);
+}
+
 GameDataModel PreparedSave::Record(engine::DateTime nowUtc) const {
     GameDataModel data;
     data.GameStartedTimeStamp = nowUtc.AddSeconds(-awaySeconds - 86400.0);
@@ -149,6 +162,23 @@ GameDataModel PreparedSave::Record(engine::DateTime nowUtc) const {
                 factory->second.Stage = std::max(factory->second.Stage, 1);
     };
     for (const Station& s : bought) buy(s);
+    if (coins) w.Coins = *coins;
+    for (const auto& [s, level] : levels) {
+        switch (s.type) {
+        case StationType::Delivery:
+            if (auto dock = w.Docks.find(s.dock); dock != w.Docks.end())
+                if (auto slot = dock->second.Deliveries.find(s.slot); slot != dock->second.Deliveries.end())
+                    slot->second.Level = level;
+            break;
+        case StationType::Carrier:
+            if (auto carrier = w.Carriers.find(s.dock); carrier != w.Carriers.end()) carrier->second.Level = level;
+            break;
+        case StationType::Factory:
+            if (auto factory = w.Factories.find(s.dock); factory != w.Factories.end()) factory->second.Level = level;
+            break;
+        case StationType::Export: w.Export.Level = level; break;
+        }
+    }
     for (const Station& s : managed) {
         buy(s);
         const int id = 100 * w.ID + (s.type == StationType::Export ? 99 : 25 * static_cast<int>(s.type) + s.dock);

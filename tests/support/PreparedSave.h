@@ -37,6 +37,10 @@ struct PreparedSave {
     // Bought, its manager bought and a champion of the automation level
     // assigned, so it runs by itself (a factory runs by itself once bought).
     std::vector<Station> managed;
+    // The current world's coins; unset keeps the new world's.
+    std::optional<double> coins;
+    // Station levels, as a player who bought them.
+    std::vector<std::pair<Station, int>> levels;
     // "Gems" = "30", "Worlds.1.Coins" = "5000": keys joined by '.', from the
     // root of the save's JSON text; the value takes the kind of the one it
     // replaces (a number, a text, true or false, or JSON for an object or
@@ -45,6 +49,8 @@ struct PreparedSave {
 
     // "delivery:DOCK:SLOT", "carrier:DOCK", "factory:DOCK" or "export".
     static std::optional<Station> ParseStation(const std::string& text, std::string* error);
+    // "STATION=LEVEL" with a level of 1 or more: "carrier:1=12".
+    static std::optional<std::pair<Station, int>> ParseLevel(const std::string& text, std::string* error);
 
     // The record as saved at nowUtc, before the values are set.
     GameDataModel Record(engine::DateTime nowUtc) const;
