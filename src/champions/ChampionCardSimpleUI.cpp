@@ -18,8 +18,8 @@ void ChampionCardSimpleUI::SetChampion(const std::optional<ChampionModel>& recor
 void ChampionCardSimpleUI::UpdateState() { SetState(champion ? State::Assigned : State::notAssigned); }
 
 void ChampionCardSimpleUI::SetState(State state) {
-    const bool assigned = state == State::Assigned && champion;
     if (state != State::Assigned && state != State::notAssigned && state != State::none) return;
+    const bool assigned = state == State::Assigned && champion;
     if (champPortrait) {
         champPortrait->gameObject()->SetActive(assigned);
         champPortrait->sprite = assigned ? ChampionCatalog::GetChampionPortrait(champion->ID) : nullptr;

@@ -90,6 +90,26 @@ void MoveUnder(engine::GameObject* card, engine::GameObject* panel) {
         card->transform()->SetParent(panel->transform(), false);
 }
 
+// A set of one card per owned champion in its window's grid, built again
+// when the owned count changed; empty while the window or the template
+// loader is missing.
+template <class Card, class Window, class Bind>
+engine::OrderedMap<int, engine::Ref<Card>>& OwnedCardSet(engine::OrderedMap<int, engine::Ref<Card>>& cards,
+                                                         Window* window, const char* prefab, Bind bind) {
+    DropDestroyed(cards);
+    const auto& owned = GameData::Champions();
+    if (cards.size() == owned.size()) return cards;
+    cards.clear();
+    if (!window || !PrefabLoader::instance) return cards;
+    window->ChampionGridReset();
+    for (const auto& [id, record] : owned)
+        if (Card* card = BuildCard<Card>(prefab, window->championCardGrid.get())) {
+            bind(*card, record);
+            cards.Add(id, card);
+        }
+    return cards;
+}
+
 // The three views of a champion shown again from its owned record.
 void RefreshCards(const ChampionModel& champion) {
     if (auto* card = ChampionManager::PreLoadedChampionCards().Find(champion.ID); card && *card)
@@ -408,42 +428,16 @@ ChampionManager::FullCards& ChampionManager::PreLoadedChampionCards() {
 }
 
 ChampionManager::SimpleCards& ChampionManager::PreLoadedSimpleChampionCards() {
-    SimpleCards& cards = preLoadedSimpleChampionCards;
-    DropDestroyed(cards);
-    const auto& owned = GameData::Champions();
-    if (cards.size() != owned.size()) {
-        cards.clear();
-        ChampionAssignWindow* window = ChampionAssignWindow::instance.get();
-        if (window && PrefabLoader::instance) {
-            window->ChampionGridReset();
-            for (const auto& [id, record] : owned)
-                if (auto* card = BuildCard<ChampionCardSimpleUI>(kSimpleCardPrefab, window->championCardGrid.get())) {
-                    card->SetChampion(record);
-                    card->UpdateState();
-                    cards.Add(id, card);
-                }
-        }
-    }
-    return cards;
+    return OwnedCardSet(preLoadedSimpleChampionCards, ChampionAssignWindow::instance.get(), kSimpleCardPrefab,
+                        [](ChampionCardSimpleUI& card, const ChampionModel& record) {
+                            card.SetChampion(record);
+                            card.UpdateState();
+                        });
 }
 
 ChampionManager::BattleCards& ChampionManager::PreLoadedBattleChampionCards() {
-    BattleCards& cards = preLoadedBattleChampionCards;
-    DropDestroyed(cards);
-    const auto& owned = GameData::Champions();
-    if (cards.size() != owned.size()) {
-        cards.clear();
-        BattleWindow* window = BattleWindow::instance.get();
-        if (window && PrefabLoader::instance) {
-            window->ChampionGridReset();
-            for (const auto& [id, record] : owned)
-                if (auto* card = BuildCard<BattleCardUI>(kBattleCardPrefab, window->championCardGrid.get())) {
-                    card->Init(record);
-                    cards.Add(id, card);
-                }
-        }
-    }
-    return cards;
+    return OwnedCardSet(preLoadedBattleChampionCards, BattleWindow::instance.get(), kBattleCardPrefab,
+                        [](BattleCardUI& card, const ChampionModel& record) { card.Init(record); });
 }
 
 } // namespace vellora

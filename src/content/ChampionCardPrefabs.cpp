@@ -61,15 +61,26 @@ void BuildFullCard(GameObject& root) {
     card->lockOverlay = lock->gameObject();
 }
 
+// The name line and the level panel of a small or battle card.
+engine::Text* SmallName(engine::Transform* card) {
+    return UiParts::Line(card, "Name", "", 24, Color::white(), {0.04f, 0.15f}, {0.96f, 0.29f});
+}
+RectTransform* LevelPanel(engine::Transform* card) {
+    return UiParts::Area(card, "LevelPanel", {0.04f, 0.02f}, {0.96f, 0.15f});
+}
+engine::Text* LevelLine(RectTransform* panel) {
+    return UiParts::Line(panel->transform(), "Level", "", 26, Color::white());
+}
+
 void BuildSimpleCard(GameObject& root) {
     Background(root);
     auto* card = root.AddComponent<ChampionCardSimpleUI>();
     engine::Transform* t = root.transform();
     card->champPortrait = Portrait(t);
-    card->champName = UiParts::Line(t, "Name", "", 24, Color::white(), {0.04f, 0.15f}, {0.96f, 0.29f});
-    RectTransform* level = UiParts::Area(t, "MinorLevelPanel", {0.04f, 0.02f}, {0.96f, 0.15f});
+    card->champName = SmallName(t);
+    RectTransform* level = LevelPanel(t);
     card->minorLevelPanel = level->gameObject();
-    card->minorLevel = UiParts::Line(level->transform(), "MinorLevel", "", 26, Color::white());
+    card->minorLevel = LevelLine(level);
     card->mainButton = root.AddComponent<engine::Button>();
 }
 
@@ -78,8 +89,8 @@ void BuildBattleCard(GameObject& root) {
     auto* card = root.AddComponent<BattleCardUI>();
     engine::Transform* t = root.transform();
     card->portrait = Portrait(t);
-    card->nameText = UiParts::Line(t, "Name", "", 24, Color::white(), {0.04f, 0.15f}, {0.96f, 0.29f});
-    card->levelText = UiParts::Line(t, "Level", "", 26, Color::white(), {0.04f, 0.02f}, {0.96f, 0.15f});
+    card->nameText = SmallName(t);
+    card->levelText = LevelLine(LevelPanel(t));
 }
 
 // A grid of cards between the anchors of its parent.

@@ -14,6 +14,7 @@
 #include "progression/QuestManager.h"
 #include "services/ReportingEventsManager.h"
 #include "support/GameDataFixture.h"
+#include "support/Journal.h"
 
 namespace vellora {
 namespace {
@@ -24,22 +25,12 @@ class ChampionManagerTest : public testing::GameDataFixture {
 protected:
     ChampionManagerTest() {
         engine::Log::AddSink(logs);
-        ChampionManager::OnEconomyChampionAssignedEvent.Add(+[] { Events().push_back("assigned"); });
-        ChampionManager::OnChampionUpgradedEvent.Add(+[] { Events().push_back("upgraded"); });
-        ChampionManager::OnChampionValueDisplayChangedEvent.Add(+[] { Events().push_back("display"); });
-        Events().clear();
+        ChampionManager::OnEconomyChampionAssignedEvent.Add(+[] { test::Journal().push_back("assigned"); });
+        ChampionManager::OnChampionUpgradedEvent.Add(+[] { test::Journal().push_back("upgraded"); });
+        ChampionManager::OnChampionValueDisplayChangedEvent.Add(+[] { test::Journal().push_back("display"); });
+        test::Journal().clear();
     }
     ~ChampionManagerTest() override { engine::Log::RemoveSink(logs); }
-
-    static std::vector<std::string>& Events() {
-        static std::vector<std::string> events;
-        return events;
-    }
-    static std::vector<std::string> TakeEvents() {
-        auto e = Events();
-        Events().clear();
-        return e;
-    }
 
     void Own(int id, int level, int evolve, float economy, PlayMode mode = PlayMode::Normal) {
         auto& map = mode == PlayMode::Event ? data().Inventory.ChampionsEvent : data().Inventory.Champions;
@@ -129,7 +120,7 @@ TEST_F(ChampionManagerTest, TheFirstThreeFoundGoToWorkAtOnce) {
     EXPECT_EQ(ChampionManager::ChampionAssignedSomewhere(8), Workplace{});
     EXPECT_EQ(GameData::Champions().size(), 4u);
     EXPECT_EQ(ChampionCatalog::NotUnlockedChampions().size(), 12u);
-    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"assigned", "assigned", "assigned"}));
+    EXPECT_EQ(test::TakeJournal(), (std::vector<std::string>{"assigned", "assigned", "assigned"}));
     // Assignment is still locked in world 1's first quests: no new-champion badge.
     EXPECT_FALSE(GameData::Champions().at(8).New);
     EXPECT_EQ(logs->Count("<color=#FF00FF>Unlock Champion 8</color>"), 1);
@@ -141,7 +132,7 @@ TEST_F(ChampionManagerTest, TheFirstThreeFoundGoToWorkAtOnce) {
     EXPECT_EQ(GameData::Champions().at(5).Level, 3);
     EXPECT_EQ(GameData::Champions().size(), 4u);
     EXPECT_EQ(logs->Count("Unlock Champion 17"), 1);
-    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_TRUE(test::TakeJournal().empty());
 
     // Once assignment is unlocked a new champion carries the badge.
     World1().MaxQuestID = 1023;
@@ -186,7 +177,7 @@ TEST_F(ChampionManagerTest, LevelsAreBoughtWithTokens) {
     ChampionManager::LevelUpChampion(5, 3);
     EXPECT_EQ(c.Level, 4);
     EXPECT_EQ(data().Tokens, 60);
-    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"upgraded", "display"}));
+    EXPECT_EQ(test::TakeJournal(), (std::vector<std::string>{"upgraded", "display"}));
     ASSERT_FALSE(ReportingEventsManager::Sent.empty());
     EXPECT_EQ(
         ReportingEventsManager::Sent.back(),
@@ -200,7 +191,7 @@ TEST_F(ChampionManagerTest, LevelsAreBoughtWithTokens) {
     ChampionManager::LevelUpChampion(6, 1);
     EXPECT_EQ(c.Level, 4);
     EXPECT_EQ(data().Tokens, 60);
-    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_TRUE(test::TakeJournal().empty());
     EXPECT_EQ(ChampionManager::NextXLevelCost(5, 0), 0);
 
     // At the stage's cap, and for a champion not owned.
@@ -230,7 +221,7 @@ TEST_F(ChampionManagerTest, EvolvingSpendsCardsAndBadgesOfTheNextStage) {
     EXPECT_DOUBLE_EQ(next.economy, c.EconomyBoost());
     EXPECT_DOUBLE_EQ(next.defense, c.DefensePower());
     EXPECT_EQ(ChampionManager::GetRarityForChampion(8), (RarityStage{Rarity::Great, 1}));
-    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"upgraded", "display"}));
+    EXPECT_EQ(test::TakeJournal(), (std::vector<std::string>{"upgraded", "display"}));
     EXPECT_FALSE(ChampionManager::CanEvolveChampion(8));
     ChampionManager::EvolveChampion(8);
     EXPECT_EQ(c.EvolveStage, 4);
@@ -258,9 +249,9 @@ TEST_F(ChampionManagerTest, AChampionManagesOneStationOfTheWorld) {
     EXPECT_EQ(ChampionManager::ChampionAssignedSomewhere(0), Workplace{});
 
     ChampionManager::AssignChampion(3, StationType::Carrier, 2);
-    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"assigned"})); // nothing removed
+    EXPECT_EQ(test::TakeJournal(), (std::vector<std::string>{"assigned"})); // nothing removed
     ChampionManager::AssignChampion(3, StationType::Factory, 1);
-    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"assigned", "assigned"})); // removal, assignment
+    EXPECT_EQ(test::TakeJournal(), (std::vector<std::string>{"assigned", "assigned"})); // removal, assignment
     EXPECT_EQ(World1().Carriers.at(2).AssignedChampionID, 0);
     EXPECT_EQ(World1().Factories.at(1).AssignedChampionID, 3);
     EXPECT_EQ(ChampionManager::ChampionAssignedSomewhere(4), Workplace{}); // displaced
@@ -271,7 +262,7 @@ TEST_F(ChampionManagerTest, AChampionManagesOneStationOfTheWorld) {
     EXPECT_EQ(World1().Factories.at(1).AssignedChampionID, 0);
     EXPECT_EQ(World1().Export.AssignedChampionID, 3);
     EXPECT_EQ(data().Worlds.at(2).Export.AssignedChampionID, 3);
-    TakeEvents();
+    test::TakeJournal();
 
     // A missing dock ordinal, a station the world lacks, a champion not owned.
     ChampionManager::AssignChampion(4, StationType::Carrier, 0);
@@ -281,7 +272,7 @@ TEST_F(ChampionManagerTest, AChampionManagesOneStationOfTheWorld) {
     ChampionManager::RemoveChampionFromOtherStation(12);
     EXPECT_EQ(World1().Carriers.at(1).AssignedChampionID, 0);
     EXPECT_EQ(ChampionManager::ChampionAssignedSomewhere(4), Workplace{});
-    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_TRUE(test::TakeJournal().empty());
 }
 
 TEST_F(ChampionManagerTest, FindableChampionsByStars) {
