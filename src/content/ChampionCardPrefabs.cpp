@@ -51,8 +51,8 @@ void BuildFullCard(GameObject& root) {
     auto* card = root.AddComponent<ChampionCardFullUI>();
     engine::Transform* t = root.transform();
     card->championIcon = Portrait(t);
-    card->championNameText = UiParts::Line(t, "Name", "", 26, Color::white(), {0.04f, 0.14f}, {0.96f, 0.28f});
-    card->championLevelText = UiParts::Line(t, "Level", "", 28, Color::white(), {0.04f, 0.02f}, {0.96f, 0.14f});
+    card->championNameText = UiParts::Line(t, "Name", "", 18, Color::white(), {0.04f, 0.14f}, {0.96f, 0.28f});
+    card->championLevelText = UiParts::Line(t, "Level", "", 22, Color::white(), {0.04f, 0.02f}, {0.96f, 0.14f});
     card->mainButton = root.AddComponent<engine::Button>();
     card->mainButton->SetEnabled(false); // until the manager activates it
     RectTransform* lock = UiParts::Area(t, "LockOverlay", {0, 0}, {1, 1});
@@ -63,7 +63,7 @@ void BuildFullCard(GameObject& root) {
 
 // The name line and the level panel of a small or battle card.
 engine::Text* SmallName(engine::Transform* card) {
-    return UiParts::Line(card, "Name", "", 24, Color::white(), {0.04f, 0.15f}, {0.96f, 0.29f});
+    return UiParts::Line(card, "Name", "", 19, Color::white(), {0.04f, 0.15f}, {0.96f, 0.29f});
 }
 RectTransform* LevelPanel(engine::Transform* card) {
     return UiParts::Area(card, "LevelPanel", {0.04f, 0.02f}, {0.96f, 0.15f});

@@ -13,6 +13,7 @@
 #include "content/WindowPrefabs.h"
 #include "core/boot/PrefabLoader.h"
 #include "core/GameData.h"
+#include "core/device/PlayerPrefs.h"
 #include "engine/scene/Resources.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -114,6 +115,19 @@ TEST_F(ChampionCardSetsTest, ASetStaysEmptyWhileItsWindowIsMissing) {
     ASSERT_TRUE(BattleWindow::instance);
     ASSERT_EQ(ChampionManager::PreLoadedBattleChampionCards().size(), 1u);
     EXPECT_EQ(Cards(BattleWindow::instance->championCardGrid), 1);
+}
+
+TEST_F(ChampionCardSetsTest, RawFactorsShowOnlyWhileTheCollectionIsOpenAndTheSettingAsksForThem) {
+    EXPECT_TRUE(ChampionManager::ShowChampMultValues());
+    CollectiblesWindow::instance->Open();
+    RunFor(1.0);
+    ASSERT_TRUE(CollectiblesWindow::instance->IsOpen());
+    EXPECT_TRUE(ChampionManager::ShowChampMultValues());
+    SaveGameManager::PlayerPrefs::SwitchChampCardMultDisabled(true);
+    EXPECT_FALSE(ChampionManager::ShowChampMultValues());
+    CollectiblesWindow::instance->Close();
+    RunFor(1.0);
+    EXPECT_TRUE(ChampionManager::ShowChampMultValues());
 }
 
 TEST_F(ChampionCardSetsTest, ChampionReportsKeepTheirWords) {
