@@ -163,6 +163,24 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
            "exportShip_4", "exportShip_5", "exportShip_6"},
           Style::Boat);
 
+    // Champions: the portraits as the champion rows name them, the portrait
+    // of an id without a row, the card parts and the rarity badges.
+    m.Add(UIbasic,
+          {"tazzo_512x512", "nubrek_512x512", "zemrod_512x512", "Fulvex_512x512", "kimzel_512x512", "saffrix_512x512",
+           "sorvell_512x512", "mubrax_512x512", "ustrel_512x512", "nimrath_512x512", "fenzoa_512x512",
+           "belquin_512x512", "jilvox_512x512", "pardimo_512x512", "wexnor_512x512", "plimzO_512x512",
+           "GenericCharacter"},
+          Style::Generic);
+    m.Add(UIbasic,
+          {"CollectibleCardLower_MajorLevel_1", "CollectibleCardLower_MajorLevel_2",
+           "CollectibleCardLower_MajorLevel_3", "CollectibleCardLower_MajorLevel_4",
+           "CollectibleCardLower_MajorLevel_5", "CollectibleCardLower_NotAssigned"},
+          Style::Panel);
+    m.Add(UIbasic,
+          {"IconMajorLevel_1_large", "IconMajorLevel_2_large", "IconMajorLevel_3_large", "IconMajorLevel_4_large",
+           "IconMajorLevel_5_large", "IconBoostEconomy"},
+          Style::Icon);
+
     // The remaining atlases and sheets, whose names are listed elsewhere.
     for (std::string_view group : {Character, TutorialCharacters, EnemiesSheet, BattleMap1Sheet, BattleMap2Sheet})
         m.AddGroup(group);
