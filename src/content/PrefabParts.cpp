@@ -149,10 +149,10 @@ LevelButtonUI* PrefabParts::Badge(engine::GameObject& parent, Vec3 local) {
     badge->levelText = level;
 
     badge->upgradeArrowSmall =
-        FixedPicture(*container, "ArrowSmall", "upgrade_arrow", {0.36f, 0.36f, 0.0f}, {0.5f, 0.5f, 1.0f}, Marker)
+        FixedPicture(*container, "ArrowSmall", "upgrade_arrow", {0.36f, 0.36f, 0.0f}, {0.6f, 0.6f, 1.0f}, Marker)
             ->gameObject();
     badge->upgradeArrowLarge = FixedPicture(*container, "ArrowLarge", "upgrade_arrow_double", {0.36f, 0.38f, 0.0f},
-                                            {0.55f, 0.55f, 1.0f}, Marker)
+                                            {0.65f, 0.65f, 1.0f}, Marker)
                                    ->gameObject();
     badge->expandObject =
         FixedPicture(*container, "Expand", "expand_symbol", {-0.38f, 0.36f, 0.0f}, {0.24f, 0.24f, 1.0f}, Marker)
