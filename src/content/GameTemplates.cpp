@@ -1,5 +1,6 @@
 #include "content/GameTemplates.h"
 
+#include "content/CharacterPrefab.h"
 #include "content/DeliveryPrefabs.h"
 #include "content/DockPrefabs.h"
 #include "content/MonumentPrefabs.h"
@@ -18,6 +19,7 @@ void GameTemplates::Register() {
     DeliveryPrefabs::Register();
     MonumentPrefabs::Register();
     RunPrefabs::Register();
+    CharacterPrefab::Register();
 }
 
 } // namespace vellora
