@@ -1,6 +1,7 @@
 #include "presentation/CharacterExpressionHandler.h"
 
 #include <string>
+#include <vector>
 
 #include "core/LogHelper.h"
 #include "core/media/SpriteLoader.h"
@@ -53,6 +54,8 @@ void CharacterExpressionHandler::SetExpression(const ExpressionModel& newExpress
 void CharacterExpressionHandler::LookAtUser(float duration) {
     if (CharacterRig* rig = Rig()) rig->SetExpression("Default_2", true);
     if (duration == 0.0f) return;
+    // Steps that have run their course leave the list.
+    std::erase_if(emotionSteps, [this](engine::RoutineHandle h) { return !IsRunning(h); });
     const engine::RoutineHandle step = StartCoroutine(StopLookingAtUserIn(this, duration));
     if (step) emotionSteps.push_back(step);
 }

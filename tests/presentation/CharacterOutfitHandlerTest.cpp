@@ -171,6 +171,15 @@ TEST_F(CharacterDressing, TheRigShowsExpressionsByName) {
     EXPECT_FALSE(rig->megafon->activeSelf());
     rig->MegafonIsActive(true);
     EXPECT_TRUE(rig->megafon->activeSelf());
+    // The speed-boost glow and the unlock sparkle, when asked.
+    EXPECT_FALSE(outfit->speedBoostPanel->activeSelf());
+    outfit->SpeedBoostAnimationIsActive(true);
+    EXPECT_TRUE(outfit->speedBoostPanel->activeSelf());
+    outfit->PlayUnlockParticles(0.5f);
+    RunFor(0.4);
+    EXPECT_FALSE(outfit->unlockParticles->isPlaying());
+    RunFor(0.2);
+    EXPECT_TRUE(outfit->unlockParticles->isPlaying());
 }
 
 TEST_F(CharacterDressing, FacesWrittenOneByOneAndALookAtThePlayer) {
@@ -201,6 +210,8 @@ TEST_F(CharacterDressing, FacesWrittenOneByOneAndALookAtThePlayer) {
     expression->LookAtUser(0.0f);
     RunFor(5.0);
     EXPECT_EQ(rig->expression, "Default_2");
+    // Steps that are over do not pile up.
+    expression->LookAtUser(1.0f);
     EXPECT_EQ(expression->emotionSteps.size(), 1u);
 }
 
