@@ -2,6 +2,7 @@
 
 #include "content/DeliveryPrefabs.h"
 #include "content/DockPrefabs.h"
+#include "content/FlightPrefabs.h"
 #include "content/MonumentPrefabs.h"
 #include "content/RunPrefabs.h"
 #include "content/StationPrefabs.h"
@@ -18,6 +19,7 @@ void GameTemplates::Register() {
     DeliveryPrefabs::Register();
     MonumentPrefabs::Register();
     RunPrefabs::Register();
+    FlightPrefabs::Register();
 }
 
 } // namespace vellora

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Fnv1a.h"
+#include "engine/Mathf.h"
 #include "engine/text/PixelFont.h"
 
 namespace vellora::engine {
@@ -203,6 +204,50 @@ RgbaImage MakeIcon(std::string_view name, int s) {
     Fill(img, Circle(c, c, s * 0.41f), Gradient(Lighten(base, 0.25f), Darken(base, 0.1f), s * 0.1f, s * 0.9f));
     Fill(img, Ellipse(s * 0.38f, s * 0.30f, s * 0.16f, s * 0.09f), Rgba8{255, 255, 255, 70});
     Letters(img, SpriteArt::Initials(StripWords(name, {"symbol", "large", "icon"}), 1), c, c, s / 16);
+    return img;
+}
+
+// Ten corners of a five-pointed star, the first pointing up.
+std::vector<Point> StarPoints(float cx, float cy, float outer, float inner) {
+    std::vector<Point> star;
+    for (int i = 0; i < 10; ++i) {
+        const float a = Mathf::PI * (static_cast<float>(i) / 5.0f) - Mathf::PI / 2.0f;
+        const float r = i % 2 == 0 ? outer : inner;
+        star.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    return star;
+}
+
+RgbaImage MakeCoin(int s) {
+    RgbaImage img(s, s);
+    const float c = s / 2.0f;
+    const auto ring = [c](float inner, float outer) {
+        return [=](float x, float y) {
+            const float d2 = (x - c) * (x - c) + (y - c) * (y - c);
+            return d2 >= inner * inner && d2 <= outer * outer;
+        };
+    };
+    Fill(img, Circle(c, c, s * 0.46f), Rgba8{150, 96, 14, 255});
+    Fill(img, Circle(c, c, s * 0.41f), Gradient({255, 226, 96, 255}, {226, 158, 28, 255}, s * 0.1f, s * 0.9f));
+    Fill(img, ring(s * 0.27f, s * 0.31f), Rgba8{196, 130, 22, 255});
+    Fill(img, Circle(c, c, s * 0.2f), Rgba8{240, 186, 52, 255});
+    Fill(img, Ellipse(s * 0.36f, s * 0.27f, s * 0.14f, s * 0.07f), Rgba8{255, 255, 255, 110});
+    return img;
+}
+
+RgbaImage MakeStar(std::string_view name, int s) {
+    RgbaImage img(s, s);
+    const float c = s / 2.0f;
+    if (HasWord(Words(name), "token")) {
+        const Rgba8 base = NameColor(name, true);
+        Fill(img, Circle(c, c, s * 0.46f), Darken(base, 0.4f));
+        Fill(img, Circle(c, c, s * 0.41f), Gradient(Lighten(base, 0.25f), Darken(base, 0.1f), s * 0.1f, s * 0.9f));
+        Fill(img, Polygon(StarPoints(c, c * 1.04f, s * 0.3f, s * 0.13f)), kWhite);
+        return img;
+    }
+    Fill(img, Polygon(StarPoints(c, c * 1.06f, s * 0.48f, s * 0.22f)), Rgba8{170, 104, 10, 255});
+    Fill(img, Polygon(StarPoints(c, c * 1.06f, s * 0.41f, s * 0.18f)),
+         Gradient({255, 234, 110, 255}, {236, 162, 24, 255}, s * 0.1f, s * 0.9f));
     return img;
 }
 
@@ -511,7 +556,9 @@ SpriteArt::Size SpriteArt::PictureSize(std::string_view name, Style style) {
     if (style == Style::Auto) style = GuessStyle(name);
     switch (style) {
     case Style::Icon:
-    case Style::Gem: {
+    case Style::Gem:
+    case Style::Coin:
+    case Style::Star: {
         const int s = HasWord(Words(name), "large") ? 256 : 128;
         return {s, s};
     }
@@ -551,6 +598,8 @@ SpriteArt::Picture SpriteArt::Generate(std::string_view name, Style style) {
     case Style::Planks: p.image = MakePlanks(size.width); break;
     case Style::Boat: p.image = MakeBoat(name, size.width, size.height); break;
     case Style::Building: p.image = MakeBuilding(name, size.width); break;
+    case Style::Coin: p.image = MakeCoin(size.width); break;
+    case Style::Star: p.image = MakeStar(name, size.width); break;
     case Style::Auto:
     case Style::Generic: p.image = MakeGeneric(name, size.width); break;
     }

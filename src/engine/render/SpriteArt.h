@@ -26,6 +26,8 @@ public:
         Planks,        // a square of wooden boards, for walkways laid tile by tile
         Boat,          // a boat seen from the side, the cabin in the name's colour with its initials
         Building,      // a house with a roof, the walls in the name's colour with its initials
+        Coin,          // a gold coin with a raised rim
+        Star,          // a gold five-pointed star; a token (the name says so): a white star on a disc
     };
 
     // Nine-slice margins in pixels; all zero for pictures that only scale.

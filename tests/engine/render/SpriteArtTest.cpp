@@ -13,9 +13,10 @@ TEST(SpriteArt, SameNameSamePixelsAcrossStyles) {
     EXPECT_EQ(Fnv1a::Hash32("a"), 0xe40c292cu);
     EXPECT_EQ(Fnv1a::Hash32("foobar"), 0xbf9cf968u);
 
-    const Style all[] = {Style::Icon,   Style::Gem,           Style::GoodsBox, Style::Button,  Style::Bar,
-                         Style::Panel,  Style::CharacterPart, Style::Glow,     Style::Generic, Style::Missing,
-                         Style::Island, Style::Planks,        Style::Boat,     Style::Building};
+    const Style all[] = {Style::Icon,    Style::Gem,      Style::GoodsBox,      Style::Button,
+                         Style::Bar,     Style::Panel,    Style::CharacterPart, Style::Glow,
+                         Style::Generic, Style::Missing,  Style::Island,        Style::Planks,
+                         Style::Boat,    Style::Building, Style::Coin,          Style::Star};
     for (Style s : all) {
         SCOPED_TRACE(static_cast<int>(s));
         const auto a = SpriteArt::Generate("cocos_milk_symbol", s);
