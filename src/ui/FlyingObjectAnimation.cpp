@@ -92,6 +92,7 @@ void FlyingObjectAnimation::InstantKill() { engine::Object::Destroy(gameObject()
 
 engine::Vec3 FlyingObjectAnimation::InParent(engine::Vec3 world) const {
     const engine::Transform* parent = transform()->parent();
+    engine::ScreenSpace::Settle(parent);
     engine::Vec3 local = parent ? parent->InverseTransformPoint(world) : world;
     local.z = 0.0f;
     return local;

@@ -83,6 +83,7 @@ engine::Vec3 ParticlesTargetMovementAnimation::ScreenCentreWorld() const {
 
 void ParticlesTargetMovementAnimation::Play(const engine::Sprite* sprite) {
     if (!emitter) return;
+    engine::ScreenSpace::Settle(transform());
     if (recenterEmissionCenter) {
         const engine::Vec3 centre = ScreenCentreWorld();
         transform()->SetPosition({centre.x, centre.y, 0.0f});
@@ -105,6 +106,7 @@ engine::Routine ParticlesTargetMovementAnimation::ReadyAfter(float seconds) {
 }
 
 bool ParticlesTargetMovementAnimation::TargetPosition(engine::Vec3& out) {
+    engine::ScreenSpace::Settle(transform());
     const bool world = emitter && emitter->simulationSpace == engine::ParticleSystem::SimulationSpace::World;
     engine::Vec3 point;
     if (targetIsCenter) {
@@ -144,8 +146,10 @@ void ParticlesTargetMovementAnimation::Pull(float dt) {
     const float step = speed * dt;
     for (int i = 0; i < n; ++i) {
         engine::ParticleSystem::Particle& p = particles_[i];
-        const float d = engine::Vec3::Distance(p.position, goal);
-        if (d > kStopDistance) p.position = engine::Vec3::MoveTowards(p.position, goal, step);
+        const engine::Vec3 toGoal = goal - p.position;
+        const float d = toGoal.magnitude();
+        // At most `step` towards the goal, landing on it when it is closer.
+        if (d > kStopDistance) p.position = d <= step ? goal : p.position + toGoal * (step / d);
         if (d < kRemoveDistance) p.remainingLifetime = -1.0f;
     }
     emitter->SetParticles(particles_, n);

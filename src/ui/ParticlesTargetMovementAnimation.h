@@ -66,6 +66,9 @@ public:
     // The pull's destination in the particles' space; false when it has none
     // (its target object missing), and then nothing is pulled.
     bool TargetPosition(engine::Vec3& out);
+    // One frame of the pull over the emitter's particles, as every frame of
+    // an active emitter runs it.
+    void Pull(float dt);
 
 protected:
     void Awake() override;
@@ -73,8 +76,6 @@ protected:
     void Update() override;
 
 private:
-    // One frame of the pull over the particles of the emitter.
-    void Pull(float dt);
     void Play(const engine::Sprite* sprite);
     void SetBurst(int amount);
     engine::Vec3 ScreenCentreWorld() const;

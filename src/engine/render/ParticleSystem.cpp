@@ -146,9 +146,22 @@ void ParticleSystem::SetParticles(const Particle* in, int count) {
         particles_.resize(kept);
         return;
     }
-    particles_.clear();
-    for (int i = 0; i < count && particles_.size() < cap; ++i)
-        if (in[i].remainingLifetime > 0.0f) particles_.push_back(in[i]);
+    if (static_cast<size_t>(count) > cap) { // more than fit: the first live ones
+        particles_.clear();
+        for (int i = 0; i < count && particles_.size() < cap; ++i)
+            if (in[i].remainingLifetime > 0.0f) particles_.push_back(in[i]);
+        return;
+    }
+    // Mostly all of them live on (every frame of a pull): one block copy into
+    // the list at its length, then the gone ones closed up while in the cache.
+    const size_t n = static_cast<size_t>(count);
+    if (particles_.size() != n) particles_.resize(n);
+    std::copy_n(in, n, particles_.begin());
+    size_t kept = 0;
+    while (kept < n && particles_[kept].remainingLifetime > 0.0f) ++kept;
+    for (size_t i = kept; i < n; ++i)
+        if (particles_[i].remainingLifetime > 0.0f) particles_[kept++] = particles_[i];
+    particles_.resize(kept);
 }
 
 } // namespace vellora::engine

@@ -63,4 +63,9 @@ Vec3 ScreenSpace::CentreOf(const GameObject* go) {
     return go->transform()->position();
 }
 
+void ScreenSpace::Settle(const Transform* t) {
+    if (!t) return;
+    if (auto* rt = t->gameObject()->GetComponent<RectTransform>()) rt->Resolve();
+}
+
 } // namespace vellora::engine

@@ -34,6 +34,9 @@ public:
     // The centre of an object in its own space: of its rectangle for a UI
     // element (worked out now), else its position.
     static Vec3 CentreOf(const GameObject* go);
+    // Brings a UI element's transform up to date with its rectangle (they are
+    // worked out lazily); nothing for other objects.
+    static void Settle(const Transform* t);
 
 private:
     // The camera whose units a space uses; null for screen pixels.
