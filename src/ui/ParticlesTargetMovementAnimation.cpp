@@ -10,7 +10,7 @@
 
 namespace vellora {
 
-engine::ParticleSystem::Particle ParticlesTargetMovementAnimation::particles_[kMaxAmount];
+engine::ParticleSystem::Placement ParticlesTargetMovementAnimation::particles_[kMaxAmount];
 
 void ParticlesTargetMovementAnimation::Awake() { emitter = GetComponent<engine::ParticleSystem>(); }
 
@@ -138,21 +138,30 @@ void ParticlesTargetMovementAnimation::Update() {
 void ParticlesTargetMovementAnimation::Pull(float dt) {
     speed += acceleration * dt;
     if (!emitter) return;
-    engine::Vec3 goal;
+    engine::Vec3 found;
     // Without a destination the burst stays where it spread.
-    if (!TargetPosition(goal)) return;
-    const int n = emitter->GetParticles(particles_, kMaxAmount);
+    if (!TargetPosition(found)) return;
+    const engine::Vec3 goal = found; // not through a reference: kept in registers
+    const int n = emitter->GetPlacements(particles_, kMaxAmount);
     if (n == 0) return;
     const float step = speed * dt;
-    for (int i = 0; i < n; ++i) {
-        engine::ParticleSystem::Particle& p = particles_[i];
-        const engine::Vec3 toGoal = goal - p.position;
-        const float d = toGoal.magnitude();
-        // At most `step` towards the goal, landing on it when it is closer.
-        if (d > kStopDistance) p.position = d <= step ? goal : p.position + toGoal * (step / d);
-        if (d < kRemoveDistance) p.remainingLifetime = -1.0f;
+    // The distances first, a block at a time: their square roots then run
+    // back to back instead of stalling each particle's move.
+    constexpr int kBlock = 64;
+    float distance[kBlock];
+    for (int first = 0; first < n; first += kBlock) {
+        const int count = std::min(kBlock, n - first);
+        engine::ParticleSystem::Placement* block = particles_ + first;
+        for (int i = 0; i < count; ++i) distance[i] = (goal - block[i].position).magnitude();
+        for (int i = 0; i < count; ++i) {
+            engine::ParticleSystem::Placement& p = block[i];
+            const float d = distance[i];
+            // At most `step` towards the goal, landing on it when it is closer.
+            if (d > kStopDistance) p.position = d <= step ? goal : p.position + (goal - p.position) * (step / d);
+            if (d < kRemoveDistance) p.remainingLifetime = -1.0f;
+        }
     }
-    emitter->SetParticles(particles_, n);
+    emitter->SetPlacements(particles_, n);
 }
 
 } // namespace vellora

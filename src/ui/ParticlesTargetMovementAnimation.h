@@ -83,7 +83,7 @@ private:
 
     engine::RoutineHandle ready_;
     // Shared by every emitter, used only within one emitter's frame step.
-    static engine::ParticleSystem::Particle particles_[kMaxAmount];
+    static engine::ParticleSystem::Placement particles_[kMaxAmount];
 };
 
 } // namespace vellora

@@ -162,6 +162,53 @@ TEST_F(RewardFlightsTest, WithoutTheirDestinationBurstsStayWhereTheySpread) {
     EXPECT_FALSE(flights().ParticleTargetMovementMajorLevel_4->emitter->sprites.empty());
 }
 
+TEST_F(RewardFlightsTest, TheTargetRulesAndTheWaysToStartABurst) {
+    Pull& generic = *flights().genericParticleTargetMovement;
+    engine::Transform* emitter = generic.transform();
+    const Vec3 screenCentre{540, 960, 0};
+    GameObject* gem = bar().gemIcon.get();
+    // A target object as seen from the emitter; a fixed point; the screen's centre, which wins.
+    generic.target = gem;
+    Vec3 at;
+    ASSERT_TRUE(generic.TargetPosition(at));
+    EXPECT_LT(Vec3::Distance(emitter->TransformPoint(at), engine::ScreenSpace::CentreOf(gem)), 1e-3f);
+    generic.useTartPos = true;
+    generic.targetPos = {3, 4, 5};
+    ASSERT_TRUE(generic.TargetPosition(at));
+    EXPECT_EQ(at, (Vec3{3, 4, 0}));
+    generic.targetIsCenter = true;
+    ASSERT_TRUE(generic.TargetPosition(at));
+    EXPECT_LT(Vec3::Distance(emitter->TransformPoint(at), screenCentre), 1e-3f);
+    generic.targetIsCenter = generic.useTartPos = false;
+
+    // From an object, from a point, and back to the screen's centre.
+    generic.InitAndPlayFromGameObject(gem);
+    EXPECT_LT(Vec3::Distance(emitter->position(), engine::ScreenSpace::CentreOf(gem)), 1e-3f);
+    EXPECT_FALSE(generic.recenterEmissionCenter);
+    generic.InitAndPlayFromPosition({100, 200, 0});
+    EXPECT_EQ(emitter->position(), (Vec3{100, 200, 0}));
+    generic.InitAndPlayFromScreenCenter();
+    EXPECT_EQ(emitter->position(), screenCentre);
+    EXPECT_TRUE(generic.recenterEmissionCenter);
+
+    // A play with a sprite sets it; one without keeps it; plays without a sprite or emitter do nothing.
+    const engine::Sprite* gemSprite = SpriteLoader::GetSpriteByName("Icon_GemBlue");
+    generic.InitAndPlay(gemSprite, 4);
+    EXPECT_EQ(generic.emitter->particleCount(), 4);
+    generic.InitAndPlay(7);
+    EXPECT_EQ(generic.emitter->particleCount(), 7);
+    EXPECT_EQ(generic.emitter->sprites, std::vector<const engine::Sprite*>{gemSprite});
+    generic.InitAndPlay(static_cast<const engine::Sprite*>(nullptr), 9);
+    EXPECT_EQ(generic.emitter->particleCount(), 7);
+
+    // Shown again with playOnEnable, it bursts at once.
+    generic.playOnEnable = true;
+    generic.gameObject()->SetActive(false);
+    generic.gameObject()->SetActive(true);
+    EXPECT_EQ(generic.emitter->particleCount(), 7);
+    EXPECT_FALSE(generic.isActive);
+}
+
 TEST_F(RewardFlightsTest, ACurveAtSpeedTwoArrivesWithinHalfASecondWhateverItsReference) {
     const Vec3 references[] = {{0, 0, 0}, {1080, 0, 0}, {0, 1920, 0}, {2000, 3000, 0}};
     for (const Vec3& reference : references) {
