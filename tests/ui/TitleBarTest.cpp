@@ -21,6 +21,7 @@
 #include "production/export/ExportHandler.h"
 #include "production/world/WorldObjects.h"
 #include "shop/DoubleAdWindow.h"
+#include "shop/ShopWindow.h"
 #include "stations/ManagementWindow.h"
 #include "support/BootedGameTest.h"
 #include "support/HudTest.h"
@@ -230,6 +231,25 @@ TEST_F(TitleBarTest, TheBoostPanelShowsOnceTheFreeDoubleIsUsedUnlessTheDoubleInc
     DoubleAdWindow::instance->Open();
     bar().UpdateUIStatic();
     EXPECT_FALSE(panel->activeSelf());
+}
+
+TEST_F(TitleBarTest, FullScreenWindowsKeepTheirTitleAndCrossBelowTheBarWhichStaysInReach) {
+    ShopWindow::instance->Open();
+    engine::Vec3 barCorners[4];
+    engine::RectTransform::For(bar().gameObject())->GetWorldCorners(barCorners);
+    const float barBottom = barCorners[0].y;
+    EXPECT_NEAR(barBottom, 1920.0f * (1.0f - HudPrefabs::TitleBarHeight), 0.5f);
+    for (const char* part : {"Frame/Title", "Frame/CloseButton"}) {
+        SCOPED_TRACE(part);
+        engine::Transform* t = ShopWindow::instance->transform()->Find(part);
+        ASSERT_TRUE(t);
+        engine::Vec3 c[4];
+        engine::RectTransform::For(t->gameObject())->GetWorldCorners(c);
+        EXPECT_LE(c[1].y, barBottom);
+    }
+    // The bar's buttons still take taps over the window.
+    Tap(test::EngineTest::CentreOf(bar().settings.get()));
+    EXPECT_TRUE(SettingsWindow::instance->IsOpen());
 }
 
 class TitleBarScreenTest : public test::HudTest {
