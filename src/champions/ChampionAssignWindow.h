@@ -1,12 +1,23 @@
 #pragma once
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/SingleInstance.h"
 #include "ui/WindowBase.h"
 
 namespace vellora {
 
-// Picks the champion that manages a station.
-// Its content comes with the window; until then it shows its frame.
+// Picks the champion that manages a station. The champion manager fills its
+// grid with one small card per owned champion; the station, the upgrade
+// panel and the taps come with the window.
 class ChampionAssignWindow : public WindowBase, public engine::SingleInstance<ChampionAssignWindow> {
+public:
+    engine::Ref<engine::GameObject> championCardGrid;
+
+    // Destroys every card of the grid.
+    void ChampionGridReset() {
+        if (championCardGrid) championCardGrid->DestroyChildren();
+    }
+
 protected:
     void Awake() override { ClaimInstance(false, false); }
 };

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "production/world/DockCatalog.h"
+#include "stations/DockSectionUI.h"
 #include "stations/DockUI.h"
 
 namespace vellora {
@@ -17,6 +18,15 @@ void DockPrefabs::Build(engine::GameObject& root, int worldID, int dockOrd) {
     view->x_left = -BerthOffset;
     view->start_y = FirstBerth;
     view->sectionStep = DockCatalog::GetVerticalDockDistance(worldID, dockOrd);
+    view->dockComponentPrefab = std::string(SectionName);
+}
+
+void DockPrefabs::BuildSection(engine::GameObject& root) {
+    auto* section = root.AddComponent<DockSectionUI>();
+    section->stationPositionPoint = &root;
+    // Above the ship; the dock moves the pile onto the pier.
+    section->levelButton = PrefabParts::Badge(root, {0.0f, 1.2f, 0.0f});
+    section->pile = PrefabParts::Pile(root, "Pile", {-BerthOffset, -0.35f, 0.0f}, {4, 0.22f, false});
 }
 
 void DockPrefabs::Register() {
@@ -32,6 +42,7 @@ void DockPrefabs::Register() {
     };
     for (const Template& t : templates)
         engine::Resources::RegisterTemplate(t.name, [t](engine::GameObject& root) { Build(root, t.world, t.dock); });
+    engine::Resources::RegisterTemplate(std::string(SectionName), &DockPrefabs::BuildSection);
 }
 
 } // namespace vellora

@@ -7,7 +7,7 @@ class GameObject;
 }
 
 // The dock templates "DockPrefab_w1", "DockPrefab_w2" and "DockPrefab_w3_<n>":
-// the dock view with its section layout. Slot 1 berths on the right, then
+// the dock view with its section layout, and the template of a section. Slot 1 berths on the right, then
 // they alternate, each the dock catalog's section spacing further down; the
 // view lays the pier's pictures when it builds its sections.
 class DockPrefabs {
@@ -19,7 +19,11 @@ public:
     // The first berth, below the dock's marker.
     static constexpr float FirstBerth = -1.3f;
 
+    // The template of one section: its badge above the ship and its pile.
+    static constexpr std::string_view SectionName = "DockSectionPrefab";
+
     static void Build(engine::GameObject& root, int worldID, int dockOrd);
+    static void BuildSection(engine::GameObject& root);
     static void Register();
 };
 

@@ -125,12 +125,17 @@ GameObject* HudPrefabs::BuildTitleBar(Transform* hud) {
     ButtonScale* management = RoundButton(c, "ManagementButton", "management_symbol", {0.915f, 0.03f}, {0.995f, 0.5f});
     management->onClick.AddListener(engine::Bind(bar, &TitleBarUI::ManagementOnClick));
     bar->management = management->gameObject();
-    // Locked: the button shaded, with the two stars it waits for.
+    // Locked: the button shaded under a padlock, with the two stars it waits for.
     RectTransform* locked = UiParts::Area(management->transform(), "LockedOverlay", {0, 0}, {1, 1});
     engine::Image* shade = locked->gameObject()->AddComponent<engine::Image>();
     shade->sprite = engine::Sprite::Get("lock_shade", engine::SpriteArt::Style::Glow);
     shade->preserveAspect = true;
     shade->color = Color(0, 0, 0, 0.75f);
+    RectTransform* padlock = UiParts::Area(locked->transform(), "Padlock", {0.2f, 0.2f}, {0.8f, 0.8f});
+    engine::Image* padlockImage = padlock->gameObject()->AddComponent<engine::Image>();
+    padlockImage->sprite = SpriteLoader::GetSpriteByName("padlock");
+    padlockImage->preserveAspect = true;
+    padlockImage->raycastTarget = false;
     RectTransform* star = UiParts::Area(locked->transform(), "Star", {0.45f, -0.05f}, {1.05f, 0.55f});
     engine::Image* starImage = star->gameObject()->AddComponent<engine::Image>();
     starImage->sprite = SpriteLoader::GetSpriteByName("star_symbol");

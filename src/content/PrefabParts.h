@@ -8,27 +8,47 @@ namespace vellora {
 namespace engine {
 class GameObject;
 class SpriteRenderer;
+class TextMesh;
 } // namespace engine
+class InitialLayerHelper;
 class LevelButtonUI;
+class LockedPanelUI;
+class PileUI;
+class SilhouetteUI;
 class StationWalkingPathHelper;
 
 // The pieces the object templates are built from: pictures, marker points,
-// walking paths and level badges, each a child of the template's object.
+// walking paths, level badges, goods piles, lock panels and silhouettes,
+// each a child of the template's object. The world is sorted by height
+// (InitialLayerHelper), only the background keeps a fixed order.
 class PrefabParts {
 public:
     PrefabParts() = delete;
 
     // Drawn behind everything of the world.
     static constexpr int BackgroundOrder = -32000;
+    // How far forward badges and lock panels are sorted (a height offset):
+    // they stay in front of the world they stand on, and in height order
+    // among themselves.
+    static constexpr float BadgeLift = -100.0f;
+    static constexpr float LockLift = -50.0f;
 
     // A child showing the sprite of that name (the loader's fallback when it
-    // has none), sorted by its height in the world: lower pictures in front.
+    // has none), sorted by its height in the world once it is placed and
+    // again when the world's objects are built: lower pictures in front.
     static engine::SpriteRenderer* Picture(engine::GameObject& parent, std::string_view child, std::string_view sprite,
                                            engine::Vec3 local, engine::Vec3 scale);
-    // The draw order of a picture at that world height.
-    static int SortingFor(float worldY);
-    // Sorts every picture below `root` by its current world height.
-    static void Resort(engine::GameObject& root);
+    // The same at a fixed order: the background's land, or a part within a
+    // sorting group.
+    static engine::SpriteRenderer* FixedPicture(engine::GameObject& parent, std::string_view child,
+                                                std::string_view sprite, engine::Vec3 local, engine::Vec3 scale,
+                                                int order);
+    // Sorts the object by its height now and once the world's objects are
+    // built; `lift` is added to the height used.
+    static InitialLayerHelper* SortByHeight(engine::GameObject& go, float lift = 0.0f);
+    // A world label at a fixed order.
+    static engine::TextMesh* Label(engine::GameObject& parent, std::string_view child, engine::Vec3 local,
+                                   float fontSize, int order);
 
     // An empty child at a local position: a marker, a berth, a walk point.
     static engine::GameObject* Point(engine::GameObject& parent, std::string_view child, engine::Vec3 local);
@@ -36,8 +56,29 @@ public:
     // the parent; the last one is where the path's carrier starts.
     static StationWalkingPathHelper* Path(engine::GameObject& parent, std::string_view child,
                                           std::initializer_list<engine::Vec3> walkingTo);
-    // A level badge at a local position.
+
+    // A level badge at a local position: the level on a round plate, three
+    // progress rings around it, the buy arrows, the expand and automate
+    // markers and its tap area; sorted in front of the world.
     static LevelButtonUI* Badge(engine::GameObject& parent, engine::Vec3 local);
+
+    // A pile of boxes stacked `bottomRow` wide and as many rows high, each
+    // row one box narrower; boxes listed bottom row first, left to right.
+    struct PileShape {
+        int bottomRow = 4;
+        float boxSize = 0.25f;
+        bool currencyLabel = false; // a coin label above the goods label
+        bool sortByHeight = true;   // false within a sorting group that sorts it
+    };
+    // Placed full (all boxes lit but the last) and hidden until its view
+    // shows it; its labels stand above it.
+    static PileUI* Pile(engine::GameObject& parent, std::string_view child, engine::Vec3 local, PileShape shape);
+
+    // A lock panel with its three kinds (stars, coins, progress), all hidden.
+    static LockedPanelUI* LockPanel(engine::GameObject& parent, engine::Vec3 local);
+    // The dark outline of a sprite with its tap area, glowing on request; hidden.
+    static SilhouetteUI* Silhouette(engine::GameObject& parent, engine::Vec3 local, std::string_view sprite,
+                                    engine::Vec3 scale);
 };
 
 } // namespace vellora

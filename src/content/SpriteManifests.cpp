@@ -140,6 +140,19 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
           Style::Building);
     m.Add(UIbasic, {"tutorial_arrow", "character_figure"}, Style::Icon);
 
+    // Station badges, goods piles, lock panels: the badge plate in its two
+    // looks with its boosted outline, the progress rings, the buy arrows and
+    // markers; the coin beside prices, the padlock, the lock's stars and plate.
+    m.Add(UIbasic, {"Button_Station", "Button_Station_purple", "coin_yellow"}, Style::Disc);
+    m.Add(UIbasic, "station_badge_glow", Style::Glow);
+    m.Add(UIbasic, "progress_ring", Style::Ring);
+    m.Add(UIbasic, {"upgrade_arrow", "upgrade_arrow_double"}, Style::Arrow);
+    m.Add(UIbasic, {"expand_symbol", "manager_symbol"}, Style::Icon);
+    m.Add(UIbasic, "Button_BlueGray", Style::Button);
+    m.Add(UIbasic, "padlock", Style::Padlock);
+    m.Add(UIbasic, "lock_star", Style::Star);
+    m.Add(UIbasic, "lock_panel", Style::Panel);
+
     // The export-order buyers.
     m.Add(UIbasic, {"buyer_1", "buyer_2", "buyer_3", "buyer_4"}, Style::Icon);
 
@@ -153,6 +166,24 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
            "deliveryShip_5", "deliveryShip_6", "deliveryShip_8", "exportShip_1", "exportShip_2", "exportShip_3",
            "exportShip_4", "exportShip_5", "exportShip_6"},
           Style::Boat);
+
+    // Champions: the portraits as the champion rows name them, the portrait
+    // of an id without a row, the card parts and the rarity badges.
+    m.Add(UIbasic,
+          {"tazzo_512x512", "nubrek_512x512", "zemrod_512x512", "Fulvex_512x512", "kimzel_512x512", "saffrix_512x512",
+           "sorvell_512x512", "mubrax_512x512", "ustrel_512x512", "nimrath_512x512", "fenzoa_512x512",
+           "belquin_512x512", "jilvox_512x512", "pardimo_512x512", "wexnor_512x512", "plimzO_512x512",
+           "GenericCharacter"},
+          Style::Generic);
+    m.Add(UIbasic,
+          {"CollectibleCardLower_MajorLevel_1", "CollectibleCardLower_MajorLevel_2",
+           "CollectibleCardLower_MajorLevel_3", "CollectibleCardLower_MajorLevel_4",
+           "CollectibleCardLower_MajorLevel_5", "CollectibleCardLower_NotAssigned"},
+          Style::Panel);
+    m.Add(UIbasic,
+          {"IconMajorLevel_1_large", "IconMajorLevel_2_large", "IconMajorLevel_3_large", "IconMajorLevel_4_large",
+           "IconMajorLevel_5_large", "IconBoostEconomy"},
+          Style::Icon);
 
     // The remaining atlases and sheets, whose names are listed elsewhere.
     for (std::string_view group : {Character, TutorialCharacters, EnemiesSheet, BattleMap1Sheet, BattleMap2Sheet})

@@ -6,6 +6,7 @@
 #include "content/WorldBackgroundPrefabs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "stations/CarrierUI.h"
 #include "stations/ExportOrderUI.h"
@@ -26,7 +27,9 @@ void StationPrefabs::BuildFactory(engine::GameObject& root, int worldID) {
     auto* view = root.AddComponent<FactoryUI>();
     PrefabParts::Picture(root, "Building", Numbered("factoryBuilding_", worldID), {0.0f, 1.0f, 0.0f},
                          {1.5f, 1.5f, 1.0f});
-    view->levelButton = PrefabParts::Badge(root, {0.0f, 2.6f, 0.0f});
+    view->levelButton = PrefabParts::Badge(root, {0.0f, 2.75f, 0.0f});
+    view->pileInput = PrefabParts::Pile(root, "PileInput", {-1.35f, -0.35f, 0.0f}, {4, 0.25f, true});
+    view->pileOutput = PrefabParts::Pile(root, "PileOutput", {1.35f, -0.35f, 0.0f}, {4, 0.25f, true});
     // The factory leg walks up from the dock pile to the door.
     view->pathCarrier = PrefabParts::Path(root, "PathCarrier", {{0.0f, -1.2f, 0.0f}, {0.4f, -1.8f, 0.0f}});
 }
@@ -36,7 +39,8 @@ void StationPrefabs::BuildCarrier(engine::GameObject& root, int worldID) {
     view->buildingScale = 1.1f;
     view->building = PrefabParts::Picture(root, "Building", "CarrierBuilding_" + std::to_string(worldID) + "_1",
                                           {0.0f, 0.7f, 0.0f}, {1.1f, 1.1f, 1.0f});
-    view->levelButton = PrefabParts::Badge(root, {0.0f, 2.0f, 0.0f});
+    view->levelButton = PrefabParts::Badge(root, {0.0f, 2.05f, 0.0f});
+    view->pile = PrefabParts::Pile(root, "Pile", {1.2f, -0.3f, 0.0f}, {4, 0.25f, false});
     // The delivery leg walks down to the head of the pier.
     view->pathDeliveryShips = PrefabParts::Path(root, "PathDeliveryShips", {{0.0f, -0.8f, 0.0f}, {0.2f, -2.2f, 0.0f}});
 }
@@ -46,7 +50,8 @@ void StationPrefabs::BuildExport(engine::GameObject& root, int worldID) {
     view->buildingScale = 1.4f;
     view->building = PrefabParts::Picture(root, "Building", "exportBuilding_" + std::to_string(worldID) + "_1",
                                           {0.0f, 0.8f, 0.0f}, {1.4f, 1.4f, 1.0f});
-    view->levelButton = PrefabParts::Badge(root, {0.0f, 2.6f, 0.0f});
+    view->levelButton = PrefabParts::Badge(root, {-1.55f, 1.9f, 0.0f});
+    view->pile = PrefabParts::Pile(root, "Pile", {1.55f, -0.2f, 0.0f}, {5, 0.25f, true});
     view->shipBerth = PrefabParts::Point(root, "ShipBerth", {0.0f, 3.3f, 0.0f});
     // One export path per dock, from the harbour to the dock's factory.
     const WorldBackgroundPrefabs::Layout* layout = WorldBackgroundPrefabs::GetLayout(worldID);
@@ -59,8 +64,13 @@ void StationPrefabs::BuildExport(engine::GameObject& root, int worldID) {
 }
 
 void StationPrefabs::BuildExportShip(engine::GameObject& root, int number) {
-    root.AddComponent<ExportShipUI>();
-    PrefabParts::Picture(root, "Hull", Numbered("exportShip_", number), {}, {1.4f, 1.4f, 1.0f});
+    auto* view = root.AddComponent<ExportShipUI>();
+    // The ship sorts as one by its height, its cargo in front of its hull.
+    root.AddComponent<engine::SortingGroup>();
+    view->layerHelper = PrefabParts::SortByHeight(root);
+    PrefabParts::FixedPicture(root, "Hull", Numbered("exportShip_", number), {}, {1.4f, 1.4f, 1.0f}, 0);
+    view->pile = PrefabParts::Pile(root, "Cargo", {0.35f, 0.05f, 0.0f}, {3, 0.22f, false, false});
+    view->pile->GetComponent<engine::SortingGroup>()->sortingOrder = 1;
 }
 
 void StationPrefabs::BuildExportOrder(engine::GameObject& root, int number) {

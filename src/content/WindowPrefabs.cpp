@@ -12,6 +12,7 @@
 #include "champions/CollectiblesWindow.h"
 #include "champions/GrantAnimationWindow.h"
 #include "champions/SmallGrantAnimationWindow.h"
+#include "content/ChampionCardPrefabs.h"
 #include "content/HudPrefabs.h"
 #include "content/UiParts.h"
 #include "content/WelcomeBackPrefab.h"
@@ -163,10 +164,16 @@ void BuildConfirmWindow(GameObject& root) {
 }
 
 template <class T>
-void Window(std::string_view className, std::string_view title, Layout layout = Layout::Dialog) {
+using Content = void (*)(T& window, RectTransform* content);
+
+template <class T>
+void Window(std::string_view className, std::string_view title, Layout layout = Layout::Dialog,
+            Content<T> content = nullptr) {
     engine::Resources::RegisterTemplate(std::string(className) + "Prefab",
-                                        [title = std::string(title), layout](GameObject& root) {
-                                            BuildFrame(root, *root.AddComponent<T>(), title, layout);
+                                        [title = std::string(title), layout, content](GameObject& root) {
+                                            T& window = *root.AddComponent<T>();
+                                            RectTransform* panel = BuildFrame(root, window, title, layout);
+                                            if (content) content(window, panel);
                                         });
 }
 
@@ -186,16 +193,19 @@ ButtonScale* WindowPrefabs::CloseButton(engine::Transform* parent) {
 }
 
 void WindowPrefabs::Register() {
+    ChampionCardPrefabs::Register();
     Window<DeliveryWindow>("DeliveryWindow", "Delivery");
     Window<CarrierWindow>("CarrierWindow", "Carriers");
     Window<FactoryWindow>("FactoryWindow", "Factory");
     Window<ExportWindow>("ExportWindow", "Export");
-    Window<CollectiblesWindow>("CollectiblesWindow", "Champions", Layout::FullScreen);
-    Window<ChampionAssignWindow>("ChampionAssignWindow", "Assign Champion");
+    Window<CollectiblesWindow>("CollectiblesWindow", "Champions", Layout::FullScreen,
+                               ChampionCardPrefabs::CollectiblesContent);
+    Window<ChampionAssignWindow>("ChampionAssignWindow", "Assign Champion", Layout::Dialog,
+                                 ChampionCardPrefabs::AssignContent);
     Window<ChampionUpgradeWindow>("ChampionUpgradeWindow", "Champion");
     Window<ShopWindow>("ShopWindow", "Shop", Layout::FullScreen);
     Window<WorldSwitchWindow>("WorldSwitchWindow", "Islands", Layout::FullScreen);
-    Window<BattleWindow>("BattleWindow", "Battle");
+    Window<BattleWindow>("BattleWindow", "Battle", Layout::Dialog, ChampionCardPrefabs::BattleContent);
     Window<BattleFinishedWindow>("BattleFinishedWindow", "Battle finished");
     Window<BattleStartWindow>("BattleStartWindow", "Battle");
     Window<MonumentWindow>("MonumentWindow", "Monument");

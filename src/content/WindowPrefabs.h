@@ -22,7 +22,8 @@ public:
     static constexpr std::string_view FullScreenSprite = "fullscreen_window_panel";
     static constexpr std::string_view ConfirmButtonSprite = "Button_Green";
 
-    // Registers every window template with the engine's resources.
+    // Registers every window template, and the champion cards some hold,
+    // with the engine's resources.
     static void Register();
     // Fills the window manager's object: an overlay canvas, the panel the
     // windows are created under, and the manager wired to it.

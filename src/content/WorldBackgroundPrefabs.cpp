@@ -72,9 +72,9 @@ void WorldBackgroundPrefabs::Build(engine::GameObject& root, int worldID) {
     if (!layout) return;
     int piece = 0;
     for (const Land& land : layout->land) {
-        engine::SpriteRenderer* picture =
-            PrefabParts::Picture(root, "Land" + std::to_string(++piece), land.sprite, land.centre, land.scale);
-        picture->sortingOrder = PrefabParts::BackgroundOrder + piece;
+        ++piece;
+        PrefabParts::FixedPicture(root, "Land" + std::to_string(piece), land.sprite, land.centre, land.scale,
+                                  PrefabParts::BackgroundOrder + piece);
     }
     view->exportPosition = PrefabParts::Point(root, "ExportPosition", layout->exportPosition);
     view->exportOrderPosition = PrefabParts::Point(root, "ExportOrderPosition", layout->exportOrderPosition);

@@ -1,10 +1,13 @@
 #pragma once
+#include "engine/render/SortingGroup.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace vellora {
 
-// A walking character built from sprite parts. So far its sorting mode and
-// amount panel flags; the rig, outfits and animations fill it later.
+// A walking character built from sprite parts. So far its sorting mode, its
+// draw order and amount panel flags; the rig, outfits and animations fill it
+// later.
 class CharacterHandler : public engine::Component {
 public:
     enum class LayerManagementType {
@@ -13,6 +16,11 @@ public:
     };
 
     void SetLayerType(LayerManagementType newType) { currentType = newType; }
+    // The draw order of the whole character (its parts sort among themselves).
+    void SetLayer(int layer) {
+        this->layer = layer;
+        if (sortingGroup) sortingGroup->sortingOrder = layer;
+    }
     // Shows or hides the amount panel and its slider icon.
     void EnableAmount(bool active, bool showSliderIcon) {
         amountShown = active;
@@ -20,6 +28,8 @@ public:
     }
 
     LayerManagementType currentType = LayerManagementType::initial;
+    engine::Ref<engine::SortingGroup> sortingGroup;
+    int layer = 0;
     bool amountShown = false;
     bool sliderIconShown = false;
 };

@@ -9,6 +9,7 @@
 #include "core/media/SpriteLoader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 
@@ -55,7 +56,9 @@ CharacterHandler* CharacterPool::CreateCharacter() {
     figure->transform()->SetLocalPosition({0.0f, 0.2f, 0.0f});
     figure->transform()->SetLocalScale({FigureScale, FigureScale, 1.0f});
     figure->AddComponent<engine::SpriteRenderer>()->sprite = SpriteLoader::GetSpriteByName(FigureSprite);
-    return go->AddComponent<CharacterHandler>();
+    auto* character = go->AddComponent<CharacterHandler>();
+    character->sortingGroup = go->AddComponent<engine::SortingGroup>();
+    return character;
 }
 
 void CharacterPool::ReturnLentCharacters() {
@@ -63,8 +66,10 @@ void CharacterPool::ReturnLentCharacters() {
         CharacterHandler* character = ref.get();
         if (!character) continue;
         engine::GameObject* go = character->gameObject();
-        for (int i = 0; i < go->componentCount(); ++i)
-            if (go->GetComponentAt(i) != character) engine::Object::Destroy(go->GetComponentAt(i));
+        for (int i = 0; i < go->componentCount(); ++i) {
+            engine::Component* c = go->GetComponentAt(i);
+            if (c != character && c != character->sortingGroup.get()) engine::Object::Destroy(c);
+        }
         const std::vector<engine::Transform*> children = go->transform()->children();
         for (engine::Transform* child : children)
             if (child->gameObject()->name() != FigureName) engine::Object::Destroy(child->gameObject());

@@ -60,4 +60,12 @@ void QuestManager::ReportTokensSpent(int amount) {
         if (Add(world.Quests, QuestCatalog::Type::SpendAmountTokens, amount)) OnQuestProgressEvent.Raise();
 }
 
+void QuestManager::ReportCardsCollected(int amount) {
+    for (auto& [id, world] : GameData::Data().Worlds)
+        if (Add(world.Quests, QuestCatalog::Type::CollectAmountCards, amount)) OnQuestProgressEvent.Raise();
+}
+
+void QuestManager::ReportCardUggraded(int) {}
+void QuestManager::ReportCardEvolved() {}
+
 } // namespace vellora

@@ -44,6 +44,12 @@ public:
     // Every world: EarnAmountTokens, SpendAmountTokens.
     static void ReportTokensEarned(int amount);
     static void ReportTokensSpent(int amount);
+    // Every world: CollectAmountCards.
+    static void ReportCardsCollected(int amount);
+    // Champion levels bought and evolutions; their quests come with the
+    // quests, so nothing progresses yet.
+    static void ReportCardUggraded(int amount);
+    static void ReportCardEvolved();
 
 private:
     // Adds to the quests of that type (and affected id, when not

@@ -37,6 +37,17 @@ void AppsFlyerHelper::ReportProgress(const std::string& progressType, int value)
                                   {"session_id", std::to_string(stats.SessionID)}});
 }
 
+void AppsFlyerHelper::ReportChampion(int id, const std::string& reportType, int level, int evolve) {
+    const StatisticsModel& stats = GameData::Data().Statistics;
+    ReportingEventsManager::Send("attribution", "progress_manager",
+                                 {{"manager_name", std::to_string(id)},
+                                  {"manager_level_type", reportType},
+                                  {"manager_level", std::to_string(level)},
+                                  {"manager_evolve", std::to_string(evolve)},
+                                  {"progress", std::to_string(stats.Progress)},
+                                  {"session_id", std::to_string(stats.SessionID)}});
+}
+
 void AppsFlyerHelper::ReportTimer() {
     StatisticsModel& stats = GameData::Data().Statistics;
     const double minutes = std::floor(stats.ScreenTimeH.ToDouble() * 60.0);

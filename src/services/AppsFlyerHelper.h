@@ -13,6 +13,8 @@ class AppsFlyerHelper : public engine::Component, public engine::SingleInstance<
 public:
     // A progress event with its value.
     void ReportProgress(const std::string& progressType, int value);
+    // "progress_manager": a champion's id, the report type, its level and stage.
+    void ReportChampion(int id, const std::string& reportType, int level, int evolve);
     // "timer" once for every new whole play minute from 2, until 60 was reported.
     void ReportTimer();
     // "tutorial" with the step, its name, the progress and the session; step 14

@@ -59,6 +59,24 @@ void ReportingEventsManager::ReportWorldStarted(int worldID) {
     if (worldID == 1 && AppsFlyerHelper::instance) AppsFlyerHelper::instance->ReportTutorialStep(1);
 }
 
+namespace {
+void ReportChampion(int championID, const char* reportType) {
+    const auto& champions = GameData::Champions();
+    const auto it = champions.find(championID);
+    if (it == champions.end() || !AppsFlyerHelper::instance) return;
+    AppsFlyerHelper::instance->ReportChampion(championID, reportType, it->second.Level, it->second.EvolveStage);
+}
+} // namespace
+
+void ReportingEventsManager::ReportChampionUnlock(int championID) { ReportChampion(championID, "unlock"); }
+void ReportingEventsManager::ReportChampionEvolve(int championID) { ReportChampion(championID, "level_up"); }
+void ReportingEventsManager::ReportChampionLevelUp(int championID) { ReportChampion(championID, "evolve_up"); }
+
+void ReportingEventsManager::Resource::ReportPurchaseWithTokens(float amount, const std::string& itemType,
+                                                                const std::string& itemID) {
+    Send("resource", "tokens_sink", {{"amount", Text(amount)}, {"itemType", itemType}, {"itemID", itemID}});
+}
+
 void ReportingEventsManager::Resource::ReportPurchaseWithGems(float amount, const std::string& itemType,
                                                               const std::string& itemID) {
     Send("resource", "gems_sink", {{"amount", Text(amount)}, {"itemType", itemType}, {"itemID", itemID}});

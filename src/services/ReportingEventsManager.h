@@ -40,6 +40,14 @@ public:
     // "WorldStarted:World<id>", attribution tutorial step 1 for world 1.
     static void ReportWorldStarted(int worldID);
 
+    // Attribution "progress_manager" of an owned champion, with its level
+    // and stage after the change, while the attribution reporter exists. The
+    // evolve report sends "level_up" and the level-up report "evolve_up": the
+    // analytics side reads the words as they have always been sent.
+    static void ReportChampionUnlock(int championID);
+    static void ReportChampionEvolve(int championID);
+    static void ReportChampionLevelUp(int championID);
+
     class Resource {
     public:
         // Item types of gem spending.
@@ -51,7 +59,14 @@ public:
             static constexpr const char* SkipTime = "SkipTime";
             static constexpr const char* ShopOffer = "ShopOffer";
         };
+        // Item types of token spending.
+        class TokensSinkTypes {
+        public:
+            static constexpr const char* ChampionUpgrade = "ChampionUpgrade";
+            static constexpr const char* ShopOffer = "ShopOffer";
+        };
         static void ReportPurchaseWithGems(float amount, const std::string& itemType, const std::string& itemID);
+        static void ReportPurchaseWithTokens(float amount, const std::string& itemType, const std::string& itemID);
     };
 };
 

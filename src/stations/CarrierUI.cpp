@@ -1,17 +1,41 @@
 #include "stations/CarrierUI.h"
 
+#include "champions/ChampionManager.h"
+#include "core/economy/CurrencyManager.h"
 #include "core/economy/GameBalancing.h"
 #include "core/LogHelper.h"
 #include "core/media/SpriteLoader.h"
 #include "production/carrier/CarrierCatalog.h"
 #include "production/carrier/CarrierHandler.h"
 #include "production/carrier/CarrierModel.h"
+#include "stations/CarrierWindow.h"
+#include "stations/StationTapUI.h"
 
 namespace vellora {
 
 void CarrierUI::Init() {
     initialized = true;
+    InitLevelButton();
     RefreshLook();
+}
+
+void CarrierUI::InitLevelButton() {
+    const CarrierHandler* handler = GetComponent<CarrierHandler>();
+    const CarrierModel* data = handler ? handler->Data() : nullptr;
+    if (!levelButton || !data) return;
+    const bool canPurchase =
+        CurrencyManager::CanBuyWithCoins(handler->ManagerCost()) &&
+        data->AssignedChampionLevel() >=
+            ChampionManager::GetLevelForAutomation(StationType::Carrier, data->WorldID, data->DockOrd);
+    levelButton->Init(engine::Bind(this, &CarrierUI::OnBuildingClick), StationType::Carrier, data->Level,
+                      CurrencyManager::CanBuyWithCoins(handler->NextXCost(1)), handler->CanBuyLevelUpMax(), 3, false,
+                      canPurchase, data->AutoPurchased);
+}
+
+void CarrierUI::OnBuildingClick() {
+    const CarrierHandler* handler = GetComponent<CarrierHandler>();
+    if (StationTapUI::StarsMissing(StationType::Carrier, handler ? handler->DockOrd : 0)) return;
+    if (CarrierWindow::instance) CarrierWindow::instance->Open();
 }
 
 void CarrierUI::OnEnable() { CarrierHandler::OnLevelUp.Add(this, &CarrierUI::RefreshLook); }

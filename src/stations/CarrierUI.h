@@ -10,6 +10,7 @@
 #include "production/carrier/CarrierVariant.h"
 #include "production/Orientation.h"
 #include "stations/LevelButtonUI.h"
+#include "stations/PileUI.h"
 #include "stations/StateReporter.h"
 #include "stations/StationWalkingPathHelper.h"
 
@@ -18,8 +19,9 @@ namespace vellora {
 // The carrier building of a dock, the one receiver of the carrier handler's
 // view calls for its three legs. So far it stands in for the carriers'
 // animations: it keeps what it is told and answers each leg's states through
-// that leg's reporter, and shows the building's look of its visual level;
-// the pile, champion and the walkers and boats come with the station views.
+// that leg's reporter, shows the building's look of its visual level and
+// sets its badge up; the pile (placed, hidden), champion and the walkers and
+// boats come with the station views.
 //
 // The handler installs its report before the first state:
 //   view->reportUIStateDone = engine::Bind(this, &CarrierHandler::ReportUIStateDone);
@@ -36,6 +38,7 @@ public:
     // Scene values: the badge (arc 1 export leg, arc 2 factory leg, arc 3
     // delivery leg) and the delivery leg's walk points at the building.
     engine::Ref<LevelButtonUI> levelButton;
+    engine::Ref<PileUI> pile; // the dock pile waiting at the building
     engine::Ref<StationWalkingPathHelper> pathDeliveryShips;
     // The building's picture, set to the look of the visual level, and the
     // size of the look at scale 1.
@@ -52,8 +55,12 @@ public:
     bool recordCalls = StateReporter::defaults.recordCalls;
     std::vector<Call> calls;
 
-    // Shows the look of the building's visual level.
+    // Shows the look of the building's visual level and sets the badge up
+    // from the handler: level, buy arrow, automate marker, three arcs.
     void Init();
+    // The tap on the building and its badge: the info bar asks for stars
+    // while the carrier needs more, else the carrier's window opens.
+    void OnBuildingClick();
     // Shows the look of the carrier's visual level; nothing without the
     // handler on the object or the picture.
     void RefreshLook();
@@ -79,6 +86,8 @@ protected:
     void OnDisable() override;
 
 private:
+    void InitLevelButton();
+
     std::array<StateReporter, 3> legReports_{
         StateReporter{this, [this] { ReportStateDone(CarrierVariant::Delivery); }},
         StateReporter{this, [this] { ReportStateDone(CarrierVariant::Factory); }},

@@ -7,12 +7,16 @@
 #include "core/LogHelper.h"
 #include "core/media/SpriteLoader.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Resources.h"
+#include "presentation/InitialLayerHelper.h"
 
 namespace vellora {
 namespace {
 constexpr const char* PierName = "Pier";
 // Ends of the pier, in world units.
 constexpr float PierCap = 0.5f;
+// The pier is sorted as if it lay this much higher: behind what stands on it.
+constexpr float PierSink = 10.0f;
 
 // One picture of the pier spanning y0 (top) to y1 (bottom) of the dock, drawn
 // behind what stands next to it.
@@ -23,9 +27,28 @@ void PierPiece(engine::GameObject& pier, const std::string& sprite, float y0, fl
     auto* go = engine::GameObject::Create(sprite, pier.transform());
     go->transform()->SetLocalPosition({0.0f, (y0 + y1) * 0.5f, 0.0f});
     go->transform()->SetLocalScale({DockUI::PierWidth / picture->size().x, (y0 - y1) / picture->size().y, 1.0f});
-    auto* renderer = go->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = picture;
-    renderer->sortingOrder = -static_cast<int>(100.0f * go->transform()->position().y) - 1000;
+    go->AddComponent<engine::SpriteRenderer>()->sprite = picture;
+    auto* layer = go->AddComponent<InitialLayerHelper>();
+    layer->relocateReferencePosition_deltaY = PierSink;
+    layer->updateWithLateInit = true;
+    layer->SetLayerForCurrentPosition();
+}
+
+// A section from the template, or a bare berth with a badge without one.
+DockSectionUI* NewSection(const std::string& prefab, const std::string& name, engine::Transform* parent) {
+    engine::GameObject* go = nullptr;
+    if (!prefab.empty() && engine::Resources::HasTemplate(prefab))
+        go = engine::Resources::Instantiate(prefab, {}, parent);
+    if (!go) {
+        go = engine::GameObject::Create(name, parent);
+        go->AddComponent<DockSectionUI>()->levelButton =
+            engine::GameObject::Create("LevelButton", go->transform())->AddComponent<LevelButtonUI>();
+    }
+    go->SetName(name);
+    auto* section = go->GetComponent<DockSectionUI>();
+    if (!section) section = go->AddComponent<DockSectionUI>();
+    if (!section->stationPositionPoint) section->stationPositionPoint = go;
+    return section;
 }
 } // namespace
 
@@ -53,14 +76,17 @@ void DockUI::Init(const std::array<std::string, 4>& sprites, int dockOrd, int am
         const float y = s == 1 ? start_y : lastPos.y + sectionStep;
         lastPos = engine::Vec3(s % 2 == 0 ? x_left : x_right, y, 0.0f);
 
-        auto* go =
-            engine::GameObject::Create("DockSection_" + std::to_string(dockOrd) + "_" + std::to_string(s), parent);
-        go->transform()->SetLocalPosition(lastPos);
-        auto* section = go->AddComponent<DockSectionUI>();
+        DockSectionUI* section =
+            NewSection(dockComponentPrefab, "DockSection_" + std::to_string(dockOrd) + "_" + std::to_string(s), parent);
+        section->transform()->SetLocalPosition(lastPos);
         section->Init(dockOrd, s);
-        section->stationPositionPoint = go;
-        section->levelButton =
-            engine::GameObject::Create("LevelButton", go->transform())->AddComponent<LevelButtonUI>();
+        // The pile stands on the pier, which runs along the dock's middle.
+        if (PileUI* pile = section->pile.get()) {
+            engine::Vec3 at = pile->transform()->localPosition();
+            at.x = -lastPos.x;
+            pile->transform()->SetLocalPosition(at);
+            pile->UpdateSortingLayer();
+        }
         dockSections[s] = section;
     }
 

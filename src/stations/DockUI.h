@@ -14,9 +14,10 @@
 namespace vellora {
 
 // The pier of one dock with a berth (dock section) per delivery slot. So far
-// it lays out plain sections, each with its level badge and station point,
-// lays the pier's pictures along them, and answers the world builder and the
-// delivery handlers; the champion and silhouette come with the dock views.
+// it lays out its sections from the section template, each with its level
+// badge, dock pile (on the pier beside the berth) and station point, lays the
+// pier's pictures along them, and answers the world builder and the delivery
+// handlers; the champion and silhouette come with the dock views.
 class DockUI : public engine::Component {
 public:
     // Scene values of the dock template: the section layout and the parts
@@ -26,6 +27,8 @@ public:
     float x_left = 0.0f;
     float start_y = 0.0f;
     float sectionStep = 0.0f; // vertical offset from one section to the next
+    // The template of one section; without one a section is a bare berth with a badge.
+    std::string dockComponentPrefab;
     std::vector<engine::Ref<engine::GameObject>> flippedPanel;
 
     int dockOrd = 0;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/PrefabParts.h"
+#include "core/economy/CurrencyManager.h"
 #include "core/save/DataLoader.h"
 #include "core/economy/GameBalancing.h"
 #include "core/GameData.h"
@@ -13,18 +13,31 @@
 #include "production/export/ExportHandler.h"
 #include "production/export/ExportModel.h"
 #include "production/world/WorldObjects.h"
+#include "presentation/InitialLayerHelper.h"
 #include "stations/ExportShipUI.h"
+#include "stations/ExportWindow.h"
 
 namespace vellora {
 
 void ExportUI::Init() {
     initialized = true;
+    if (const ExportHandler* handler = GetComponent<ExportHandler>(); handler && levelButton) {
+        const ExportModel& data = handler->Data();
+        const bool canPurchase =
+            CurrencyManager::CanBuyWithCoins(handler->ManagerCost()) && data.ChampionSuitableForAutomation();
+        levelButton->Init(engine::Bind(this, &ExportUI::OpenWindow), StationType::Export, data.Level,
+                          handler->CanBuyLevelUpSingle(), handler->CanBuyLevelUpMax(), 1, false, canPurchase, true);
+    }
     if (shipBerth && WorldObjects::instance)
         if (ExportShipUI* ship = WorldObjects::instance->GetExportShipUI()) {
             ship->transform()->SetPosition(shipBerth->transform()->position());
-            PrefabParts::Resort(*ship->gameObject());
+            if (ship->layerHelper) ship->layerHelper->SetLayerForCurrentPosition();
         }
     RefreshLook();
+}
+
+void ExportUI::OpenWindow() {
+    if (ExportWindow::instance) ExportWindow::instance->Open();
 }
 
 void ExportUI::RefreshLook() {

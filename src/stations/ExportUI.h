@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "production/export/ExportHandlerState.h"
 #include "stations/LevelButtonUI.h"
+#include "stations/PileUI.h"
 #include "stations/StateReporter.h"
 #include "stations/StationWalkingPathHelper.h"
 
@@ -17,9 +18,10 @@ namespace vellora {
 // stands in for the export ship's animations: it keeps what it is told and
 // answers each state through `reports`. Once the world's objects are built
 // it puts the ship into Wait and reports that, which gives the handler its
-// first ready flag. It brings the export ship to its berth and shows the
-// building's look of the station's visual level; the pile, champion, ship
-// swap and taps come with the station views.
+// first ready flag. It brings the export ship to its berth, shows the
+// building's look of the station's visual level and sets its badge up; the
+// pile is placed (hidden); the champion and ship swap come with the station
+// views.
 //
 // The handler installs its report in its Init, before the world is complete:
 //   view->reportUIStateDone = engine::Bind(this, &ExportHandler::ReportUIStateDone);
@@ -34,6 +36,7 @@ public:
     // Scene values: the badge (one arc) and the export-leg walk points of
     // dock n at index n - 1.
     engine::Ref<LevelButtonUI> levelButton;
+    engine::Ref<PileUI> pile; // goods waiting for the ship
     std::vector<engine::Ref<StationWalkingPathHelper>> paths;
     // Where the export ship lies while it waits.
     engine::Ref<engine::GameObject> shipBerth;
@@ -50,8 +53,11 @@ public:
     bool recordCalls = StateReporter::defaults.recordCalls;
     std::vector<Call> calls;
 
-    // Brings the registered export ship to its berth and shows the look.
+    // Sets the badge up from the handler (level, buy arrow, one arc), brings
+    // the registered export ship to its berth and shows the look.
     void Init();
+    // The badge's tap: the export window opens.
+    void OpenWindow();
     // Shows the look of the station's visual level; nothing without the picture.
     void RefreshLook();
 

@@ -4,17 +4,21 @@
 #include "production/factory/FactoryHandlerState.h"
 #include "production/Orientation.h"
 #include "stations/LevelButtonUI.h"
+#include "stations/PileUI.h"
 #include "stations/StationWalkingPathHelper.h"
 
 namespace vellora {
 
 // The view of a factory building. The factory's handler never waits for it,
-// so it reports nothing; so far it keeps what it is told. Piles, machines,
-// lock, looks and the tap come with the station views.
+// so it reports nothing; so far it keeps what it is told and sets its badge
+// up. Its piles are placed (hidden); machines, lock and looks come with the
+// station views.
 class FactoryUI : public engine::Component {
 public:
     // Scene values: the badge (one arc) and the factory leg's walk points.
     engine::Ref<LevelButtonUI> levelButton;
+    engine::Ref<PileUI> pileInput;  // goods waiting to be processed
+    engine::Ref<PileUI> pileOutput; // products waiting for the export leg
     engine::Ref<StationWalkingPathHelper> pathCarrier;
 
     Orientation orientation = Orientation::R;
@@ -25,7 +29,11 @@ public:
     float lastPileTime = 0.0f;
     int visualUpgradeUpdates = 0;
 
-    void Init() { initialized = true; }
+    // Sets the badge up from the handler: level, buy arrow, expand marker, one arc.
+    void Init();
+    // The tap on the building and its badge: the info bar asks for stars
+    // while the factory needs more, else the factory's window opens.
+    void OnBuildingClick();
 
     // R or L turns the factory; any other value is refused with an error.
     void SetDirection(Orientation orientation);

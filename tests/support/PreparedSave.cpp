@@ -1,11 +1,13 @@
 #include "support/PreparedSave.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <memory>
 
 #include <nlohmann/json.hpp>
 
+#include "champions/ChampionCatalog.h"
 #include "champions/ChampionManager.h"
 #include "champions/ChampionModel.h"
 #include "core/GameData.h"
@@ -43,11 +45,58 @@ bool Fail(std::string* error, std::string why) {
     return false;
 }
 
-// A champion owned and assigned, just of the level that automates the station.
-int Champion(GameDataModel& data, int id, StationType type, int world, int dock) {
-    const int level = ChampionManager::GetLevelForAutomation(type, world, dock);
-    data.Inventory.Champions.insert_or_assign(id, ChampionModel(id, level, 1, 0));
-    return id;
+bool SameStation(const PreparedSave::Station& a, const PreparedSave::Station& b) {
+    return a.type == b.type && (a.type == StationType::Export || (a.dock == b.dock && a.slot == b.slot));
+}
+
+std::string StationText(const PreparedSave::Station& s) {
+    switch (s.type) {
+    case StationType::Delivery: return "delivery:" + std::to_string(s.dock) + ":" + std::to_string(s.slot);
+    case StationType::Carrier: return "carrier:" + std::to_string(s.dock);
+    case StationType::Factory: return "factory:" + std::to_string(s.dock);
+    case StationType::Export: return "export";
+    }
+    return {};
+}
+
+// The champion a station gets: the one placed there, else the next catalog
+// champion nobody else has, just of the level that automates the station.
+// Null when the catalog has no champion left.
+std::optional<PreparedSave::Champion> ChampionFor(const PreparedSave& save, const PreparedSave::Station& s,
+                                                  std::vector<int>& used) {
+    for (const PreparedSave::Champion& c : save.champions)
+        if (c.at && SameStation(*c.at, s)) return c;
+    for (const auto& [id, row] : ChampionCatalog::catalog()) {
+        if (std::find(used.begin(), used.end(), id) != used.end()) continue;
+        if (std::any_of(save.champions.begin(), save.champions.end(),
+                        [id = id](const PreparedSave::Champion& c) { return c.id == id; }))
+            continue;
+        used.push_back(id);
+        PreparedSave::Champion c;
+        c.id = id;
+        c.level =
+            ChampionManager::GetLevelForAutomation(s.type, save.world, s.type == StationType::Export ? 0 : s.dock);
+        c.at = s;
+        return c;
+    }
+    return std::nullopt;
+}
+
+// The champions clash, or there are too few: why, else empty.
+std::string ChampionProblem(const PreparedSave& save) {
+    for (size_t i = 0; i < save.champions.size(); ++i)
+        for (size_t j = i + 1; j < save.champions.size(); ++j) {
+            const PreparedSave::Champion &a = save.champions[i], &b = save.champions[j];
+            if (a.id == b.id) return "champion " + std::to_string(a.id) + " is given twice";
+            if (a.at && b.at && SameStation(*a.at, *b.at))
+                return "two champions at " + StationText(*a.at) + ": " + std::to_string(a.id) + " and " +
+                       std::to_string(b.id);
+        }
+    std::vector<int> used;
+    for (const PreparedSave::Station& s : save.managed)
+        if (!ChampionFor(save, s, used))
+            return "more stations managed than the catalog has champions left for " + StationText(s);
+    return {};
 }
 
 // The value in the kind of the one it replaces.
@@ -127,6 +176,19 @@ std::optional<PreparedSave::Station> PreparedSave::ParseStation(const std::strin
     return bad();
 }
 
+std::optional<std::pair<PreparedSave::Station, int>> PreparedSave::ParseLevel(const std::string& text,
+                                                                              std::string* error) {
+    const auto eq = text.find('=');
+    int level = 0;
+    if (eq == std::string::npos || !ParseInt(std::string_view(text).substr(eq + 1), level) || level < 1) {
+        Fail(error, "a level is STATION=LEVEL with a level of 1 or more, not " + text);
+        return std::nullopt;
+    }
+    const auto station = ParseStation(text.substr(0, eq), error);
+    if (!station) return std::nullopt;
+    return std::make_pair(*station, level);
+}
+
 GameDataModel PreparedSave::Record(engine::DateTime nowUtc) const {
     GameDataModel data;
     data.GameStartedTimeStamp = nowUtc.AddSeconds(-awaySeconds - 86400.0);
@@ -148,38 +210,88 @@ GameDataModel PreparedSave::Record(engine::DateTime nowUtc) const {
             if (auto factory = w.Factories.find(s.dock); factory != w.Factories.end())
                 factory->second.Stage = std::max(factory->second.Stage, 1);
     };
-    for (const Station& s : bought) buy(s);
-    for (const Station& s : managed) {
-        buy(s);
-        const int id = 100 * w.ID + (s.type == StationType::Export ? 99 : 25 * static_cast<int>(s.type) + s.dock);
-        switch (s.type) {
-        case StationType::Delivery:
-            if (auto dock = w.Docks.find(s.dock); dock != w.Docks.end()) {
+    // The manager of a station, bought.
+    auto automate = [&](const Station& s) {
+        if (s.type == StationType::Delivery)
+            if (auto dock = w.Docks.find(s.dock); dock != w.Docks.end())
                 if (auto slot = dock->second.Deliveries.find(s.slot); slot != dock->second.Deliveries.end())
                     slot->second.AutoPurchased = true;
-                dock->second.AssignedChampionID = Champion(data, id, s.type, w.ID, s.dock);
-            }
+        if (s.type == StationType::Carrier)
+            if (auto carrier = w.Carriers.find(s.dock); carrier != w.Carriers.end())
+                carrier->second.AutoPurchased = true;
+        if (s.type == StationType::Export) w.Export.AutoPurchased = true;
+    };
+    auto assign = [&](const Champion& c) {
+        data.Inventory.Champions.insert_or_assign(c.id, ChampionModel(c.id, c.level, 0, c.evolveStage));
+        if (!c.at) return;
+        buy(*c.at);
+        const Station& s = *c.at;
+        if (s.type == StationType::Delivery)
+            if (auto dock = w.Docks.find(s.dock); dock != w.Docks.end()) dock->second.AssignedChampionID = c.id;
+        if (s.type == StationType::Carrier)
+            if (auto carrier = w.Carriers.find(s.dock); carrier != w.Carriers.end())
+                carrier->second.AssignedChampionID = c.id;
+        if (s.type == StationType::Factory)
+            if (auto factory = w.Factories.find(s.dock); factory != w.Factories.end())
+                factory->second.AssignedChampionID = c.id;
+        if (s.type == StationType::Export) w.Export.AssignedChampionID = c.id;
+    };
+    for (const Station& s : bought) buy(s);
+    if (coins) w.Coins = *coins;
+    for (const auto& [s, level] : levels) {
+        switch (s.type) {
+        case StationType::Delivery:
+            if (auto dock = w.Docks.find(s.dock); dock != w.Docks.end())
+                if (auto slot = dock->second.Deliveries.find(s.slot); slot != dock->second.Deliveries.end())
+                    slot->second.Level = level;
             break;
         case StationType::Carrier:
-            if (auto carrier = w.Carriers.find(s.dock); carrier != w.Carriers.end()) {
-                carrier->second.AutoPurchased = true;
-                carrier->second.AssignedChampionID = Champion(data, id, s.type, w.ID, s.dock);
-            }
+            if (auto carrier = w.Carriers.find(s.dock); carrier != w.Carriers.end()) carrier->second.Level = level;
             break;
         case StationType::Factory:
-            if (auto factory = w.Factories.find(s.dock); factory != w.Factories.end())
-                factory->second.AssignedChampionID = Champion(data, id, s.type, w.ID, s.dock);
+            if (auto factory = w.Factories.find(s.dock); factory != w.Factories.end()) factory->second.Level = level;
             break;
-        case StationType::Export:
-            w.Export.AutoPurchased = true;
-            w.Export.AssignedChampionID = Champion(data, id, s.type, w.ID, 0);
-            break;
+        case StationType::Export: w.Export.Level = level; break;
         }
+    }
+    for (const Champion& c : champions) assign(c);
+    std::vector<int> used;
+    for (const Station& s : managed) {
+        buy(s);
+        automate(s);
+        if (const auto c = ChampionFor(*this, s, used)) assign(*c);
     }
     return data;
 }
 
+std::optional<PreparedSave::Champion> PreparedSave::ParseChampion(const std::string& text, std::string* error) {
+    auto bad = [&](const std::string& why) -> std::optional<Champion> {
+        Fail(error, "a champion is ID[:LEVEL[:STAGE]][@STATION]: " + why + ", not " + text);
+        return std::nullopt;
+    };
+    Champion c;
+    const auto at = text.find('@');
+    if (at != std::string::npos) {
+        std::string why;
+        c.at = ParseStation(text.substr(at + 1), &why);
+        if (!c.at) return bad(why);
+    }
+    const std::vector<std::string> parts = Split(text.substr(0, at), ':');
+    if (parts.size() > 3) return bad("too many parts");
+    if (!ParseInt(parts[0], c.id) || !ChampionCatalog::catalog().contains(c.id))
+        return bad("the id is one of the catalog's 1 to " + std::to_string(ChampionCatalog::catalog().size()));
+    if (parts.size() > 1 && (!ParseInt(parts[1], c.level) || c.level < 1)) return bad("the level is 1 or more");
+    if (parts.size() > 2 &&
+        (!ParseInt(parts[2], c.evolveStage) || c.evolveStage < 0 || c.evolveStage > ChampionCatalog::MaxEvolve))
+        return bad("the stage is 0 to " + std::to_string(ChampionCatalog::MaxEvolve));
+    return c;
+}
+
 std::optional<std::string> PreparedSave::SaveText(engine::DateTime nowUtc, std::string* error) const {
+    if (const std::string problem = ChampionProblem(*this); !problem.empty()) {
+        Fail(error, problem);
+        return std::nullopt;
+    }
     GameDataModel record = Record(nowUtc);
     Json json;
     {

@@ -2,7 +2,8 @@
 // directory, for a check of the running game with --data-dir.
 //
 //   vellora_prepare_save --data-dir /tmp/back --away 7200 --stars 1
-//       --managed delivery:1:1 --managed carrier:1 --managed export
+//       --managed delivery:1:1 --managed carrier:1 --managed export --champion 1:10:2@delivery:1:1
+//       --coins 5000 --level carrier:1=12
 //   vellora --headless --dt 0.015625 --seconds 12 --data-dir /tmp/back --screenshot back.png
 
 #include <charconv>
@@ -25,8 +26,14 @@ const char* Usage() {
            "  --world N            the current world (default 1)\n"
            "  --stars N            progress stars of the current world (default 0)\n"
            "  --bought STATION     buys a station: a delivery slot, a factory's first stage (repeatable)\n"
-           "  --managed STATION    buys it, its manager and a champion of the automation level, so it\n"
-           "                       runs by itself (repeatable)\n"
+           "  --managed STATION    buys it, its manager and a champion, so it runs by itself: the one\n"
+           "                       --champion puts there, else the next free one at the automation level\n"
+           "                       (repeatable)\n"
+           "  --champion ID[:LEVEL[:STAGE]][@STATION]\n"
+           "                       owns champion ID (1 to 16) at LEVEL (default 1) and evolve STAGE (0 to\n"
+           "                       15, default 0), assigned to STATION when given (repeatable)\n"
+           "  --coins AMOUNT       the current world's coins\n"
+           "  --level STATION=N    the station's level (repeatable)\n"
            "  --set PATH=VALUE     any value of the save's JSON text, keys joined by '.':\n"
            "                       Gems=30, Worlds.1.Coins=5000, Worlds.1.Factories.1.Stage=2 (repeatable)\n"
            "STATION: delivery:DOCK:SLOT, carrier:DOCK, factory:DOCK or export\n"
@@ -79,6 +86,18 @@ int main(int argc, char** argv) {
             const auto station = PreparedSave::ParseStation(value, &error);
             if (!station) return Bad(error);
             (name == "--bought" ? save.bought : save.managed).push_back(*station);
+        } else if (name == "--champion") {
+            const auto champion = PreparedSave::ParseChampion(value, &error);
+            if (!champion) return Bad(error);
+            save.champions.push_back(*champion);
+        } else if (name == "--coins") {
+            double coins = 0.0;
+            if (!ParseNumber(value, coins)) return Bad("--coins needs an amount >= 0");
+            save.coins = coins;
+        } else if (name == "--level") {
+            const auto level = PreparedSave::ParseLevel(value, &error);
+            if (!level) return Bad(error);
+            save.levels.push_back(*level);
         } else if (name == "--set") {
             const auto eq = value.find('=');
             if (eq == std::string::npos || eq == 0) return Bad("--set needs PATH=VALUE");

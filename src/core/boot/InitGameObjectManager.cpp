@@ -70,9 +70,7 @@ T* ViewOf(engine::GameObject* go) {
 }
 
 void DestroyChildren(engine::GameObject* parent) {
-    if (!parent) return;
-    const std::vector<engine::Transform*> children = parent->transform()->children();
-    for (engine::Transform* child : children) engine::Object::Destroy(child->gameObject());
+    if (parent) parent->DestroyChildren();
 }
 
 int AmountDocks(int worldID) { return WorldCatalog::GetWorldConfig(worldID).AmountDocks(); }

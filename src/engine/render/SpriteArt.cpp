@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/Fnv1a.h"
@@ -83,31 +85,36 @@ Rgba8 FromHsv(float hue, float s, float v) {
     return Rgba8::FromFloats(r + m, g + m, b + m);
 }
 
+// The colour of a colour word in the name ("button_green"), if it has one.
+std::optional<Rgba8> WordColor(std::string_view name) {
+    struct Word {
+        std::string_view word;
+        Rgba8 color;
+    };
+    static constexpr std::array<Word, 11> kWords{{
+        {"green", {76, 175, 80, 255}},
+        {"red", {220, 64, 52, 255}},
+        {"blue", {52, 120, 220, 255}},
+        {"yellow", {240, 196, 40, 255}},
+        {"orange", {245, 140, 30, 255}},
+        {"purple", {150, 80, 200, 255}},
+        {"grey", {140, 140, 140, 255}},
+        {"gray", {140, 140, 140, 255}},
+        {"white", {235, 235, 235, 255}},
+        {"black", {50, 50, 50, 255}},
+        {"pink", {240, 120, 170, 255}},
+    }};
+    const std::vector<std::string> words = Words(name);
+    for (const Word& w : kWords)
+        if (HasWord(words, w.word)) return w.color;
+    return std::nullopt;
+}
+
 // The colour a name stands for: a stable hue from its hash, or the hue of a
-// colour word in it ("button_green").
+// colour word in it.
 Rgba8 NameColor(std::string_view name, bool honourColourWords) {
-    if (honourColourWords) {
-        struct Word {
-            std::string_view word;
-            Rgba8 color;
-        };
-        static constexpr std::array<Word, 11> kWords{{
-            {"green", {76, 175, 80, 255}},
-            {"red", {220, 64, 52, 255}},
-            {"blue", {52, 120, 220, 255}},
-            {"yellow", {240, 196, 40, 255}},
-            {"orange", {245, 140, 30, 255}},
-            {"purple", {150, 80, 200, 255}},
-            {"grey", {140, 140, 140, 255}},
-            {"gray", {140, 140, 140, 255}},
-            {"white", {235, 235, 235, 255}},
-            {"black", {50, 50, 50, 255}},
-            {"pink", {240, 120, 170, 255}},
-        }};
-        const std::vector<std::string> words = Words(name);
-        for (const Word& w : kWords)
-            if (HasWord(words, w.word)) return w.color;
-    }
+    if (honourColourWords)
+        if (const auto worded = WordColor(name)) return *worded;
     const uint32_t h = Fnv1a::Hash32(name);
     const float hue = static_cast<float>(h % 360u);
     const float sat = 0.50f + static_cast<float>(Fnv1a::Mix(h, 1) % 26u) / 100.0f;
@@ -207,17 +214,6 @@ RgbaImage MakeIcon(std::string_view name, int s) {
     return img;
 }
 
-// Ten corners of a five-pointed star, the first pointing up.
-std::vector<Point> StarPoints(float cx, float cy, float outer, float inner) {
-    std::vector<Point> star;
-    for (int i = 0; i < 10; ++i) {
-        const float a = Mathf::PI * (static_cast<float>(i) / 5.0f) - Mathf::PI / 2.0f;
-        const float r = i % 2 == 0 ? outer : inner;
-        star.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
-    }
-    return star;
-}
-
 RgbaImage MakeCoin(int s) {
     RgbaImage img(s, s);
     const float c = s / 2.0f;
@@ -232,22 +228,6 @@ RgbaImage MakeCoin(int s) {
     Fill(img, ring(s * 0.27f, s * 0.31f), Rgba8{196, 130, 22, 255});
     Fill(img, Circle(c, c, s * 0.2f), Rgba8{240, 186, 52, 255});
     Fill(img, Ellipse(s * 0.36f, s * 0.27f, s * 0.14f, s * 0.07f), Rgba8{255, 255, 255, 110});
-    return img;
-}
-
-RgbaImage MakeStar(std::string_view name, int s) {
-    RgbaImage img(s, s);
-    const float c = s / 2.0f;
-    if (HasWord(Words(name), "token")) {
-        const Rgba8 base = NameColor(name, true);
-        Fill(img, Circle(c, c, s * 0.46f), Darken(base, 0.4f));
-        Fill(img, Circle(c, c, s * 0.41f), Gradient(Lighten(base, 0.25f), Darken(base, 0.1f), s * 0.1f, s * 0.9f));
-        Fill(img, Polygon(StarPoints(c, c * 1.04f, s * 0.3f, s * 0.13f)), kWhite);
-        return img;
-    }
-    Fill(img, Polygon(StarPoints(c, c * 1.06f, s * 0.48f, s * 0.22f)), Rgba8{170, 104, 10, 255});
-    Fill(img, Polygon(StarPoints(c, c * 1.06f, s * 0.41f, s * 0.18f)),
-         Gradient({255, 234, 110, 255}, {236, 162, 24, 255}, s * 0.1f, s * 0.9f));
     return img;
 }
 
@@ -498,6 +478,94 @@ RgbaImage MakeCharacterPart(std::string_view name) {
     return img;
 }
 
+RgbaImage MakeDisc(std::string_view name, int s) {
+    RgbaImage img(s, s);
+    const Rgba8 base = WordColor(name).value_or(Rgba8{62, 104, 168, 255});
+    const float c = s / 2.0f;
+    Fill(img, Circle(c, c, s * 0.48f), Darken(base, 0.5f));
+    Fill(img, Circle(c, c, s * 0.43f), Gradient(Lighten(base, 0.3f), Darken(base, 0.1f), s * 0.07f, s * 0.93f));
+    Fill(img, Ellipse(c, s * 0.3f, s * 0.26f, s * 0.1f), Rgba8{255, 255, 255, 50});
+    return img;
+}
+
+RgbaImage MakeRing(int s) {
+    RgbaImage img(s, s);
+    const float c = s / 2.0f;
+    Fill(
+        img, [&](float x, float y) { return Circle(c, c, s * 0.48f)(x, y) && !Circle(c, c, s * 0.40f)(x, y); }, kWhite);
+    return img;
+}
+
+RgbaImage MakeArrow(std::string_view name, int s) {
+    RgbaImage img(s, s);
+    const Rgba8 base = WordColor(name).value_or(Rgba8{90, 200, 80, 255});
+    const bool twice = HasWord(Words(name), "double");
+    auto arrow = [&](float top, float height) {
+        auto at = [s](float x, float y) { return Point{x * s, y * s}; };
+        const float mid = top + height * 0.5f, bottom = top + height;
+        return Polygon({at(0.5f, top), at(0.88f, mid), at(0.66f, mid), at(0.66f, bottom), at(0.34f, bottom),
+                        at(0.34f, mid), at(0.12f, mid)});
+    };
+    const std::vector<std::pair<float, float>> shapes =
+        twice ? std::vector<std::pair<float, float>>{{0.04f, 0.5f}, {0.46f, 0.5f}}
+              : std::vector<std::pair<float, float>>{{0.06f, 0.88f}};
+    for (const auto& [top, height] : shapes) {
+        // A dark edge: the same arrow a little lower and wider behind it.
+        Fill(
+            img,
+            [&, top = top, height = height](float x, float y) {
+                return arrow(top, height)(0.5f * s + (x - 0.5f * s) * 0.9f, y - s * 0.02f) ||
+                       arrow(top, height)(0.5f * s + (x - 0.5f * s) * 0.9f, y + s * 0.02f);
+            },
+            Darken(base, 0.55f));
+        Fill(img, arrow(top, height), Gradient(Lighten(base, 0.3f), base, top * s, (top + height) * s));
+    }
+    return img;
+}
+
+RgbaImage MakePadlock(int s) {
+    RgbaImage img(s, s);
+    const Rgba8 metal{236, 190, 60, 255}, dark{110, 80, 20, 255};
+    Fill(
+        img,
+        [&](float x, float y) {
+            return Circle(s * 0.5f, s * 0.42f, s * 0.27f)(x, y) && !Circle(s * 0.5f, s * 0.42f, s * 0.17f)(x, y) &&
+                   y < s * 0.5f;
+        },
+        Rgba8{170, 170, 180, 255});
+    Fill(img, RoundRect(s * 0.18f, s * 0.44f, s * 0.82f, s * 0.94f, s * 0.08f), dark);
+    Fill(img, RoundRect(s * 0.22f, s * 0.47f, s * 0.78f, s * 0.90f, s * 0.06f),
+         Gradient(Lighten(metal, 0.2f), metal, s * 0.47f, s * 0.9f));
+    Fill(img, Circle(s * 0.5f, s * 0.63f, s * 0.07f), dark);
+    Fill(img, RoundRect(s * 0.47f, s * 0.63f, s * 0.53f, s * 0.78f, s * 0.02f), dark);
+    return img;
+}
+
+RgbaImage MakeStar(std::string_view name, int s) {
+    RgbaImage img(s, s);
+    const Rgba8 base = WordColor(name).value_or(Rgba8{250, 200, 40, 255});
+    auto star = [s](float outer, float inner) {
+        std::vector<Point> pts;
+        for (int i = 0; i < 10; ++i) {
+            const float a = -1.5707964f + static_cast<float>(i) * 0.62831855f;
+            const float r = (i % 2 == 0 ? outer : inner) * s;
+            pts.push_back({s * 0.5f + r * std::cos(a), s * 0.53f + r * std::sin(a)});
+        }
+        return Polygon(std::move(pts));
+    };
+    if (HasWord(Words(name), "token")) {
+        const Rgba8 disc = NameColor(name, true);
+        Fill(img, Circle(s * 0.5f, s * 0.5f, s * 0.47f), Darken(disc, 0.4f));
+        Fill(img, Circle(s * 0.5f, s * 0.5f, s * 0.42f),
+             Gradient(Lighten(disc, 0.25f), Darken(disc, 0.1f), s * 0.1f, s * 0.9f));
+        Fill(img, star(0.3f, 0.13f), kWhite);
+        return img;
+    }
+    Fill(img, star(0.49f, 0.22f), Darken(base, 0.5f));
+    Fill(img, star(0.42f, 0.18f), Gradient(Lighten(base, 0.35f), base, s * 0.1f, s * 0.9f));
+    return img;
+}
+
 } // namespace
 
 std::string SpriteArt::Initials(std::string_view name, size_t count) {
@@ -548,6 +616,11 @@ int SpriteArt::DefaultWidth(Style style) {
     case Style::Planks: return 96;
     case Style::Boat:
     case Style::Building: return 192;
+    case Style::Disc:
+    case Style::Ring: return 128;
+    case Style::Arrow:
+    case Style::Padlock:
+    case Style::Star: return 64;
     default: return 128;
     }
 }
@@ -557,8 +630,7 @@ SpriteArt::Size SpriteArt::PictureSize(std::string_view name, Style style) {
     switch (style) {
     case Style::Icon:
     case Style::Gem:
-    case Style::Coin:
-    case Style::Star: {
+    case Style::Coin: {
         const int s = HasWord(Words(name), "large") ? 256 : 128;
         return {s, s};
     }
@@ -573,6 +645,11 @@ SpriteArt::Size SpriteArt::PictureSize(std::string_view name, Style style) {
     case Style::Planks: return {96, 96};
     case Style::Boat: return {192, 128};
     case Style::Building: return {192, 192};
+    case Style::Disc:
+    case Style::Ring: return {128, 128};
+    case Style::Arrow:
+    case Style::Padlock:
+    case Style::Star: return {64, 64};
     case Style::Auto:
     case Style::Generic: break;
     }
@@ -598,6 +675,10 @@ SpriteArt::Picture SpriteArt::Generate(std::string_view name, Style style) {
     case Style::Planks: p.image = MakePlanks(size.width); break;
     case Style::Boat: p.image = MakeBoat(name, size.width, size.height); break;
     case Style::Building: p.image = MakeBuilding(name, size.width); break;
+    case Style::Disc: p.image = MakeDisc(name, size.width); break;
+    case Style::Ring: p.image = MakeRing(size.width); break;
+    case Style::Arrow: p.image = MakeArrow(name, size.width); break;
+    case Style::Padlock: p.image = MakePadlock(size.width); break;
     case Style::Coin: p.image = MakeCoin(size.width); break;
     case Style::Star: p.image = MakeStar(name, size.width); break;
     case Style::Auto:

@@ -26,8 +26,13 @@ public:
         Planks,        // a square of wooden boards, for walkways laid tile by tile
         Boat,          // a boat seen from the side, the cabin in the name's colour with its initials
         Building,      // a house with a roof, the walls in the name's colour with its initials
+        Disc,          // a round plate with a rim, in the name's colour word (else slate blue), no letters
+        Ring,          // a white ring, for progress arcs drawn as radial fills and tinted by the renderer
+        Arrow,         // an upward arrow in the name's colour; two stacked when the name says "double"
+        Padlock,       // a closed padlock
+        Star,          // a five-pointed star in the name's colour word (else gold); a token (the
+                       // name says so): a white star on a disc in the name's colour
         Coin,          // a gold coin with a raised rim
-        Star,          // a gold five-pointed star; a token (the name says so): a white star on a disc
     };
 
     // Nine-slice margins in pixels; all zero for pictures that only scale.

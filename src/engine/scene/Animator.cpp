@@ -77,10 +77,22 @@ void Animator::Undo(DriverState& d) {
         Vec3 p = t->localPosition();
         p.y -= d.applied;
         t->SetLocalPosition(p);
-    } else if (d.driver.kind == DriverKind::Bounce && d.running) {
+    } else if ((d.driver.kind == DriverKind::Bounce || d.driver.kind == DriverKind::Pulse ||
+                d.driver.kind == DriverKind::Pop) &&
+               d.running) {
         t->SetLocalScale(d.base);
+    } else if (d.driver.kind == DriverKind::Shake && d.running) {
+        t->SetLocalRotationZ(d.base.z);
     }
     d.applied = 0.0f;
+}
+
+// The scale it began from times `factor`, remembering where it began.
+void Animator::Swell(DriverState& d, float factor) {
+    if (!d.running) d.base = transform()->localScale();
+    d.running = true;
+    d.applied = factor;
+    transform()->SetLocalScale(d.base * factor);
 }
 
 void Animator::OnDisable() {
@@ -88,6 +100,7 @@ void Animator::OnDisable() {
         Undo(d);
         d.running = false;
         d.time = 0.0f;
+        d.was = false;
     }
 }
 
@@ -139,6 +152,72 @@ void Animator::LateUpdate() {
             d.running = true;
             for (SpriteRenderer* sr : gameObject()->GetComponentsInChildren<SpriteRenderer>(true))
                 sr->color.a = d.alpha;
+            break;
+        }
+        case DriverKind::Shake: {
+            if (ConsumeTrigger(v.parameter)) {
+                // The turn it began from (base.z), back to it exactly.
+                if (!d.running) d.base.z = transform()->localRotationZ();
+                d.running = true;
+                d.time = 0.0f;
+            }
+            if (!d.running) break;
+            d.time += dt;
+            const float u = d.time / v.period;
+            if (u >= 1.0f) {
+                d.running = false;
+                transform()->SetLocalRotationZ(d.base.z);
+                break;
+            }
+            transform()->SetLocalRotationZ(d.base.z + v.amount * (1.0f - u) * std::sin(6.0f * Mathf::PI * u));
+            break;
+        }
+        case DriverKind::Pulse: {
+            const bool on = v.parameter.empty() || GetBool(v.parameter);
+            if (!on) {
+                if (d.running) Undo(d);
+                d.running = false;
+                d.time = 0.0f;
+                break;
+            }
+            d.time = std::fmod(d.time + dt, v.period);
+            Swell(d, 1.0f + v.amount * 0.5f * (1.0f - std::cos(2.0f * Mathf::PI * d.time / v.period)));
+            break;
+        }
+        case DriverKind::Pop: {
+            const bool on = GetBool(v.parameter);
+            if (on && !d.was) d.time = 0.0f;
+            d.was = on;
+            if (!on) {
+                if (d.running) Undo(d);
+                d.running = false;
+                break;
+            }
+            if (d.running && d.applied == 0.0f) break; // gone until the bool drops
+            d.time += dt;
+            const float u = Mathf::Clamp01(d.time / v.period);
+            // Up to the swell in the first third, then down to nothing.
+            const float factor = u < 1.0f / 3.0f ? 1.0f + v.amount * 3.0f * u : (1.0f + v.amount) * 1.5f * (1.0f - u);
+            Swell(d, u >= 1.0f ? 0.0f : factor);
+            break;
+        }
+        case DriverKind::Tint: {
+            auto sprites = gameObject()->GetComponentsInChildren<SpriteRenderer>(true);
+            if (ConsumeTrigger(v.parameter)) {
+                d.running = true;
+                d.time = 0.0f;
+                d.from.clear();
+                for (SpriteRenderer* sr : sprites) d.from.push_back(sr->color);
+            }
+            if (!d.running) break;
+            d.time += dt;
+            const float u = Mathf::Clamp01(d.time / v.period);
+            for (size_t i = 0; i < sprites.size() && i < d.from.size(); ++i) {
+                const Color a = d.from[i];
+                sprites[i]->color = {a.r + (v.color.r - a.r) * u, a.g + (v.color.g - a.g) * u,
+                                     a.b + (v.color.b - a.b) * u, sprites[i]->color.a};
+            }
+            if (u >= 1.0f) d.running = false;
             break;
         }
         }

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/Vec3.h"
 
@@ -22,18 +23,30 @@ namespace vellora::engine {
 //   Fade    the sprites of the object and its children fade towards the
 //           bool (1 or 0) or float `parameter`, taking `period` seconds
 //           for the whole way
+//   Shake   when the trigger `parameter` is set: the object swings about z
+//           by up to `amount` degrees, dying away within `period` seconds
+//   Pulse   while the bool `parameter` is true (always when empty): the
+//           scale swells by the factor `amount` and back every `period`
+//           seconds
+//   Pop     when the bool `parameter` turns true: the scale swells by the
+//           factor `amount` and then shrinks to nothing within `period`
+//           seconds, staying gone while the bool holds
+//   Tint    when the trigger `parameter` is set: the sprites of the object
+//           and its children turn to `color` (their alpha kept) within
+//           `period` seconds
 //
 //   auto* a = go->AddComponent<Animator>();
 //   a->AddDriver({Animator::DriverKind::Bounce, "mousedown", 0.1f, 0.2f});
 //   a->SetTrigger("mousedown");
 class Animator : public Component {
 public:
-    enum class DriverKind { Bob, Bounce, Fade };
+    enum class DriverKind { Bob, Bounce, Fade, Shake, Pulse, Pop, Tint };
     struct Driver {
         DriverKind kind = DriverKind::Bob;
         std::string parameter;
         float amount = 0.1f;
         float period = 1.0f;
+        Color color = Color::white(); // Tint
     };
 
     float speed = 1.0f;
@@ -62,11 +75,14 @@ private:
         Driver driver;
         float time = 0.0f;
         bool running = false;
-        float applied = 0.0f; // offset (bob) or swell (bounce) now in the transform
-        float alpha = 1.0f;   // fade
-        Vec3 base;            // bounce: the scale it began from
+        float applied = 0.0f;    // offset (bob) or swell (bounce, pulse, pop) now in the transform
+        float alpha = 1.0f;      // fade
+        Vec3 base;               // bounce, pulse, pop: the scale it began from; shake: the turn, in z
+        bool was = false;        // pop: the bool as last seen
+        std::vector<Color> from; // tint: the colours it began from
     };
     void Undo(DriverState& d);
+    void Swell(DriverState& d, float factor);
 
     // Few parameters per animator: plain lists, found by name.
     std::vector<std::pair<std::string, bool>> bools_;

@@ -48,6 +48,11 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
     return raw;
 }
 
+void GameObject::DestroyChildren() {
+    const std::vector<Transform*> children = transform_.children();
+    for (Transform* child : children) Object::Destroy(child->gameObject());
+}
+
 bool GameObject::SendMessage(std::string_view method) {
     if (!IsAlive() || !activeInHierarchy_) return false;
     bool any = false;

@@ -61,6 +61,9 @@ public:
     // every component of this object that has one. False when none had.
     bool SendMessage(std::string_view method);
 
+    // Destroys every child object, as Destroy does (at the end of the frame).
+    void DestroyChildren();
+
 private:
     friend class Engine;
     friend class Transform;

@@ -14,10 +14,13 @@
 #include "engine/ui/Graphic.h"
 #include "core/boot/InitGameObjectManager.h"
 #include "engine/scene/Resources.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextMesh.h"
 #include "engine/time/Time.h"
 #include "presentation/CharacterHandler.h"
 #include "presentation/CharacterPool.h"
+#include "presentation/LayerHelper.h"
 #include "presentation/ViewManager.h"
 #include "presentation/WorldBackgroundUI.h"
 #include "production/carrier/CarrierCatalog.h"
@@ -42,6 +45,7 @@
 #include "stations/CarrierShipUI.h"
 #include "stations/CarrierUI.h"
 #include "stations/DeliveryUI.h"
+#include "stations/DockSectionUI.h"
 #include "stations/DockUI.h"
 #include "stations/ExportOrderUI.h"
 #include "stations/ExportShipUI.h"
@@ -92,6 +96,20 @@ protected:
         ASSERT_TRUE(StepUntil([] { return !InitGame::instance->switchingWorld(); }));
     }
 
+    static void ExpectBadge(const LevelButtonUI* badge, int level, int arcs) {
+        ASSERT_TRUE(badge && badge->levelText);
+        EXPECT_EQ(badge->levelText->text, std::to_string(level));
+        EXPECT_TRUE(badge->globalContainer->activeInHierarchy());
+        EXPECT_EQ(badge->radialFillObject1->activeSelf(), arcs > 0);
+        EXPECT_EQ(badge->radialFillObject2->activeSelf(), arcs > 2);
+        EXPECT_TRUE(badge->onClick);
+    }
+    static void ExpectHidden(const PileUI* pile) {
+        ASSERT_TRUE(pile && pile->mainContainer);
+        EXPECT_FALSE(pile->mainContainer->activeSelf());
+        EXPECT_GE(pile->boxes.size(), 6u);
+    }
+
     // What a built world must hold, by the world's configuration.
     void ExpectWorld(int world) {
         SCOPED_TRACE("world " + std::to_string(world));
@@ -105,9 +123,14 @@ protected:
         EXPECT_TRUE(registry.GetExportUI()->initialized);
         ASSERT_TRUE(registry.GetExportShipUI());
         EXPECT_TRUE(registry.GetExportShipUI()->initialized);
-        // The ship came from its spawn point to the berth.
+        // The ship came from its spawn point to the berth, and is sorted there.
         EXPECT_EQ(registry.GetExportShipUI()->transform()->position(),
                   registry.GetExportUI()->shipBerth->transform()->position());
+        EXPECT_EQ(registry.GetExportShipUI()->GetComponent<engine::SortingGroup>()->sortingOrder,
+                  LayerHelper::GetLayerForPosition(registry.GetExportUI()->shipBerth->transform()->position()));
+        // Every badge shows its station's level at once; the piles wait hidden for their views.
+        ExpectBadge(registry.GetExportUI()->levelButton.get(), GameData::Export().Level, 1);
+        ExpectHidden(registry.GetExportUI()->pile.get());
         EXPECT_TRUE(registry.GetExportOrderHandler());
         ASSERT_TRUE(registry.GetExportOrderUI());
         EXPECT_TRUE(registry.GetExportOrderUI()->initialized);
@@ -124,13 +147,21 @@ protected:
             EXPECT_EQ(registry.GetFactoryHandler(dock)->DockOrd, dock);
             EXPECT_TRUE(registry.GetFactoryUI(dock)->initialized);
             EXPECT_TRUE(registry.GetCarrierUI(dock)->initialized);
+            ExpectBadge(registry.GetFactoryUI(dock)->levelButton.get(), GameData::Factories().at(dock).Level, 1);
+            ExpectBadge(registry.GetCarrierUI(dock)->levelButton.get(), GameData::Carriers().at(dock).Level, 3);
+            ExpectHidden(registry.GetFactoryUI(dock)->pileInput.get());
+            ExpectHidden(registry.GetFactoryUI(dock)->pileOutput.get());
+            ExpectHidden(registry.GetCarrierUI(dock)->pile.get());
             for (int slot = 1; slot <= count; ++slot) {
                 DeliveryHandler* ship = registry.GetDeliveryShipHandler(dock, slot);
                 ASSERT_TRUE(ship);
                 EXPECT_EQ(ship->gameObject()->name(),
                           "DeliveryShip_" + std::to_string(dock) + "_" + std::to_string(slot));
                 EXPECT_EQ(ship->transform()->position(), registry.GetDockUI(dock)->GetShipPos(slot));
-                EXPECT_TRUE(registry.GetDockUI(dock)->GetDockSection(slot)->levelButtonInitialized);
+                const DockSectionUI* section = registry.GetDockUI(dock)->GetDockSection(slot);
+                EXPECT_TRUE(section->levelButtonInitialized);
+                ExpectBadge(section->levelButton.get(), ship->Data()->Level, 1);
+                ExpectHidden(section->pile.get());
             }
             // Each leg runs on a boat or a pooled character, as the catalog says.
             const struct {

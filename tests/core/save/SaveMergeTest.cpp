@@ -284,7 +284,7 @@ TEST_F(SaveMerge, InventoryMapsAndBadgeRows) {
     EXPECT_EQ(c.Amount, 9);
     EXPECT_EQ(c.EvolveStage, 0);
     EXPECT_TRUE(c.New);
-    EXPECT_FALSE(c.Name.has_value()); // catalog values come from the catalog
+    EXPECT_EQ(c.Name, "Zemrod Red"); // catalog values come from the catalog, never the save
     EXPECT_EQ(inv.ChampionsEvent.at(7).Level, 1);
     EXPECT_EQ(inv.Companions.at(1).Level, 0);
     EXPECT_EQ(inv.CompanionsEvent.at(2).Level, 3);

@@ -13,10 +13,10 @@ TEST(SpriteArt, SameNameSamePixelsAcrossStyles) {
     EXPECT_EQ(Fnv1a::Hash32("a"), 0xe40c292cu);
     EXPECT_EQ(Fnv1a::Hash32("foobar"), 0xbf9cf968u);
 
-    const Style all[] = {Style::Icon,    Style::Gem,      Style::GoodsBox,      Style::Button,
-                         Style::Bar,     Style::Panel,    Style::CharacterPart, Style::Glow,
-                         Style::Generic, Style::Missing,  Style::Island,        Style::Planks,
-                         Style::Boat,    Style::Building, Style::Coin,          Style::Star};
+    const Style all[] = {Style::Icon,   Style::Gem,           Style::GoodsBox, Style::Button,   Style::Bar,
+                         Style::Panel,  Style::CharacterPart, Style::Glow,     Style::Generic,  Style::Missing,
+                         Style::Island, Style::Planks,        Style::Boat,     Style::Building, Style::Disc,
+                         Style::Ring,   Style::Arrow,         Style::Padlock,  Style::Star,     Style::Coin};
     for (Style s : all) {
         SCOPED_TRACE(static_cast<int>(s));
         const auto a = SpriteArt::Generate("cocos_milk_symbol", s);
@@ -36,6 +36,14 @@ TEST(SpriteArt, SameNameSamePixelsAcrossStyles) {
     EXPECT_EQ(icon.image.At(0, 0).a, 0);
     EXPECT_EQ(icon.image.At(20, 64).a, 255);
     EXPECT_EQ(SpriteArt::Generate("bananas_symbol_large").image.width, 256);
+    // A ring is clear in its middle; a plate takes its name's colour word.
+    const auto ring = SpriteArt::Generate("progress_ring", Style::Ring);
+    EXPECT_EQ(ring.image.At(64, 64).a, 0);
+    EXPECT_EQ(ring.image.At(64, 6).a, 255);
+    const auto purple = SpriteArt::Generate("Button_Station_purple", Style::Disc).image.At(64, 64);
+    EXPECT_GT(purple.b, purple.g + 40);
+    EXPECT_NE(SpriteArt::Generate("upgrade_arrow", Style::Arrow).image,
+              SpriteArt::Generate("upgrade_arrow_double", Style::Arrow).image);
 }
 
 TEST(SpriteArt, MissingSpriteIsAMagentaChecker) {

@@ -58,3 +58,43 @@ TEST_F(AnimatorTest, DriversChangeTheLookAndGiveItBack) {
     RunFor(0.5);
     EXPECT_FLOAT_EQ(sprite->color.a, 0.0f);
 }
+
+TEST_F(AnimatorTest, ShakePulsePopAndTintDrivers) {
+    GameObject* go = Create("lock");
+    auto* sprite = go->AddComponent<SpriteRenderer>();
+    auto* a = go->AddComponent<Animator>();
+    a->AddDriver({Animator::DriverKind::Shake, "wiggle", 20.0f, 0.5f});
+    a->AddDriver({Animator::DriverKind::Tint, "locked", 0.0f, 0.25f, Color(0.5f, 0.5f, 0.5f)});
+    go->transform()->SetLocalRotationZ(10.0f);
+    a->SetTrigger("wiggle");
+    a->SetTrigger("locked");
+    bool swung = false;
+    for (int i = 0; i < 16; ++i) {
+        Step();
+        swung = swung || go->transform()->localRotationZ() != 10.0f;
+    }
+    EXPECT_TRUE(swung);
+    EXPECT_NEAR(sprite->color.r, 0.5f, 1e-5f);
+    EXPECT_EQ(sprite->color.a, 1.0f); // the tint keeps the alpha
+    RunFor(0.5);
+    EXPECT_EQ(go->transform()->localRotationZ(), 10.0f); // back exactly
+
+    GameObject* star = Create("star");
+    auto* b = star->AddComponent<Animator>();
+    b->AddDriver({Animator::DriverKind::Pulse, "glow", 0.1f, 1.0f});
+    b->AddDriver({Animator::DriverKind::Pop, "unlock", 0.25f, 0.6f});
+    b->SetBool("glow", true);
+    RunFor(0.5);
+    EXPECT_NEAR(star->transform()->localScale().x, 1.1f, 1e-3f); // the top of a pulse
+    b->SetBool("glow", false);
+    Step();
+    EXPECT_EQ(star->transform()->localScale(), Vec3::one());
+    b->SetBool("unlock", true);
+    RunFor(0.2);
+    EXPECT_GT(star->transform()->localScale().x, 1.2f);
+    RunFor(1.0);
+    EXPECT_EQ(star->transform()->localScale().x, 0.0f); // gone while the bool holds
+    b->SetBool("unlock", false);
+    Step();
+    EXPECT_EQ(star->transform()->localScale(), Vec3::one());
+}

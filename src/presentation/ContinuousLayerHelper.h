@@ -1,0 +1,15 @@
+#pragma once
+#include "presentation/InitialLayerHelper.h"
+
+namespace vellora {
+
+// Sorts an object that moves: every frame once its transform has changed
+// (the flag is left set, so from its first move on it is sorted every frame).
+class ContinuousLayerHelper : public InitialLayerHelper {
+protected:
+    void Update() override {
+        if (transform()->hasChanged) UpdateLayer();
+    }
+};
+
+} // namespace vellora
