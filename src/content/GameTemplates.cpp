@@ -3,6 +3,7 @@
 #include "content/CharacterPrefab.h"
 #include "content/DeliveryPrefabs.h"
 #include "content/DockPrefabs.h"
+#include "content/FlightPrefabs.h"
 #include "content/MonumentPrefabs.h"
 #include "content/RunPrefabs.h"
 #include "content/StationPrefabs.h"
@@ -19,6 +20,7 @@ void GameTemplates::Register() {
     DeliveryPrefabs::Register();
     MonumentPrefabs::Register();
     RunPrefabs::Register();
+    FlightPrefabs::Register();
     CharacterPrefab::Register();
 }
 

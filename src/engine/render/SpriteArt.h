@@ -31,7 +31,9 @@ public:
         Ring,          // a white ring, for progress arcs drawn as radial fills and tinted by the renderer
         Arrow,         // an upward arrow in the name's colour; two stacked when the name says "double"
         Padlock,       // a closed padlock
-        Star,          // a five-pointed star in the name's colour word (else gold)
+        Star,          // a five-pointed star in the name's colour word (else gold); a token (the
+                       // name says so): a white star on a disc in the name's colour
+        Coin,          // a gold coin with a raised rim
         // Face glyphs of the character rig, in the head's frame; a name
         // starting "portrait_" draws the same glyph bolder. Open eyes look
         // left when the name ends in "l", right when it ends in "r".
