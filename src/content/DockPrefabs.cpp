@@ -5,6 +5,7 @@
 #include "content/PrefabParts.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "production/delivery/DeliveryCatalog.h"
 #include "production/world/DockCatalog.h"
 #include "stations/DockSectionUI.h"
 #include "stations/DockUI.h"
@@ -16,7 +17,7 @@ void DockPrefabs::Build(engine::GameObject& root, int worldID, int dockOrd) {
     view->pathsPanel = PrefabParts::Point(root, "Sections", {});
     view->x_right = BerthOffset;
     view->x_left = -BerthOffset;
-    view->start_y = FirstBerth;
+    view->start_y = FirstBerth(worldID, dockOrd);
     view->sectionStep = DockCatalog::GetVerticalDockDistance(worldID, dockOrd);
     view->dockComponentPrefab = std::string(SectionName);
 }
@@ -27,6 +28,15 @@ void DockPrefabs::BuildSection(engine::GameObject& root) {
     // Above the ship; the dock moves the pile onto the pier.
     section->levelButton = PrefabParts::Badge(root, {0.0f, 1.2f, 0.0f});
     section->pile = PrefabParts::Pile(root, "Pile", {-BerthOffset, -0.35f, 0.0f}, {4, 0.22f, false});
+    section->path =
+        PrefabParts::Path(root, "Path",
+                          {{{-BerthOffset, SectionWalkTo, 0.0f}},
+                           {},
+                           {{-BerthOffset, SectionPastTop, 0.0f}, {-BerthOffset, SectionPastBottom, 0.0f}}});
+}
+
+float DockPrefabs::FirstBerth(int worldID, int dockOrd) {
+    return DeliveryCatalog::GetDeliveryTypePerWorld(worldID, dockOrd) == DeliveryType::Ship ? -2.4f : -1.3f;
 }
 
 void DockPrefabs::Register() {

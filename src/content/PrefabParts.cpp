@@ -97,12 +97,16 @@ engine::GameObject* PrefabParts::Point(engine::GameObject& parent, std::string_v
 }
 
 StationWalkingPathHelper* PrefabParts::Path(engine::GameObject& parent, std::string_view child,
-                                            std::initializer_list<Vec3> walkingTo) {
+                                            const WalkPoints& points) {
     engine::GameObject* go = engine::GameObject::Create(std::string(child), parent.transform());
     auto* path = go->AddComponent<StationWalkingPathHelper>();
-    int n = 0;
-    for (const Vec3& local : walkingTo)
-        path->walkingToPath.emplace_back(Point(*go, "WalkPoint" + std::to_string(++n), local));
+    auto add = [go](const char* kind, const std::vector<Vec3>& at, std::vector<engine::Ref<engine::GameObject>>& to) {
+        int n = 0;
+        for (const Vec3& local : at) to.emplace_back(Point(*go, kind + std::to_string(++n), local));
+    };
+    add("WalkPoint", points.walkingTo, path->walkingToPath);
+    add("AwayPoint", points.walkingAway, path->walkingAwayPath);
+    add("PastPoint", points.walkingPast, path->walkingPastPath);
     return path;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "engine/Vec3.h"
 
@@ -52,10 +52,16 @@ public:
 
     // An empty child at a local position: a marker, a berth, a walk point.
     static engine::GameObject* Point(engine::GameObject& parent, std::string_view child, engine::Vec3 local);
-    // A child path whose walk-to points lie at the given local positions of
-    // the parent; the last one is where the path's carrier starts.
-    static StationWalkingPathHelper* Path(engine::GameObject& parent, std::string_view child,
-                                          std::initializer_list<engine::Vec3> walkingTo);
+    // A station's walk points in its own units: the way carriers walk to it
+    // (the last point is where its carrier starts and waits), the way they
+    // walk away and the way past it, each in walking order.
+    struct WalkPoints {
+        std::vector<engine::Vec3> walkingTo;
+        std::vector<engine::Vec3> walkingAway;
+        std::vector<engine::Vec3> walkingPast;
+    };
+    // A child path with a point object for each of them.
+    static StationWalkingPathHelper* Path(engine::GameObject& parent, std::string_view child, const WalkPoints& points);
 
     // A level badge at a local position: the level on a round plate, three
     // progress rings around it, the buy arrows, the expand and automate

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/CharacterSpriteManifest.h"
+#include "content/WorldBackgroundPrefabs.h"
 
 namespace vellora {
 
@@ -118,11 +119,18 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
         m.Add(WorldAtlas(world), {"dock1_way_start", "dock1_way_long", "dock1_way_1", "dock1_way_end"}, Style::Planks);
 
     // The land of each world, and its factory building.
-    m.Add(WorldAtlas(1), "world_1_island", Style::Island);
-    m.Add(WorldAtlas(2), {"world_2_island", "world_2_beach"}, Style::Island);
-    m.Add(WorldAtlas(3), {"world_3_island", "world_3_beach"}, Style::Island);
-    for (int world = 1; world <= 3; ++world)
+    // Every land picture comes with its shore, drawn beneath the land.
+    for (int world = 1; world <= 3; ++world) {
+        if (const WorldBackgroundPrefabs::Layout* layout = WorldBackgroundPrefabs::GetLayout(world))
+            for (const auto& land : layout->land) {
+                m.Add(WorldAtlas(world), land.sprite, Style::Island);
+                m.Add(WorldAtlas(world), land.sprite + "_shore", Style::Shore);
+            }
         m.Add(WorldAtlas(world), "factoryBuilding_" + std::to_string(world), Style::Building);
+    }
+    // The fog over closed docks, in every world.
+    for (int look = 1; look <= WorldBackgroundPrefabs::CloudLooks; ++look)
+        m.Add(UIbasic, std::string(WorldBackgroundPrefabs::CloudSprite) + "_" + std::to_string(look), Style::Cloud);
     // The mines of the beach docks and the pumps.
     m.Add(WorldAtlas(2), {"mine_1", "mine_1_b", "mine_1_c"}, Style::Building);
     m.Add(WorldAtlas(3), {"pump_1", "pump_2"}, Style::Building);

@@ -1,13 +1,16 @@
 #include "content/StationPrefabs.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/PrefabParts.h"
-#include "content/WorldBackgroundPrefabs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "production/carrier/CarrierCatalog.h"
+#include "production/world/WorldCatalog.h"
 #include "stations/CarrierUI.h"
 #include "stations/ExportOrderUI.h"
 #include "stations/ExportShipUI.h"
@@ -21,7 +24,46 @@ using engine::Vec3;
 
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 
+PrefabParts::WalkPoints To(std::vector<Vec3> points) { return {std::move(points), {}, {}}; }
+
 } // namespace
+
+bool StationPrefabs::SailingWorld(int worldID) {
+    return CarrierCatalog::GetCarrierType(worldID, 1, CarrierVariant::Factory) == CarrierType::Ship;
+}
+
+// Up to the door of the building.
+PrefabParts::WalkPoints StationPrefabs::CarrierShipsPath(int) { return To({{0.0f, -1.8f, 0.0f}, {0.0f, -0.9f, 0.0f}}); }
+
+// In front of the building, or a boat's length out on the water behind it.
+PrefabParts::WalkPoints StationPrefabs::CarrierFactoryPath(int worldID) {
+    return SailingWorld(worldID) ? To({{0.0f, 2.6f, 0.0f}}) : To({{0.0f, -1.35f, 0.0f}});
+}
+
+// Before the door, or out on the water in front of it.
+PrefabParts::WalkPoints StationPrefabs::FactoryCarrierPath(int worldID) {
+    return SailingWorld(worldID) ? To({{0.0f, -1.7f, 0.0f}}) : To({{0.0f, -1.0f, 0.0f}});
+}
+
+PrefabParts::WalkPoints StationPrefabs::FactoryExportPath(int worldID) {
+    return SailingWorld(worldID) ? To({{0.0f, -2.6f, 0.0f}}) : To({{0.0f, -1.5f, 0.0f}});
+}
+
+// Each dock's carrier comes to its own side of the door; boats wait side by
+// side on the water before the harbour.
+PrefabParts::WalkPoints StationPrefabs::ExportPath(int worldID, int dockOrd) {
+    const int docks = WorldCatalog::GetWorldConfig(worldID).AmountDocks();
+    // -1 for the first dock, +1 for the last, 0 between.
+    const float side = docks > 1 ? 2.0f * static_cast<float>(dockOrd - 1) / static_cast<float>(docks - 1) - 1.0f : 0.0f;
+    if (SailingWorld(worldID)) return To({{1.7f * side, -2.1f - 0.2f * (1.0f - side * side), 0.0f}});
+    return To({{0.9f * side, -1.5f, 0.0f}, {0.6f * side, -0.9f, 0.0f}});
+}
+
+// Before the harbour: on the sea behind it, or on the water in front of a
+// harbour that faces a channel.
+Vec3 StationPrefabs::ExportShipBerth(int worldID) {
+    return SailingWorld(worldID) ? Vec3{0.0f, -3.8f, 0.0f} : Vec3{0.0f, 3.3f, 0.0f};
+}
 
 void StationPrefabs::BuildFactory(engine::GameObject& root, int worldID) {
     auto* view = root.AddComponent<FactoryUI>();
@@ -30,8 +72,8 @@ void StationPrefabs::BuildFactory(engine::GameObject& root, int worldID) {
     view->levelButton = PrefabParts::Badge(root, {0.0f, 2.75f, 0.0f});
     view->pileInput = PrefabParts::Pile(root, "PileInput", {-1.35f, -0.35f, 0.0f}, {4, 0.25f, true});
     view->pileOutput = PrefabParts::Pile(root, "PileOutput", {1.35f, -0.35f, 0.0f}, {4, 0.25f, true});
-    // The factory leg walks up from the dock pile to the door.
-    view->pathCarrier = PrefabParts::Path(root, "PathCarrier", {{0.0f, -1.2f, 0.0f}, {0.4f, -1.8f, 0.0f}});
+    view->pathCarrier = PrefabParts::Path(root, "PathCarrier", FactoryCarrierPath(worldID));
+    view->pathExport = PrefabParts::Path(root, "PathExport", FactoryExportPath(worldID));
 }
 
 void StationPrefabs::BuildCarrier(engine::GameObject& root, int worldID) {
@@ -41,8 +83,8 @@ void StationPrefabs::BuildCarrier(engine::GameObject& root, int worldID) {
                                           {0.0f, 0.7f, 0.0f}, {1.1f, 1.1f, 1.0f});
     view->levelButton = PrefabParts::Badge(root, {0.0f, 2.05f, 0.0f});
     view->pile = PrefabParts::Pile(root, "Pile", {1.2f, -0.3f, 0.0f}, {4, 0.25f, false});
-    // The delivery leg walks down to the head of the pier.
-    view->pathDeliveryShips = PrefabParts::Path(root, "PathDeliveryShips", {{0.0f, -0.8f, 0.0f}, {0.2f, -2.2f, 0.0f}});
+    view->pathDeliveryShips = PrefabParts::Path(root, "PathDeliveryShips", CarrierShipsPath(worldID));
+    view->pathFactory = PrefabParts::Path(root, "PathFactory", CarrierFactoryPath(worldID));
 }
 
 void StationPrefabs::BuildExport(engine::GameObject& root, int worldID) {
@@ -52,15 +94,10 @@ void StationPrefabs::BuildExport(engine::GameObject& root, int worldID) {
                                           {0.0f, 0.8f, 0.0f}, {1.4f, 1.4f, 1.0f});
     view->levelButton = PrefabParts::Badge(root, {-1.55f, 1.9f, 0.0f});
     view->pile = PrefabParts::Pile(root, "Pile", {1.55f, -0.2f, 0.0f}, {5, 0.25f, true});
-    view->shipBerth = PrefabParts::Point(root, "ShipBerth", {0.0f, 3.3f, 0.0f});
-    // One export path per dock, from the harbour to the dock's factory.
-    const WorldBackgroundPrefabs::Layout* layout = WorldBackgroundPrefabs::GetLayout(worldID);
-    if (!layout) return;
-    for (size_t dock = 0; dock < layout->factories.size(); ++dock) {
-        const Vec3 toFactory = layout->factories[dock] - layout->exportPosition;
-        view->paths.emplace_back(PrefabParts::Path(root, "PathDock" + std::to_string(dock + 1),
-                                                   {{0.0f, -0.6f, 0.0f}, toFactory + Vec3{0.0f, -1.0f, 0.0f}}));
-    }
+    view->shipBerth = PrefabParts::Point(root, "ShipBerth", ExportShipBerth(worldID));
+    const int docks = WorldCatalog::GetWorldConfig(worldID).AmountDocks();
+    for (int dock = 1; dock <= docks; ++dock)
+        view->paths.emplace_back(PrefabParts::Path(root, Numbered("PathDock", dock), ExportPath(worldID, dock)));
 }
 
 void StationPrefabs::BuildExportShip(engine::GameObject& root, int number) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "content/PrefabParts.h"
+#include "engine/Vec3.h"
 
 namespace vellora {
 namespace engine {
@@ -15,6 +17,20 @@ class GameObject;
 class StationPrefabs {
 public:
     StationPrefabs() = delete;
+
+    // Where the carriers walk (or, in a world whose factory and export legs
+    // are boats, sail) at each station of a world, in the station's own
+    // units; the world's background paths start and end at them. Points on
+    // the station's middle line stay put when the station is mirrored.
+    static PrefabParts::WalkPoints CarrierShipsPath(int worldID);        // the delivery leg's home
+    static PrefabParts::WalkPoints CarrierFactoryPath(int worldID);      // where the factory leg loads
+    static PrefabParts::WalkPoints FactoryCarrierPath(int worldID);      // the factory leg's home
+    static PrefabParts::WalkPoints FactoryExportPath(int worldID);       // where the export leg loads
+    static PrefabParts::WalkPoints ExportPath(int worldID, int dockOrd); // the export leg's home
+    // Where the export ship waits and loads.
+    static engine::Vec3 ExportShipBerth(int worldID);
+    // The factory and export legs of the world's docks are boats.
+    static bool SailingWorld(int worldID);
 
     static void BuildFactory(engine::GameObject& root, int worldID);
     static void BuildCarrier(engine::GameObject& root, int worldID);

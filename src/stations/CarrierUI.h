@@ -40,6 +40,8 @@ public:
     engine::Ref<LevelButtonUI> levelButton;
     engine::Ref<PileUI> pile; // the dock pile waiting at the building
     engine::Ref<StationWalkingPathHelper> pathDeliveryShips;
+    // Where the factory leg loads (and the export leg, while the factory is locked).
+    engine::Ref<StationWalkingPathHelper> pathFactory;
     // The building's picture, set to the look of the visual level, and the
     // size of the look at scale 1.
     engine::Ref<engine::SpriteRenderer> building;

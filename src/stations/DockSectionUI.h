@@ -5,18 +5,20 @@
 #include "engine/Vec3.h"
 #include "stations/LevelButtonUI.h"
 #include "stations/PileUI.h"
+#include "stations/StationWalkingPathHelper.h"
 
 namespace vellora {
 
-// One berth of a dock: the slot's level badge, its dock pile and the point
-// where its ship or producer stands. The paths and lock panels come with the
-// dock views.
+// One berth of a dock: the slot's level badge, its dock pile, the carriers'
+// walk points on the pier beside it and the point where its ship or
+// producer stands. The lock panels come with the dock views.
 class DockSectionUI : public engine::Component {
 public:
     int dockOrd = 0;
     int shipOrd = 0;
     engine::Ref<LevelButtonUI> levelButton;
     engine::Ref<PileUI> pile;
+    engine::Ref<StationWalkingPathHelper> path;
     // Where the slot's ship or producer stands.
     engine::Ref<engine::GameObject> stationPositionPoint;
     // The badge has been set up from the slot's handler.

@@ -80,13 +80,22 @@ void DockUI::Init(const std::array<std::string, 4>& sprites, int dockOrd, int am
             NewSection(dockComponentPrefab, "DockSection_" + std::to_string(dockOrd) + "_" + std::to_string(s), parent);
         section->transform()->SetLocalPosition(lastPos);
         section->Init(dockOrd, s);
-        // The pile stands on the pier, which runs along the dock's middle.
+        // The pile and the walk points stand on the pier, which runs along
+        // the dock's middle.
         if (PileUI* pile = section->pile.get()) {
             engine::Vec3 at = pile->transform()->localPosition();
             at.x = -lastPos.x;
             pile->transform()->SetLocalPosition(at);
             pile->UpdateSortingLayer();
         }
+        if (const StationWalkingPathHelper* path = section->path.get())
+            for (const auto* points : {&path->walkingToPath, &path->walkingAwayPath, &path->walkingPastPath})
+                for (const auto& point : *points) {
+                    if (!point) continue;
+                    engine::Vec3 at = point->transform()->localPosition();
+                    at.x = -lastPos.x;
+                    point->transform()->SetLocalPosition(at);
+                }
         dockSections[s] = section;
     }
 

@@ -20,6 +20,8 @@ public:
     engine::Ref<PileUI> pileInput;  // goods waiting to be processed
     engine::Ref<PileUI> pileOutput; // products waiting for the export leg
     engine::Ref<StationWalkingPathHelper> pathCarrier;
+    // Where the export leg loads the products.
+    engine::Ref<StationWalkingPathHelper> pathExport;
 
     Orientation orientation = Orientation::R;
     bool initialized = false;

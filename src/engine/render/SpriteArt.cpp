@@ -158,9 +158,23 @@ RgbaImage MakeGeneric(std::string_view name, int s) {
     return img;
 }
 
-RgbaImage MakeIsland(std::string_view name, int w, int h) {
+// The name a shore's picture takes its coast from: its land's.
+std::string_view LandName(std::string_view name) {
+    constexpr std::string_view suffix = "_shore";
+    if (name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix)
+        return name.substr(0, name.size() - suffix.size());
+    return name;
+}
+
+// Land seen from above, its coast from the name: the sand rim and grass, or
+// all sand for a beach; a shore is the shallows around the same coast alone,
+// drawn beneath every piece of land so that pieces laid over each other
+// join without seams.
+RgbaImage MakeLand(std::string_view name, int w, int h, bool shore) {
     RgbaImage img(w, h);
-    const uint32_t hash = Fnv1a::Hash32(name);
+    const std::string_view land = LandName(name);
+    const uint32_t hash = Fnv1a::Hash32(land);
+    const bool beach = HasWord(Words(land), "beach");
     const float phase[3] = {static_cast<float>(hash % 628u) / 100.0f,
                             static_cast<float>(Fnv1a::Mix(hash, 1) % 628u) / 100.0f,
                             static_cast<float>(Fnv1a::Mix(hash, 2) % 628u) / 100.0f};
@@ -180,9 +194,12 @@ RgbaImage MakeIsland(std::string_view name, int w, int h) {
     // a pixel of that distance.
     const float perPixel = 1.0f / std::min(cx, cy);
     auto cover = [perPixel](float d, float edge) { return std::clamp((edge - d) / perPixel + 0.5f, 0.0f, 1.0f); };
-    const Rgba8 shallows{150, 220, 230, 110}, sand{236, 214, 160, 255}, meadow{80, 146, 62, 255};
+    const Rgba8 shallows{150, 220, 230, 110}, sand{236, 214, 160, 255};
+    const Rgba8 meadow = beach ? Rgba8{218, 192, 136, 255} : Rgba8{80, 146, 62, 255};
     for (int py = 0; py < h; ++py) {
-        const Rgba8 grass = Mix(Rgba8{120, 186, 88, 255}, Rgba8{92, 160, 70, 255}, static_cast<float>(py) / h);
+        const Rgba8 grass = beach
+                                ? Mix(Rgba8{242, 224, 176, 255}, Rgba8{230, 206, 150, 255}, static_cast<float>(py) / h)
+                                : Mix(Rgba8{120, 186, 88, 255}, Rgba8{92, 160, 70, 255}, static_cast<float>(py) / h);
         for (int px = 0; px < w; ++px) {
             const float x = px + 0.5f, y = py + 0.5f;
             const float u = (x - cx) / cx, v = (y - cy) / cy;
@@ -191,7 +208,10 @@ RgbaImage MakeIsland(std::string_view name, int w, int h) {
                             0.02f * std::sin(7.0f * a + phase[2]);
             const float d = std::sqrt(u * u + v * v) / r;
             if (d > 1.1f) continue;
-            img.Blend(px, py, shallows, cover(d, 1.06f));
+            if (shore) {
+                img.Blend(px, py, shallows, cover(d, 1.06f));
+                continue;
+            }
             img.Blend(px, py, sand, cover(d, 1.0f));
             const float inland = cover(d, 0.88f);
             if (inland <= 0.0f) continue;
@@ -200,6 +220,36 @@ RgbaImage MakeIsland(std::string_view name, int w, int h) {
                 if (d < 0.8f && Circle(m.x, m.y, m.r)(x, y)) img.Blend(px, py, meadow, cover(d, 0.8f));
         }
     }
+    return img;
+}
+
+// A puffy cloud seen from above: round puffs on a wide body, grey where
+// they overlap below. The body, an ellipse of 0.4 x 0.32 of the picture
+// around its middle, is opaque everywhere.
+RgbaImage MakeCloud(std::string_view name, int w, int h) {
+    RgbaImage img(w, h);
+    const uint32_t hash = Fnv1a::Hash32(name);
+    struct Puff {
+        float x, y, r;
+    };
+    std::vector<Puff> puffs;
+    constexpr int count = 9;
+    for (int i = 0; i < count; ++i) {
+        const uint32_t m = Fnv1a::Mix(hash, 20 + static_cast<uint32_t>(i));
+        const float a = 2.0f * Mathf::PI * (static_cast<float>(i) + 0.3f * static_cast<float>(m % 100u) / 100.0f) /
+                        static_cast<float>(count);
+        const float r = h * (0.15f + 0.05f * static_cast<float>((m / 100u) % 100u) / 100.0f);
+        puffs.push_back({w * 0.5f + std::cos(a) * w * 0.36f, h * 0.5f + std::sin(a) * h * 0.28f, r});
+    }
+    auto shape = [&](float dy, Rgba8 color) {
+        Fill(img, Ellipse(w * 0.5f, h * 0.5f + dy, w * 0.4f, h * 0.32f), color);
+        for (const Puff& p : puffs) Fill(img, Circle(p.x, p.y + dy, p.r), color);
+    };
+    shape(h * 0.035f, Rgba8{196, 206, 220, 255});
+    shape(0.0f, Rgba8{246, 248, 251, 255});
+    // A lighter crest on the upper puffs.
+    for (const Puff& p : puffs)
+        if (p.y < h * 0.5f) Fill(img, Circle(p.x - p.r * 0.2f, p.y - p.r * 0.25f, p.r * 0.55f), kWhite);
     return img;
 }
 
@@ -383,7 +433,9 @@ int SpriteArt::DefaultWidth(Style style) {
     case Style::Panel: return 96;
     case Style::Glow:
     case Style::Missing: return 64;
-    case Style::Island: return 768;
+    case Style::Island:
+    case Style::Shore: return 768;
+    case Style::Cloud: return 256;
     case Style::Planks: return 96;
     case Style::Boat:
     case Style::Building: return 192;
@@ -412,7 +464,9 @@ SpriteArt::Size SpriteArt::PictureSize(std::string_view name, Style style) {
     case Style::Panel: return {96, 96};
     case Style::Glow:
     case Style::Missing: return {64, 64};
-    case Style::Island: return {768, 576};
+    case Style::Island:
+    case Style::Shore: return {768, 576};
+    case Style::Cloud: return {256, 192};
     case Style::Planks: return {96, 96};
     case Style::Boat: return {192, 128};
     case Style::Building: return {192, 192};
@@ -441,7 +495,9 @@ SpriteArt::Picture SpriteArt::Generate(std::string_view name, Style style) {
     case Style::Panel: p.image = MakePanel(name, size.width); break;
     case Style::Glow: p.image = MakeGlow(size.width); break;
     case Style::Missing: p.image = MakeMissing(); break;
-    case Style::Island: p.image = MakeIsland(name, size.width, size.height); break;
+    case Style::Island: p.image = MakeLand(name, size.width, size.height, false); break;
+    case Style::Shore: p.image = MakeLand(name, size.width, size.height, true); break;
+    case Style::Cloud: p.image = MakeCloud(name, size.width, size.height); break;
     case Style::Planks: p.image = MakePlanks(size.width); break;
     case Style::Boat: p.image = MakeBoat(name, size.width, size.height); break;
     case Style::Building: p.image = MakeBuilding(name, size.width); break;

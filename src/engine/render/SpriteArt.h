@@ -23,7 +23,10 @@ public:
         Glow,          // a soft white disc for lights and particles
         Generic,       // a rounded box in the name's colour with its initials
         Missing,       // the magenta checker of the fallback picture
-        Island,        // land seen from above: shallows, a sand rim, grass; its outline from the name
+        Island,        // land seen from above: a sand rim and grass (all sand when the name says "beach"); its
+                       // outline from the name
+        Shore,         // the shallows around the land of the name without its "_shore", drawn beneath it
+        Cloud,         // a puffy white cloud whose middle (0.4 x 0.32 of the picture around it) is opaque
         Planks,        // a square of wooden boards, for walkways laid tile by tile
         Boat,          // a boat seen from the side, the cabin in the name's colour with its initials
         Building,      // a house with a roof, the walls in the name's colour with its initials

@@ -152,6 +152,11 @@ void Animator::LateUpdate() {
             d.running = true;
             for (SpriteRenderer* sr : gameObject()->GetComponentsInChildren<SpriteRenderer>(true))
                 sr->color.a = d.alpha;
+            if (v.deactivateWhenFaded && d.alpha <= 0.0f) {
+                // Switching off runs OnDisable, which settles every driver.
+                gameObject()->SetActive(false);
+                return;
+            }
             break;
         }
         case DriverKind::Shake: {

@@ -22,7 +22,8 @@ namespace vellora::engine {
 //           factor `amount` and back within `period` seconds
 //   Fade    the sprites of the object and its children fade towards the
 //           bool (1 or 0) or float `parameter`, taking `period` seconds
-//           for the whole way
+//           for the whole way; with `deactivateWhenFaded` the object
+//           switches itself off once it has faded out
 //   Shake   when the trigger `parameter` is set: the object swings about z
 //           by up to `amount` degrees, dying away within `period` seconds
 //   Pulse   while the bool `parameter` is true (always when empty): the
@@ -46,7 +47,8 @@ public:
         std::string parameter;
         float amount = 0.1f;
         float period = 1.0f;
-        Color color = Color::white(); // Tint
+        Color color = Color::white();     // Tint
+        bool deactivateWhenFaded = false; // Fade
     };
 
     float speed = 1.0f;

@@ -11,6 +11,7 @@
 #include "core/boot/GameScenes.h"
 #include "core/boot/InitGameObjectManager.h"
 #include "core/boot/PrefabLoader.h"
+#include "core/save/DataLoader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -113,6 +114,8 @@ TEST_F(Prefabs, CopiesLandAtTheirPositionWithinTheParent) {
 }
 
 TEST_F(Prefabs, WorldObjectsGoUnderTheRegistryPanelsAtTheBackgroundMarkers) {
+    // The marker errors name the current world of the save.
+    const DataLoader save;
     WorldObjectPrefab::Register();
     const std::string first = MonumentCatalog::GetMonumentPrefab(3, 1);
     const std::string second = MonumentCatalog::GetMonumentPrefab(3, 2);

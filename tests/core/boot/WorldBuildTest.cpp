@@ -116,7 +116,7 @@ protected:
         const WorldConfigObject& config = WorldCatalog::GetWorldConfig(world);
         WorldObjects& registry = Registry();
         ASSERT_TRUE(registry.GetWorldBackgroundUI());
-        EXPECT_EQ(registry.GetWorldBackgroundUI()->worldID, world);
+        EXPECT_EQ(registry.GetWorldBackgroundUI()->worldIDEditor, world);
         ASSERT_TRUE(registry.GetExportHandler());
         EXPECT_EQ(registry.GetExportHandler()->WorldID(), world);
         ASSERT_TRUE(registry.GetExportUI());

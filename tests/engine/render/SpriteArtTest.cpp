@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "engine/Fnv1a.h"
@@ -19,7 +20,8 @@ TEST(SpriteArt, SameNameSamePixelsAcrossStyles) {
     const Style all[] = {Style::Icon,   Style::Gem,           Style::GoodsBox, Style::Button,   Style::Bar,
                          Style::Panel,  Style::CharacterPart, Style::Glow,     Style::Generic,  Style::Missing,
                          Style::Island, Style::Planks,        Style::Boat,     Style::Building, Style::Disc,
-                         Style::Ring,   Style::Arrow,         Style::Padlock,  Style::Star,     Style::Coin};
+                         Style::Ring,   Style::Arrow,         Style::Padlock,  Style::Star,     Style::Coin,
+                         Style::Shore,  Style::Cloud};
     for (Style s : all) {
         SCOPED_TRACE(static_cast<int>(s));
         const auto a = SpriteArt::Generate("cocos_milk_symbol", s);
@@ -47,6 +49,43 @@ TEST(SpriteArt, SameNameSamePixelsAcrossStyles) {
     EXPECT_GT(purple.b, purple.g + 40);
     EXPECT_NE(SpriteArt::Generate("upgrade_arrow", Style::Arrow).image,
               SpriteArt::Generate("upgrade_arrow_double", Style::Arrow).image);
+}
+
+TEST(SpriteArt, LandItsShoreAndClouds) {
+    // A shore is the shallows around its land's coast: beyond the sand, clear
+    // on the land's own picture; the land is opaque in the middle.
+    const RgbaImage land = SpriteArt::Generate("world_9_beach", Style::Island).image;
+    const RgbaImage shore = SpriteArt::Generate("world_9_beach_shore", Style::Shore).image;
+    EXPECT_EQ(land.At(384, 288).a, 255);
+    EXPECT_EQ(shore.At(384, 288).a, 110);
+    int shallowsOnly = 0, landBeyondShore = 0;
+    for (int y = 0; y < land.height; y += 4)
+        for (int x = 0; x < land.width; x += 4) {
+            if (shore.At(x, y).a > 0 && land.At(x, y).a == 0) ++shallowsOnly;
+            if (land.At(x, y).a > 0 && shore.At(x, y).a == 0) ++landBeyondShore;
+        }
+    EXPECT_GT(shallowsOnly, 100);
+    EXPECT_EQ(landBeyondShore, 0);
+    // A beach is sand through and through; other land has grass.
+    auto green = [](const RgbaImage& img) {
+        int n = 0;
+        for (int y = 0; y < img.height; y += 4)
+            for (int x = 0; x < img.width; x += 4)
+                if (img.At(x, y).a == 255 && img.At(x, y).g > img.At(x, y).r) ++n;
+        return n;
+    };
+    EXPECT_EQ(green(land), 0);
+    EXPECT_GT(green(SpriteArt::Generate("world_9_island", Style::Island).image), 1000);
+
+    // A cloud's body is opaque, its corners clear.
+    const RgbaImage cloud = SpriteArt::Generate("fog_cloud_2", Style::Cloud).image;
+    for (float a = 0.0f; a < 6.28f; a += 0.3f)
+        EXPECT_EQ(cloud
+                      .At(static_cast<int>(128 + 0.4f * 256 * 0.98f * std::cos(a)),
+                          static_cast<int>(96 + 0.32f * 192 * 0.98f * std::sin(a)))
+                      .a,
+                  255);
+    EXPECT_EQ(cloud.At(2, 2).a, 0);
 }
 
 TEST(SpriteArt, MissingSpriteIsAMagentaChecker) {

@@ -98,3 +98,29 @@ TEST_F(AnimatorTest, ShakePulsePopAndTintDrivers) {
     Step();
     EXPECT_EQ(star->transform()->localScale(), Vec3::one());
 }
+
+TEST_F(AnimatorTest, AFadeThatSwitchesOffComesBackFromNothing) {
+    GameObject* go = Create("cloud");
+    auto* sprite = go->AddComponent<SpriteRenderer>();
+    auto* a = go->AddComponent<Animator>();
+    Animator::Driver fade{Animator::DriverKind::Fade, "show", 0.0f, 0.5f};
+    fade.deactivateWhenFaded = true;
+    a->AddDriver(fade);
+    a->SetBool("show", true);
+    Step();
+    EXPECT_FLOAT_EQ(sprite->color.a, 1.0f);
+
+    a->SetBool("show", false);
+    RunFor(0.25);
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_NEAR(sprite->color.a, 0.5f, 1e-4f);
+    RunFor(0.3);
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_FLOAT_EQ(sprite->color.a, 0.0f);
+
+    go->SetActive(true);
+    a->SetBool("show", true);
+    RunFor(0.25);
+    EXPECT_NEAR(sprite->color.a, 0.5f, 1e-4f);
+    EXPECT_TRUE(go->activeSelf());
+}
