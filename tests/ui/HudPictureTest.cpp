@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GameData.h"
+#include "core/boot/InitGameObjectManager.h"
 #include "engine/render/Camera.h"
 #include "engine/sdl/SdlBackends.h"
 #include "engine/sdl/SdlContext.h"
@@ -14,7 +15,12 @@
 #include "engine/ui/ScreenSpace.h"
 #include "support/HudTest.h"
 #include "ui/ParticlesTargetMovementAnimation.h"
+#include "ui/FooterButtonMain.h"
+#include "ui/FooterButtonSimple.h"
+#include "ui/FooterUI.h"
 #include "ui/RisingNumbers.h"
+#include "ui/WorldSwitchUI.h"
+#include "ui/WorldSwitchWindow.h"
 
 namespace vellora {
 namespace {
@@ -56,6 +62,20 @@ protected:
     }
     // A screen point (origin bottom left) on the picture (origin top left).
     static Vec2 OnPicture(Vec2 screen) { return {screen.x, kH - screen.y}; }
+
+    // The pixels of a UI element's rectangle that pass the test.
+    template <class F>
+    static int CountIn(const std::vector<Rgba8>& pixels, engine::GameObject* element, F pass) {
+        engine::Vec3 c[4];
+        engine::RectTransform::For(element)->GetWorldCorners(c);
+        const Vec2 topLeft = OnPicture({c[1].x, c[1].y}), bottomRight = OnPicture({c[3].x, c[3].y});
+        int n = 0;
+        for (int y = std::max(0, static_cast<int>(topLeft.y)); y < std::min(kH, static_cast<int>(bottomRight.y)); ++y)
+            for (int x = std::max(0, static_cast<int>(topLeft.x)); x < std::min(kW, static_cast<int>(bottomRight.x));
+                 ++x)
+                n += pass(pixels[y * kW + x]);
+        return n;
+    }
 
     static bool Gold(Rgba8 c) { return c.r > 200 && c.g > 120 && c.b < 110; }
     static bool White(Rgba8 c) { return c.r > 225 && c.g > 225 && c.b > 225; }
@@ -121,6 +141,70 @@ TEST_F(HudPictureTest, MidFlightTheCoinsLieBetweenTheBurstAndTheCoinIcon) {
     const double meanY = sumY / std::max(1, inside);
     EXPECT_LT(meanY, burst.y - 0.1 * (burst.y - icon.y));
     EXPECT_GT(meanY, icon.y + 0.1 * (burst.y - icon.y));
+}
+
+TEST_F(HudPictureTest, TheFooterShowsItsFiveButtonsAlongTheBottomWithTheirTitles) {
+    InitGameObjectManager::OnGameObjectsInitializedEvent.Raise();
+    Step();
+    const std::vector<Rgba8> pixels = Picture();
+    FooterUI& footer = *FooterUI::instance;
+    engine::Vec3 c[4];
+    engine::RectTransform::For(footer.gameObject())->GetWorldCorners(c);
+    EXPECT_NEAR(OnPicture({c[1].x, c[1].y}).y, kH * (1.0f - HudPrefabs::FooterHeight), 1.0f);
+    // The dark strip, and on it each plain button's title in light strokes and its icon.
+    auto light = [](Rgba8 p) { return p.r + p.g + p.b > 330; };
+    auto colourful = [](Rgba8 p) { return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 60; };
+    for (FooterButtonSimple* button : {footer.buttonShop.get(), footer.buttonCollectibles.get(), footer.buttonMap.get(),
+                                       footer.buttonBattle.get()}) {
+        SCOPED_TRACE(button->title->text);
+        EXPECT_FALSE(button->title->text.empty());
+        EXPECT_GT(CountIn(pixels, button->title->gameObject(), light), 150);
+        EXPECT_GT(CountIn(pixels, button->gameObject(), colourful), 800);
+    }
+    // Home in the middle, selected on its blue tab: far more blue than the
+    // shop, whose icon is the only blue there.
+    auto blue = [](Rgba8 p) { return p.b > p.r + 60 && p.b > 150; };
+    const int home = CountIn(pixels, footer.buttonMain->gameObject(), blue);
+    EXPECT_GT(home, 3 * CountIn(pixels, footer.buttonShop->gameObject(), blue));
+}
+
+TEST_F(HudPictureTest, TheIslandsWindowStacksItsThreeRowsBetweenTheTitleAndTheFooter) {
+    GameData::SetProgressStars(4);
+    WorldSwitchWindow::instance->Open();
+    RunFor(0.3);
+    const std::vector<Rgba8> pixels = Picture();
+    std::vector<WorldSwitchUI*> rows;
+    engine::Transform* list = WorldSwitchWindow::instance->worldElementsParentPanel->transform();
+    for (int i = 0; i < list->childCount(); ++i)
+        rows.push_back(list->GetChild(i)->gameObject()->GetComponent<WorldSwitchUI>());
+    ASSERT_EQ(rows.size(), 3u);
+    engine::Vec3 footer[4];
+    engine::RectTransform::For(FooterUI::instance->gameObject())->GetWorldCorners(footer);
+    float above = kH * HudPrefabs::TitleBarHeight;
+    auto pale = [](Rgba8 p) { return p.r > 220 && p.g > 200 && p.b > 180; };
+    for (WorldSwitchUI* row : rows) {
+        SCOPED_TRACE(row->worldNameText->text);
+        engine::Vec3 c[4];
+        engine::RectTransform::For(row->gameObject())->GetWorldCorners(c);
+        const float top = OnPicture({c[1].x, c[1].y}).y, bottom = OnPicture({c[0].x, c[0].y}).y;
+        EXPECT_GT(top, above);
+        EXPECT_LT(bottom, OnPicture({footer[1].x, footer[1].y}).y);
+        above = bottom;
+        // A pale card with its dark name.
+        EXPECT_GT(CountIn(pixels, row->gameObject(), pale), 20000);
+        EXPECT_GT(CountIn(pixels, row->worldNameText->gameObject(), [](Rgba8 p) { return p.r + p.g + p.b < 250; }),
+                  300);
+    }
+    // The current world with its coins and badge, the new one with its green
+    // enter button, the locked one with the stars it needs in white.
+    auto green = [](Rgba8 p) { return p.g > p.r + 40 && p.g > p.b + 40; };
+    auto white = [](Rgba8 p) { return p.r > 230 && p.g > 230 && p.b > 230; };
+    EXPECT_GT(CountIn(pixels, rows[0]->currentWorldBadge.get(), [](Rgba8 p) { return p.b > p.r + 60; }), 3000);
+    EXPECT_GT(CountIn(pixels, rows[0]->coinsPanel.get(), Gold), 200);
+    EXPECT_GT(CountIn(pixels, rows[1]->enterButton->gameObject(), green), 5000);
+    EXPECT_EQ(rows[2]->lockedStarText->text, "10 needed");
+    EXPECT_GT(CountIn(pixels, rows[2]->lockedStarText->gameObject(), white), 200);
+    EXPECT_EQ(CountIn(pixels, rows[2]->enterButton->gameObject(), green), 0);
 }
 
 } // namespace
