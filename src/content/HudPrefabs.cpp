@@ -153,11 +153,7 @@ FooterButtonSimple* PlainButton(Transform* content, std::string_view name, Vec2 
 
     // Locked: the icon shaded under a padlock, which wiggles when tapped.
     RectTransform* locked = UiParts::Area(t, "LockedPanel", iconMin, iconMax);
-    engine::Image* shade = locked->gameObject()->AddComponent<engine::Image>();
-    shade->sprite = engine::Sprite::Get("lock_shade", engine::SpriteArt::Style::Glow);
-    shade->preserveAspect = true;
-    shade->color = kLockShade;
-    shade->raycastTarget = false;
+    UiParts::Shade(locked->transform(), "Shade", {0, 0}, {1, 1}, kLockShade);
     UiParts::Icon(locked->transform(), "Padlock", "padlock", {0.22f, 0.18f}, {0.78f, 0.82f});
     b->lockedPanel = locked->gameObject();
     b->lockAnimator = Animated(locked->gameObject(), {{engine::Animator::DriverKind::Shake, "wiggle", 14.0f, 0.5f}});

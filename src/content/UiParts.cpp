@@ -47,6 +47,16 @@ engine::Image* UiParts::Icon(engine::Transform* parent, std::string_view name, s
     return image;
 }
 
+engine::Image* UiParts::Shade(engine::Transform* parent, std::string_view name, engine::Vec2 anchorMin,
+                              engine::Vec2 anchorMax, engine::Color color) {
+    auto* image = Area(parent, name, anchorMin, anchorMax)->gameObject()->AddComponent<engine::Image>();
+    image->sprite = engine::Sprite::Get("lock_shade", engine::SpriteArt::Style::Glow);
+    image->preserveAspect = true;
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
 engine::Text* UiParts::Label(engine::Transform* parent, std::string_view name, std::string_view text, float fontSize,
                              engine::Color color, engine::Vec2 anchorMin, engine::Vec2 anchorMax,
                              engine::TextAnchor alignment, bool bold) {

@@ -4,7 +4,6 @@
 
 #include "content/UiParts.h"
 #include "core/loading/LoadingBarFillHelper.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/text/Text.h"
@@ -36,6 +35,7 @@ constexpr Color kRow = Color::FromBytes(255, 248, 236);
 constexpr Color kPill = Color::FromBytes(40, 52, 72, 220);
 constexpr Color kLockedCover = Color::FromBytes(24, 30, 44, 170);
 constexpr Color kTile = Color::FromBytes(232, 220, 200);
+constexpr Color kNight = Color(0.05f, 0.08f, 0.25f, 0.7f);
 // Three rows fill the window between its title and the footer.
 constexpr Vec2 kRowSize{1020.0f, 440.0f};
 constexpr Vec2 kTileSize{150.0f, 136.0f};
@@ -89,14 +89,9 @@ void BuildRow(GameObject& root) {
 
     // The world: picture, name, number and stars.
     row->worldImage = UiParts::Icon(t, "WorldImage", "island_level_1", {0.02f, 0.3f}, {0.27f, 0.95f});
-    RectTransform* sleeping = UiParts::Area(t, "SleepyLockImage", {0.02f, 0.3f}, {0.27f, 0.95f});
-    engine::Image* night = sleeping->gameObject()->AddComponent<engine::Image>();
-    night->sprite = engine::Sprite::Get("lock_shade", engine::SpriteArt::Style::Glow);
-    night->preserveAspect = true;
-    night->color = Color(0.05f, 0.08f, 0.25f, 0.7f);
-    night->raycastTarget = false;
-    row->sleepyLockImage = sleeping->gameObject();
-    sleeping->gameObject()->SetActive(false);
+    // Asleep, the picture lies in the night.
+    row->sleepyLockImage = UiParts::Shade(t, "SleepyLockImage", {0.02f, 0.3f}, {0.27f, 0.95f}, kNight)->gameObject();
+    row->sleepyLockImage->SetActive(false);
     // The Zs rise from the sleeping world, each larger than the one before.
     const struct {
         Vec2 min, max;
@@ -155,12 +150,7 @@ void BuildRow(GameObject& root) {
     // Locked: the picture shaded under a padlock, and what the world still waits for.
     RectTransform* locked = UiParts::Area(t, "LockedOverlay", {0, 0}, {1, 1});
     Transform* l = locked->transform();
-    RectTransform* shade = UiParts::Area(l, "Shade", {0.02f, 0.3f}, {0.27f, 0.95f});
-    engine::Image* shadeImage = shade->gameObject()->AddComponent<engine::Image>();
-    shadeImage->sprite = engine::Sprite::Get("lock_shade", engine::SpriteArt::Style::Glow);
-    shadeImage->preserveAspect = true;
-    shadeImage->color = kLockedCover;
-    shadeImage->raycastTarget = false;
+    engine::Image* shade = UiParts::Shade(l, "Shade", {0.02f, 0.3f}, {0.27f, 0.95f}, kLockedCover);
     UiParts::Icon(shade->transform(), "Padlock", "padlock", {0.25f, 0.25f}, {0.75f, 0.75f});
     RectTransform* stars = Pill(l, "StarsNeeded", {0.6f, 0.05f}, {0.97f, 0.26f});
     UiParts::Icon(stars->transform(), "Star", "star_symbol", {0.03f, 0.1f}, {0.25f, 0.9f});

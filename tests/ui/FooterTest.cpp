@@ -102,132 +102,44 @@ protected:
 
 // What each button does in each of its lock states.
 TEST_F(FooterTest, EveryButtonInEveryLockStateSaysOrSelectsAndOpensAsItShould) {
-    enum class Message { None, Quests, Stars };
+    // message: "" none, "quests" the quests still missing, else the stars missing.
     struct Case {
         const char* name;
         Type type;
         std::function<void()> state;
-        Locked expectedLock;
+        Locked lock;
         bool onMainIsland;
-        Message message;
-        int stars;          // the star message's figure
+        std::string message;
         Type selected;      // after the tap
         WindowBase* opened; // or null
-        bool othersClosed;  // the window opened before the tap
         std::vector<std::string> sounds;
     };
     auto quests = [](int id) { return [id] { GameData::SetMaxQuestID(id); }; };
     auto stars = [](int n) { return [n] { GameData::SetProgressStars(n); }; };
-    const int battleStars = StarLockCatalog::StarsNeededForBattle(0);
+    const int battle = StarLockCatalog::StarsNeededForBattle(0);
+    WindowBase* shop = ShopWindow::instance.get();
+    WindowBase* cards = CollectiblesWindow::instance.get();
+    WindowBase* islands = WorldSwitchWindow::instance.get();
+    const std::string battleStars = std::to_string(battle);
+    const std::vector<std::string> mapOpen = {"MapOpen"};
     const std::vector<Case> cases = {
-        {"shop locked",
-         Type::shop,
-         quests(1010),
-         Locked::locked,
-         false,
-         Message::Quests,
-         0,
-         Type::main,
-         nullptr,
-         false,
-         {}},
-        {"shop",
-         Type::shop,
-         quests(1024),
-         Locked::unlocked,
-         false,
-         Message::None,
-         0,
-         Type::shop,
-         ShopWindow::instance.get(),
-         true,
-         {}},
-        {"cards locked",
-         Type::collectibles,
-         quests(1022),
-         Locked::locked,
-         false,
-         Message::Quests,
-         0,
-         Type::main,
-         nullptr,
-         false,
-         {}},
-        {"cards unlockable",
-         Type::collectibles,
-         quests(1023),
-         Locked::unlockable,
-         false,
-         Message::None,
-         0,
-         Type::collectibles,
-         CollectiblesWindow::instance.get(),
-         true,
-         {}},
-        {"islands locked",
-         Type::map,
-         stars(2),
-         Locked::locked,
-         false,
-         Message::Stars,
-         4,
-         Type::main,
-         nullptr,
-         false,
-         {}},
-        {"islands",
-         Type::map,
-         stars(3),
-         Locked::unlocked,
-         false,
-         Message::None,
-         0,
-         Type::map,
-         WorldSwitchWindow::instance.get(),
-         true,
-         {}},
-        {"battle locked",
-         Type::battle,
-         stars(battleStars - 1),
-         Locked::locked,
-         false,
-         Message::Stars,
-         battleStars,
-         Type::main,
-         nullptr,
-         false,
-         {}},
-        {"battle off the main island",
-         Type::battle,
-         stars(battleStars),
-         Locked::unlocked,
-         false,
-         Message::None,
-         0,
-         Type::battle,
-         nullptr,
-         true,
-         {}},
-        {"battle on the main island",
-         Type::battle,
-         stars(battleStars),
-         Locked::unlocked,
-         true,
-         Message::None,
-         0,
-         Type::battle,
-         nullptr,
-         true,
-         {"MapOpen"}},
+        {"shop locked", Type::shop, quests(1010), Locked::locked, false, "quests", Type::main, nullptr, {}},
+        {"shop", Type::shop, quests(1024), Locked::unlocked, false, "", Type::shop, shop, {}},
+        {"cards locked", Type::collectibles, quests(1022), Locked::locked, false, "quests", Type::main, nullptr, {}},
+        {"cards", Type::collectibles, quests(1023), Locked::unlockable, false, "", Type::collectibles, cards, {}},
+        {"islands locked", Type::map, stars(2), Locked::locked, false, "4", Type::main, nullptr, {}},
+        {"islands", Type::map, stars(3), Locked::unlocked, false, "", Type::map, islands, {}},
+        {"battle locked", Type::battle, stars(battle - 1), Locked::locked, false, battleStars, Type::main, nullptr, {}},
+        {"battle elsewhere", Type::battle, stars(battle), Locked::unlocked, false, "", Type::battle, nullptr, {}},
+        {"battle on island", Type::battle, stars(battle), Locked::unlocked, true, "", Type::battle, nullptr, mapOpen},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.state();
         footer().LateInit();
-        ASSERT_EQ(ProgressLockCatalog::FooterLockedState(c.type), c.expectedLock);
+        ASSERT_EQ(ProgressLockCatalog::FooterLockedState(c.type), c.lock);
         // Another full-screen window is open (none of them sounds when closing).
-        WindowBase* other = c.type == Type::shop ? static_cast<WindowBase*>(CollectiblesWindow::instance.get())
-                                                 : static_cast<WindowBase*>(ShopWindow::instance.get());
+        WindowBase* other = c.type == Type::shop ? cards : shop;
         other->Open();
         view().SetViewMode(c.onMainIsland ? ViewMode::mainIsland : ViewMode::battleMapWindow, false);
         BattleUI::instance->state = BattleUI::State::None;
@@ -239,17 +151,18 @@ TEST_F(FooterTest, EveryButtonInEveryLockStateSaysOrSelectsAndOpensAsItShould) {
         TapButton(c.type);
 
         EXPECT_EQ(Selected(), c.selected);
-        const bool locked = c.expectedLock == Locked::locked;
+        const bool locked = c.lock == Locked::locked;
         EXPECT_EQ(Has(Triggers(button(c.type).lockAnimator), "wiggle"), locked);
-        EXPECT_EQ(info().starContent->activeSelf(), c.message == Message::Stars);
-        if (c.message == Message::Stars) {
-            EXPECT_EQ(info().starAmountText->text, std::to_string(c.stars));
+        const bool starMessage = !c.message.empty() && c.message != "quests";
+        EXPECT_EQ(info().starContent->activeSelf(), starMessage);
+        if (starMessage) {
+            EXPECT_EQ(info().starAmountText->text, c.message);
         }
-        EXPECT_EQ(info().messageContent->activeSelf(), c.message == Message::Quests);
-        if (c.message == Message::Quests) {
+        EXPECT_EQ(info().messageContent->activeSelf(), c.message == "quests");
+        if (c.message == "quests") {
             EXPECT_NE(info().messageText->text.find("more quest"), std::string::npos);
         }
-        EXPECT_EQ(other->IsOpen(), !c.othersClosed);
+        EXPECT_EQ(other->IsOpen(), locked);
         if (c.opened) {
             EXPECT_TRUE(c.opened->IsOpen());
         }

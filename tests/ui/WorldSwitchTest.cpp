@@ -87,28 +87,24 @@ TEST_F(WorldSwitchTest, EachRowShowsWhatItsStateAllows) {
         bool credibilityShown;
     };
     auto stats = [] { return &GameData::Data().Statistics; };
+    auto stars = [](int n) { return [n] { GameData::SetProgressStars(n); }; };
+    // The highest world started so far, and the credibility.
+    auto reached = [=](int world, int credibility) {
+        return [=] {
+            stats()->MaxWorldStartReport = world;
+            GameData::SetCredibility(credibility);
+        };
+    };
     const std::vector<Case> cases = {
-        {"the world played", 1, [] { GameData::SetProgressStars(3); }, State::Current, "", false, false},
-        {"too few stars", 2, [] { GameData::SetProgressStars(3); }, State::Locked, "4 needed", false, false},
-        {"new", 2, [] { GameData::SetProgressStars(4); }, State::New, "", false, false},
+        {"the world played", 1, stars(3), State::Current, "", false, false},
+        {"too few stars", 2, stars(3), State::Locked, "4 needed", false, false},
+        {"new", 2, stars(4), State::New, "", false, false},
         {"played before", 2, [] { Played(2); }, State::Normal, "", false, false},
-        {"ten needed", 3, [] { GameData::SetProgressStars(9); }, State::Locked, "10 needed", false, false},
-        {"stars but no credibility, never near", 3,
-         [&] {
-             GameData::SetProgressStars(10);
-             stats()->MaxWorldStartReport = 1;
-         },
-         State::Locked, "10", true, false},
-        {"stars but no credibility, the next world", 3, [&] { stats()->MaxWorldStartReport = 2; }, State::Locked, "10",
-         true, true},
-        {"stars, credibility short, started once", 3, [&] { stats()->MaxWorldStartReport = 3; }, State::New, "", false,
-         false},
-        {"stars and credibility", 3,
-         [&] {
-             stats()->MaxWorldStartReport = 1;
-             GameData::SetCredibility(50);
-         },
-         State::New, "", false, false},
+        {"ten needed", 3, stars(9), State::Locked, "10 needed", false, false},
+        {"no credibility, far off", 3, stars(10), State::Locked, "10", true, false},
+        {"no credibility, the next world", 3, reached(2, 0), State::Locked, "10", true, true},
+        {"credibility enough", 3, reached(2, 50), State::New, "", false, false},
+        {"credibility short, started once", 3, reached(3, 0), State::New, "", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,8 +150,7 @@ TEST_F(WorldSwitchTest, EachRowShowsWhatItsStateAllows) {
     const engine::Color white = engine::Color::white(), grey = WorldSwitchUI::kMissingStarColor;
     EXPECT_EQ(starColors(current), (std::vector<engine::Color>{white, white, white, white, white}));
     GameData::SetProgressStars(2);
-    std::vector<engine::Color> stars = starColors(Open(1));
-    EXPECT_EQ(stars, (std::vector<engine::Color>{white, white, grey, grey, grey}));
+    EXPECT_EQ(starColors(Open(1)), (std::vector<engine::Color>{white, white, grey, grey, grey}));
 }
 
 TEST_F(WorldSwitchTest, AMonumentTileShowsItsStagesAndWhetherItIsLockedBuildingOrDone) {
