@@ -194,7 +194,7 @@ FooterButtonMain* MainButton(Transform* content, std::string_view name, Vec2 min
         UiParts::Picture(f->gameObject(), sprite, color)->raycastTarget = false;
         return f->gameObject()->AddComponent<LoadingBarFillHelper>();
     };
-    m->adNextSlider = fill(track->transform(), "AdNextSlider", "footer_bar_white", kNextAd);
+    m->adNextSlider = fill(track->transform(), "AdNextSlider", "footer_bar_green", kNextAd);
     m->adSlider = fill(track->transform(), "AdSlider", "footer_bar_green", kWhite);
     m->adTimeText = UiParts::Line(track->transform(), "AdTimeText", "", 30, kWhite);
     m->panelEnabled = enabled;

@@ -78,8 +78,8 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
           Style::Button);
     m.Add(UIbasic, {"notification_red", "unlockable_yellow", "done_green"}, Style::Disc);
     m.Add(UIbasic,
-          {"footer_bar_black", "footer_bar_green", "footer_bar_white", "LoadingBar_FillerGreen",
-           "LoadingBar_FillerYellow", "LoadingBar_Track_black", "LoadingBar_FillerPurple"},
+          {"footer_bar_black", "footer_bar_green", "LoadingBar_FillerGreen", "LoadingBar_FillerYellow",
+           "LoadingBar_Track_black", "LoadingBar_FillerPurple"},
           Style::Bar);
     m.Add(UIbasic, "Icon_Star", Style::Star);
     m.Add(UIbasic, "Icon_Credibility", Style::Icon);

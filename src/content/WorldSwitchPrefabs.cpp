@@ -92,13 +92,13 @@ void BuildRow(GameObject& root) {
     // Asleep, the picture lies in the night.
     row->sleepyLockImage = UiParts::Shade(t, "SleepyLockImage", {0.02f, 0.3f}, {0.27f, 0.95f}, kNight)->gameObject();
     row->sleepyLockImage->SetActive(false);
-    // The Zs rise from the sleeping world, each larger than the one before.
+    // The Zs rise out of the sleeping world's night, each larger than the one before.
     const struct {
         Vec2 min, max;
         float size;
-    } zs[] = {{{0.17f, 0.72f}, {0.23f, 0.82f}, 40},
-              {{0.21f, 0.8f}, {0.28f, 0.92f}, 52},
-              {{0.25f, 0.88f}, {0.33f, 1.02f}, 66}};
+    } zs[] = {{{0.12f, 0.54f}, {0.18f, 0.66f}, 40},
+              {{0.16f, 0.63f}, {0.23f, 0.77f}, 52},
+              {{0.2f, 0.73f}, {0.28f, 0.89f}, 66}};
     for (int i = 0; i < 3; ++i) {
         engine::Text* z = UiParts::Line(t, "SleepZ" + std::to_string(i + 1), "Z", zs[i].size, Color(1, 1, 1, 0),
                                         zs[i].min, zs[i].max);
