@@ -3,6 +3,7 @@
 #include "content/DeliveryPrefabs.h"
 #include "content/DockPrefabs.h"
 #include "content/MonumentPrefabs.h"
+#include "content/ProjectilePrefabs.h"
 #include "content/RunPrefabs.h"
 #include "content/StationPrefabs.h"
 #include "content/WorldBackgroundPrefabs.h"
@@ -17,6 +18,7 @@ void GameTemplates::Register() {
     DockPrefabs::Register();
     DeliveryPrefabs::Register();
     MonumentPrefabs::Register();
+    ProjectilePrefabs::Register();
     RunPrefabs::Register();
 }
 

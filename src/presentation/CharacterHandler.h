@@ -4,6 +4,7 @@
 #include "engine/scene/Ref.h"
 
 namespace vellora {
+class CharacterMovementHandler;
 
 // A walking character built from sprite parts. So far its sorting mode, its
 // draw order and amount panel flags; the rig, outfits and animations fill it
@@ -28,6 +29,8 @@ public:
     }
 
     LayerManagementType currentType = LayerManagementType::initial;
+    // Walks it, and knows where its feet are.
+    engine::Ref<CharacterMovementHandler> movement;
     engine::Ref<engine::SortingGroup> sortingGroup;
     int layer = 0;
     bool amountShown = false;
