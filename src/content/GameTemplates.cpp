@@ -2,6 +2,7 @@
 
 #include "content/DeliveryPrefabs.h"
 #include "content/DockPrefabs.h"
+#include "content/FlightPrefabs.h"
 #include "content/MonumentPrefabs.h"
 #include "content/ProjectilePrefabs.h"
 #include "content/RunPrefabs.h"
@@ -20,6 +21,7 @@ void GameTemplates::Register() {
     MonumentPrefabs::Register();
     ProjectilePrefabs::Register();
     RunPrefabs::Register();
+    FlightPrefabs::Register();
 }
 
 } // namespace vellora

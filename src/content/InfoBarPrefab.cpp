@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/media/SpriteLoader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/render/Color.h"
 #include "engine/scene/GameObject.h"
@@ -68,7 +69,7 @@ void InfoBarPrefab::Build(GameObject& root) {
     star->SetSizeDelta({96, 96});
     star->SetAnchoredPosition({16, 0});
     auto* starImage = star->gameObject()->AddComponent<engine::Image>();
-    starImage->sprite = engine::Sprite::Get(StarSprite);
+    starImage->sprite = SpriteLoader::GetSpriteByName(StarSprite);
     starImage->preserveAspect = true;
     starImage->raycastTarget = false;
     engine::Text* words = Label(starContent->transform(), "StarWords", engine::TextAnchor::MiddleLeft);

@@ -11,14 +11,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "presentation/CharacterPool.h"
 #include "progression/TutorialElementUI.h"
-#include "ui/BackgroundAnimationUI.h"
 
 namespace vellora {
 
 void RunPrefabs::Register() {
     using engine::GameObject;
-    engine::Resources::RegisterTemplate("BackgroundAnimation",
-                                        [](GameObject& root) { root.AddComponent<BackgroundAnimationUI>(); });
     engine::Resources::RegisterTemplate("CharacterPoolPrefab",
                                         [](GameObject& root) { root.AddComponent<CharacterPool>(); });
     engine::Resources::RegisterTemplate("BattleObject", [](GameObject& root) { root.AddComponent<BattleUI>(); });

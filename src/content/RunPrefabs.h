@@ -3,7 +3,7 @@
 namespace vellora {
 
 // The templates of the objects that live for the whole run, built once under
-// the world builder: "BackgroundAnimation" (the reward particles),
+// the world builder (besides the reward flights of FlightPrefabs):
 // "CharacterPoolPrefab", "BattleObject" and the battle maps "BattleMap_<n>",
 // and the tutorial arrow "TutorialArrowSpritePrefab" that the builder puts
 // above the first carriers (hidden until the tutorial shows it).

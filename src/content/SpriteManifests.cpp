@@ -63,7 +63,11 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
     // The confirm dialog's button and the gem price beside it.
     m.Add(UIbasic, "Button_Green", Style::Button);
     m.Add(UIbasic, "Icon_GemBlue", Style::Gem);
-    m.Add(UIbasic, "star_symbol", Style::Icon);
+
+    // The title bar's icons; the coin, star-token and gem icons are also what reward flights fly.
+    m.Add(UIbasic, "Icon_Gold", Style::Coin);
+    m.Add(UIbasic, {"star_symbol", "Icon_StarToken"}, Style::Star);
+    m.Add(UIbasic, {"settings_symbol", "management_symbol"}, Style::Icon);
 
     // Goods piles, per world; the names stand as the factory tables use them.
     m.Add(WorldAtlas(1),

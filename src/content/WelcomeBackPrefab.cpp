@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/HudPrefabs.h"
 #include "content/ScreenEffectPrefabs.h"
 #include "content/UiParts.h"
 #include "content/WindowPrefabs.h"
@@ -39,6 +40,9 @@ constexpr std::string_view kPanel = "window_panel";
 // A name whose generated disc comes out gold.
 constexpr std::string_view kCoin = "coin_stack_symbol";
 constexpr std::string_view kGem = "gem_symbol";
+// Below the title bar the full-screen cross, then the greeting cards, which
+// cover the rows.
+constexpr float kCardTop = 0.82f;
 
 // A tap-to-close hint that beats, hidden until the greeting shows it.
 GameObject* TapHint(Transform* parent, Vec2 min, Vec2 max) {
@@ -89,13 +93,19 @@ void Build(GameObject& root) {
     UiParts::Area(&root);
     auto* w = root.AddComponent<WelcomeBackWindow>();
     w->windowPanel = &root;
+    // The full-screen rows below the cross.
+    w->fullIdleTimeAnchors = {0.63f, kCardTop};
+    w->fullTimeBarAnchors = {0.53f, 0.61f};
+    w->fullEarningsAnchors = {0.25f, 0.51f};
     Transform* top = root.transform();
 
     // Full screen: the island shows dimmed through.
     RectTransform* full = UiParts::Area(top, "FullScreenPanel", {0, 0}, {1, 1});
     UiParts::Picture(full->gameObject(), "", kDim);
     w->fullScreenPanel = full->gameObject();
-    w->fullScreenCloseButton = WindowPrefabs::CloseButton(full->transform());
+    // The cross below the title bar, which stays over the greeting.
+    RectTransform* frame = UiParts::Area(full->transform(), "Frame", {0, 0}, {1, 1.0f - HudPrefabs::TitleBarHeight});
+    w->fullScreenCloseButton = WindowPrefabs::CloseButton(frame->transform());
 
     // Half screen: a panel between the title bar's and the footer's strips.
     RectTransform* half = UiParts::Area(top, "HalfScreenPanel", {0.04f, 0.15f}, {0.96f, 0.83f});
@@ -181,7 +191,7 @@ void Build(GameObject& root) {
     w->firstWelcomePanel = first->gameObject();
     w->firstWelcomeCloseButton = first->gameObject()->AddComponent<engine::Button>();
     // The card covers the rows behind it; the hint goes below.
-    RectTransform* card = UiParts::Area(first->transform(), "Card", {0.06f, 0.2f}, {0.94f, 0.92f});
+    RectTransform* card = UiParts::Area(first->transform(), "Card", {0.06f, 0.2f}, {0.94f, kCardTop});
     UiParts::Picture(card->gameObject(), kPanel, Color::FromBytes(252, 246, 234));
     UiParts::Line(card->transform(), "Title", "WELCOME!", 104, kInk, {0.05f, 0.84f}, {0.95f, 0.97f});
     RectTransform* islandArt = UiParts::Area(card->transform(), "Island", {0.15f, 0.5f}, {0.85f, 0.83f});
@@ -200,7 +210,7 @@ void Build(GameObject& root) {
     UiParts::Picture(world->gameObject(), "", Color(0, 0, 0, 0));
     w->newWorldPanel = world->gameObject();
     w->newWorldCloseButton = world->gameObject()->AddComponent<engine::Button>();
-    RectTransform* worldCard = UiParts::Area(world->transform(), "Card", {0.06f, 0.2f}, {0.94f, 0.92f});
+    RectTransform* worldCard = UiParts::Area(world->transform(), "Card", {0.06f, 0.2f}, {0.94f, kCardTop});
     UiParts::Picture(worldCard->gameObject(), kPanel, Color::FromBytes(252, 246, 234));
     w->newWorldSubtitleText = UiParts::Line(worldCard->transform(), "Subtitle", "", 52, Color::FromBytes(40, 110, 170),
                                             {0.05f, 0.84f}, {0.95f, 0.95f});

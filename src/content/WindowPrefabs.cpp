@@ -13,6 +13,7 @@
 #include "champions/GrantAnimationWindow.h"
 #include "champions/SmallGrantAnimationWindow.h"
 #include "content/ChampionCardPrefabs.h"
+#include "content/HudPrefabs.h"
 #include "content/UiParts.h"
 #include "content/WelcomeBackPrefab.h"
 #include "engine/ui/Button.h"
@@ -99,8 +100,10 @@ RectTransform* BuildFrame(GameObject& root, WindowBase& window, std::string_view
     window.windowPanel = &root;
     if (layout == Layout::FullScreen) {
         AddImage(&root, WindowPrefabs::FullScreenSprite);
-        AddTitle(root.transform(), title);
-        window.closeButton = WindowPrefabs::CloseButton(root.transform());
+        // Title and cross below the title bar, which stays over the window.
+        RectTransform* top = UiParts::Area(root.transform(), "Frame", {0, 0}, {1, 1.0f - HudPrefabs::TitleBarHeight});
+        AddTitle(top->transform(), title);
+        window.closeButton = WindowPrefabs::CloseButton(top->transform());
         return RectTransform::For(&root);
     }
     GameObject* background = GameObject::Create("BackgroundClosePanel", root.transform());

@@ -11,10 +11,11 @@ class ButtonScale;
 // The window templates, one "<Class>Prefab" per window class, and the window
 // manager's canvas. Each window's root carries its component and is its
 // window panel; dialogs sit on a dimmed background that closes them, the
-// full-screen windows cover the screen.
+// full-screen windows cover the screen, their title and close button below
+// the title bar.
 class WindowPrefabs {
 public:
-    // Above the world and the HUD, below the info bar.
+    // Above the world, below the HUD (HudPrefabs) and the info bar.
     static constexpr int CanvasSortingOrder = 10;
 
     static constexpr std::string_view PanelSprite = "window_panel";

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/time/Routine.h"
 #include "support/EngineTest.h"
 
@@ -45,6 +46,23 @@ protected:
     void Update() override { x += 1; }
 };
 
+// Moves every particle of its emitter a little each frame, through one buffer.
+class Puller : public Component {
+public:
+    static inline ParticleSystem::Placement buffer[ParticleSystem::kMaxParticles];
+
+protected:
+    void Update() override {
+        auto* ps = GetComponent<ParticleSystem>();
+        const int n = ps->GetPlacements(buffer, ParticleSystem::kMaxParticles);
+        for (int i = 0; i < n; ++i) {
+            buffer[i].position.x += 0.01f;
+            if (i == n - 1 && n > 500) buffer[i].remainingLifetime = -1.0f; // one goes each frame
+        }
+        ps->SetPlacements(buffer, n);
+    }
+};
+
 Routine Waiting() {
     for (;;) co_await WaitSeconds{0.25f};
 }
@@ -67,4 +85,17 @@ TEST_F(AllocationTest, SteadyFramesAllocateNothing) {
     before = allocations;
     Step(64);
     EXPECT_EQ(allocations - before, 0);
+}
+
+TEST_F(AllocationTest, ParticlesPulledEveryFrameAllocateNothing) {
+    auto* ps = Create("emitter")->AddComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->startLifetimeMin = ps->startLifetimeMax = 100.0f;
+    ps->Emit(ParticleSystem::kMaxParticles);
+    ps->gameObject()->AddComponent<Puller>();
+    Step(4);
+    const long before = allocations;
+    Step(64);
+    EXPECT_EQ(allocations - before, 0);
+    EXPECT_EQ(ps->particleCount(), ParticleSystem::kMaxParticles - 68);
 }

@@ -1,6 +1,7 @@
 #include "core/boot/GameScenes.h"
 
 #include "content/GameTemplates.h"
+#include "content/HudPrefabs.h"
 #include "content/InfoBarPrefab.h"
 #include "content/ScreenPrefabs.h"
 #include "content/WindowPrefabs.h"
@@ -50,6 +51,7 @@ void BuildBoot(engine::Scene&) {
 // with the world's scene. The camera looks along +z at the world.
 void BuildMain(engine::Scene&) {
     Built("WindowManager", &WindowPrefabs::BuildWindowManager);
+    Built("HUD", &HudPrefabs::BuildHud);
     Built("PopUpInfoBar", &InfoBarPrefab::Build);
     Built("FullScreenLoading", &ScreenPrefabs::BuildBusyOverlay);
     Built("BlackScreen", &ScreenPrefabs::BuildFade);

@@ -60,6 +60,35 @@ DrawCommand TextCommand(const TextLayout::Result* layout, float cx, float cy, fl
 
 const Sprite* Glow() { return Sprite::Get("light_glow", SpriteArt::Style::Glow); }
 
+// An emitter's live particles as sprites; `unit` is target pixels per unit
+// of the space its object lives in, `toTarget` maps that space to the target.
+template <class ToTarget>
+void EmitParticles(const ParticleSystem& ps, float unit, const ToTarget& toTarget, int width, int height,
+                   DrawList& out) {
+    const Transform* t = ps.transform();
+    const bool local = ps.simulationSpace == ParticleSystem::SimulationSpace::Local;
+    const float scale = local ? std::fabs(t->lossyScale().x) : 1.0f;
+    const float minPx = std::max(0.0f, ps.minParticleSize) * static_cast<float>(height);
+    for (const ParticleSystem::Particle& p : ps.particles()) {
+        const float age = p.startLifetime > 0.0f ? 1.0f - p.remainingLifetime / p.startLifetime : 1.0f;
+        const float u = std::clamp(age, 0.0f, 1.0f);
+        const float px = std::max(minPx, p.startSize * (1.0f + (ps.endSizeFactor - 1.0f) * u) * scale * unit);
+        const Vec2 at = toTarget(local ? t->TransformPoint(p.position) : p.position);
+        if (px <= 0.0f || OffTarget(at.x, at.y, px, px, width, height)) continue;
+        DrawCommand c;
+        c.kind = DrawCommand::Kind::Sprite;
+        c.sprite = ps.sprites.empty() ? Glow() : ps.sprites[p.randomSeed % ps.sprites.size()];
+        if (!c.sprite) continue;
+        c.x = at.x - px * 0.5f;
+        c.y = at.y - px * 0.5f;
+        c.width = c.height = px;
+        c.angle = -p.rotation;
+        c.color = ToRgba(p.startColor * Color::Lerp(Color::white(), ps.endColorMultiply, u));
+        c.additive = ps.additive;
+        out.commands.push_back(c);
+    }
+}
+
 } // namespace
 
 const SortingGroup* DrawListBuilder::GroupOf(const GameObject* go) const {
@@ -69,13 +98,17 @@ const SortingGroup* DrawListBuilder::GroupOf(const GameObject* go) const {
     return it != groups_.end() && it->first == go ? it->second : nullptr;
 }
 
-void DrawListBuilder::Walk(GameObject* go, Level* stack, int depth, uint32_t& seq) {
+void DrawListBuilder::Walk(GameObject* go, Level* stack, int depth, uint32_t& seq, bool inCanvas) {
     if (!go->activeInHierarchy()) return;
+    if (!inCanvas)
+        if (const Canvas* c = go->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) inCanvas = true;
     const float z = go->transform()->position().z;
     if (const SortingGroup* g = GroupOf(go); g && depth < kDepth - 1) stack[depth++] = {g->sortingOrder, z, seq++};
     for (int i = 0; i < go->componentCount(); ++i) {
         auto* r = dynamic_cast<Renderer*>(go->GetComponentAt(i));
         if (!r || !r->isActiveAndEnabled()) continue;
+        // A canvas draws its own particles, in its order.
+        if (inCanvas && r->kind() == Renderer::Kind::Particles) continue;
         Item item;
         std::copy(stack, stack + depth, item.levels);
         item.levels[depth] = {r->sortingOrder, z, seq++};
@@ -83,7 +116,7 @@ void DrawListBuilder::Walk(GameObject* go, Level* stack, int depth, uint32_t& se
         item.renderer = r;
         items_.push_back(item);
     }
-    for (Transform* child : go->transform()->children()) Walk(child->gameObject(), stack, depth, seq);
+    for (Transform* child : go->transform()->children()) Walk(child->gameObject(), stack, depth, seq, inCanvas);
 }
 
 void DrawListBuilder::SortWorld(Engine& engine) {
@@ -96,7 +129,7 @@ void DrawListBuilder::SortWorld(Engine& engine) {
     uint32_t seq = 0;
     auto walkScene = [&](const Scene* scene) {
         if (!scene) return;
-        for (GameObject* go : scene->GetRootGameObjects()) Walk(go, stack, 0, seq);
+        for (GameObject* go : scene->GetRootGameObjects()) Walk(go, stack, 0, seq, false);
     };
     for (const Scene* scene : engine.loadedScenes()) walkScene(scene);
     walkScene(engine.persistentScene());
@@ -160,31 +193,9 @@ void DrawListBuilder::EmitWorld(const Camera& cam, DrawList& out) {
             out.commands.push_back(c);
             break;
         }
-        case Renderer::Kind::Particles: {
-            auto* ps = static_cast<ParticleSystem*>(r);
-            const bool local = ps->simulationSpace == ParticleSystem::SimulationSpace::Local;
-            const float scale = local ? std::fabs(t->lossyScale().x) : 1.0f;
-            const float minPx = std::max(0.0f, ps->minParticleSize) * H;
-            for (const ParticleSystem::Particle& p : ps->particles()) {
-                const float age = p.startLifetime > 0.0f ? 1.0f - p.remainingLifetime / p.startLifetime : 1.0f;
-                const float u = std::clamp(age, 0.0f, 1.0f);
-                const float px = std::max(minPx, p.startSize * (1.0f + (ps->endSizeFactor - 1.0f) * u) * scale * ppu);
-                const Vec2 at = toTarget(local ? t->TransformPoint(p.position) : p.position);
-                if (px <= 0.0f || OffTarget(at.x, at.y, px, px, width_, height_)) continue;
-                DrawCommand c;
-                c.kind = DrawCommand::Kind::Sprite;
-                c.sprite = ps->sprites.empty() ? Glow() : ps->sprites[p.randomSeed % ps->sprites.size()];
-                if (!c.sprite) continue;
-                c.x = at.x - px * 0.5f;
-                c.y = at.y - px * 0.5f;
-                c.width = c.height = px;
-                c.angle = -p.rotation;
-                c.color = ToRgba(p.startColor * Color::Lerp(Color::white(), ps->endColorMultiply, u));
-                c.additive = ps->additive;
-                out.commands.push_back(c);
-            }
+        case Renderer::Kind::Particles:
+            EmitParticles(*static_cast<ParticleSystem*>(r), ppu, toTarget, width_, height_, out);
             break;
-        }
         case Renderer::Kind::Trail: {
             auto* tr = static_cast<TrailRenderer*>(r);
             const int n = tr->positionCount();
@@ -297,6 +308,8 @@ void DrawListBuilder::EmitCanvas(Canvas& canvas, DrawList& out) {
                     if (OffTarget(centre.x, centre.y, bw, bh, width_, height_)) continue;
                     const auto& layout = text->LayoutIn(r.width, r.height, text->color);
                     out.commands.push_back(TextCommand(layout.get(), centre.x, centre.y, bw, bh, s, text->color.a));
+                } else if (auto* ps = dynamic_cast<ParticleSystem*>(comp)) {
+                    if (ps->isActiveAndEnabled()) EmitParticles(*ps, k, toTarget, width_, height_, out);
                 }
             }
             const RectMask2D* mask = go->GetComponent<RectMask2D>();

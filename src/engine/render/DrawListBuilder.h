@@ -19,7 +19,9 @@ class SortingGroup;
 // sorted as Renderer describes, under the global light's colour multiply,
 // then the point lights as additive glows and the canvases placed for that
 // camera; the overlay canvases last, each in sibling order with its masks
-// as clip rectangles. Only real back ends call it: headless, no list is
+// as clip rectangles. A particle system inside a canvas is drawn by that
+// canvas at its place in the hierarchy (above what comes before it), its
+// particles placed in the canvas's space, and not by the world. Only real back ends call it: headless, no list is
 // built at all. The vectors are kept between frames.
 class DrawListBuilder {
 public:
@@ -43,7 +45,7 @@ private:
         Renderer* renderer;
     };
 
-    void Walk(GameObject* go, Level* stack, int depth, uint32_t& seq);
+    void Walk(GameObject* go, Level* stack, int depth, uint32_t& seq, bool inCanvas);
     const SortingGroup* GroupOf(const GameObject* go) const;
     void EmitWorld(const Camera& camera, DrawList& out);
     void EmitCanvas(Canvas& canvas, DrawList& out);

@@ -146,9 +146,53 @@ void ParticleSystem::SetParticles(const Particle* in, int count) {
         particles_.resize(kept);
         return;
     }
-    particles_.clear();
-    for (int i = 0; i < count && particles_.size() < cap; ++i)
-        if (in[i].remainingLifetime > 0.0f) particles_.push_back(in[i]);
+    if (static_cast<size_t>(count) > cap) { // more than fit: the first live ones
+        particles_.clear();
+        for (int i = 0; i < count && particles_.size() < cap; ++i)
+            if (in[i].remainingLifetime > 0.0f) particles_.push_back(in[i]);
+        return;
+    }
+    // Mostly all of them live on (every frame of a pull): one block copy into
+    // the list at its length, then the gone ones closed up while in the cache.
+    const size_t n = static_cast<size_t>(count);
+    if (particles_.size() != n) particles_.resize(n);
+    std::copy_n(in, n, particles_.begin());
+    size_t kept = 0;
+    while (kept < n && particles_[kept].remainingLifetime > 0.0f) ++kept;
+    for (size_t i = kept; i < n; ++i)
+        if (particles_[i].remainingLifetime > 0.0f) particles_[kept++] = particles_[i];
+    particles_.resize(kept);
+}
+
+int ParticleSystem::GetPlacements(Placement* out, int size) const {
+    if (!out || size <= 0) return 0;
+    const int n = std::min(size, particleCount());
+    for (int i = 0; i < n; ++i) out[i] = {particles_[i].position, particles_[i].remainingLifetime};
+    return n;
+}
+
+void ParticleSystem::SetPlacements(const Placement* in, int count) {
+    if (!in || count <= 0) return;
+    const size_t n = std::min(static_cast<size_t>(count), particles_.size());
+    size_t kept = 0;
+    // Mostly none goes: written in place up to the first that does.
+    for (; kept < n && in[kept].remainingLifetime > 0.0f; ++kept) {
+        particles_[kept].position = in[kept].position;
+        particles_[kept].remainingLifetime = in[kept].remainingLifetime;
+    }
+    if (kept == n) return;
+    for (size_t i = kept; i < n; ++i) {
+        if (!(in[i].remainingLifetime > 0.0f)) continue;
+        Particle& p = particles_[kept];
+        if (kept != i) p = particles_[i];
+        p.position = in[i].position;
+        p.remainingLifetime = in[i].remainingLifetime;
+        ++kept;
+    }
+    if (kept == n) return;
+    // Those beyond the placements close up behind.
+    for (size_t i = n; i < particles_.size(); ++i) particles_[kept++] = particles_[i];
+    particles_.resize(kept);
 }
 
 } // namespace vellora::engine

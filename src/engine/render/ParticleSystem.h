@@ -29,12 +29,12 @@ public:
     static constexpr int kMaxParticles = 1000;
 
     struct Particle {
-        Vec3 position; // emitter-local (Local space) or world
-        Vec3 velocity; // units per second, same space
-        float startLifetime = 1.0f;
+        Vec3 position;                  // emitter-local (Local space) or world
         float remainingLifetime = 1.0f; // written back at or below 0: removed
-        float startSize = 0.2f;         // world units
-        float rotation = 0.0f;          // degrees
+        Vec3 velocity;                  // units per second, same space
+        float startLifetime = 1.0f;
+        float startSize = 0.2f; // world units
+        float rotation = 0.0f;  // degrees
         Color startColor = Color::white();
         uint32_t randomSeed = 0; // picks the sprite of the sheet
     };
@@ -99,6 +99,20 @@ public:
     // The live particles become the given ones (those at or below zero
     // remaining lifetime dropped, at most maxParticles).
     void SetParticles(const Particle* in, int count);
+
+    // Only where the live particles are and how long they have left, for
+    // moving many of them every frame (a fifth of a whole particle to copy):
+    //   const int n = ps->GetPlacements(buffer, ParticleSystem::kMaxParticles);
+    //   ... move buffer[i].position, or set buffer[i].remainingLifetime = -1 ...
+    //   ps->SetPlacements(buffer, n);
+    struct Placement {
+        Vec3 position;
+        float remainingLifetime = 0.0f;
+    };
+    int GetPlacements(Placement* out, int size) const;
+    // The first `count` live particles take these, in order; those at or
+    // below zero remaining lifetime are removed, the others keep the rest.
+    void SetPlacements(const Placement* in, int count);
     const std::vector<Particle>& particles() const { return particles_; }
 
 protected:

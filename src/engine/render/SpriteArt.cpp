@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Fnv1a.h"
+#include "engine/Mathf.h"
 #include "engine/text/PixelFont.h"
 
 namespace vellora::engine {
@@ -210,6 +211,23 @@ RgbaImage MakeIcon(std::string_view name, int s) {
     Fill(img, Circle(c, c, s * 0.41f), Gradient(Lighten(base, 0.25f), Darken(base, 0.1f), s * 0.1f, s * 0.9f));
     Fill(img, Ellipse(s * 0.38f, s * 0.30f, s * 0.16f, s * 0.09f), Rgba8{255, 255, 255, 70});
     Letters(img, SpriteArt::Initials(StripWords(name, {"symbol", "large", "icon"}), 1), c, c, s / 16);
+    return img;
+}
+
+RgbaImage MakeCoin(int s) {
+    RgbaImage img(s, s);
+    const float c = s / 2.0f;
+    const auto ring = [c](float inner, float outer) {
+        return [=](float x, float y) {
+            const float d2 = (x - c) * (x - c) + (y - c) * (y - c);
+            return d2 >= inner * inner && d2 <= outer * outer;
+        };
+    };
+    Fill(img, Circle(c, c, s * 0.46f), Rgba8{150, 96, 14, 255});
+    Fill(img, Circle(c, c, s * 0.41f), Gradient({255, 226, 96, 255}, {226, 158, 28, 255}, s * 0.1f, s * 0.9f));
+    Fill(img, ring(s * 0.27f, s * 0.31f), Rgba8{196, 130, 22, 255});
+    Fill(img, Circle(c, c, s * 0.2f), Rgba8{240, 186, 52, 255});
+    Fill(img, Ellipse(s * 0.36f, s * 0.27f, s * 0.14f, s * 0.07f), Rgba8{255, 255, 255, 110});
     return img;
 }
 
@@ -535,6 +553,14 @@ RgbaImage MakeStar(std::string_view name, int s) {
         }
         return Polygon(std::move(pts));
     };
+    if (HasWord(Words(name), "token")) {
+        const Rgba8 disc = NameColor(name, true);
+        Fill(img, Circle(s * 0.5f, s * 0.5f, s * 0.47f), Darken(disc, 0.4f));
+        Fill(img, Circle(s * 0.5f, s * 0.5f, s * 0.42f),
+             Gradient(Lighten(disc, 0.25f), Darken(disc, 0.1f), s * 0.1f, s * 0.9f));
+        Fill(img, star(0.3f, 0.13f), kWhite);
+        return img;
+    }
     Fill(img, star(0.49f, 0.22f), Darken(base, 0.5f));
     Fill(img, star(0.42f, 0.18f), Gradient(Lighten(base, 0.35f), base, s * 0.1f, s * 0.9f));
     return img;
@@ -603,7 +629,8 @@ SpriteArt::Size SpriteArt::PictureSize(std::string_view name, Style style) {
     if (style == Style::Auto) style = GuessStyle(name);
     switch (style) {
     case Style::Icon:
-    case Style::Gem: {
+    case Style::Gem:
+    case Style::Coin: {
         const int s = HasWord(Words(name), "large") ? 256 : 128;
         return {s, s};
     }
@@ -652,6 +679,7 @@ SpriteArt::Picture SpriteArt::Generate(std::string_view name, Style style) {
     case Style::Ring: p.image = MakeRing(size.width); break;
     case Style::Arrow: p.image = MakeArrow(name, size.width); break;
     case Style::Padlock: p.image = MakePadlock(size.width); break;
+    case Style::Coin: p.image = MakeCoin(size.width); break;
     case Style::Star: p.image = MakeStar(name, size.width); break;
     case Style::Auto:
     case Style::Generic: p.image = MakeGeneric(name, size.width); break;

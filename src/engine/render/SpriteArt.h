@@ -30,7 +30,9 @@ public:
         Ring,          // a white ring, for progress arcs drawn as radial fills and tinted by the renderer
         Arrow,         // an upward arrow in the name's colour; two stacked when the name says "double"
         Padlock,       // a closed padlock
-        Star,          // a five-pointed star in the name's colour word (else gold)
+        Star,          // a five-pointed star in the name's colour word (else gold); a token (the
+                       // name says so): a white star on a disc in the name's colour
+        Coin,          // a gold coin with a raised rim
     };
 
     // Nine-slice margins in pixels; all zero for pictures that only scale.

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/render/DrawListBuilder.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextMesh.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
 
 using namespace vellora::engine;
@@ -76,4 +81,46 @@ TEST_F(DrawOrderTest, InactiveAndDisabledRenderersAreLeftOut) {
     At("off", 0)->GetComponent<SpriteRenderer>()->SetEnabled(false);
     EXPECT_EQ(Sorted(), (Names{"shown"}));
     EXPECT_TRUE(engine().renderer().IsNull()); // headless frames build none of this
+}
+
+// Particles inside a canvas are drawn by it, in its order, placed in its space.
+TEST_F(DrawOrderTest, ACanvasDrawsItsOwnParticlesBetweenTheElementsAroundThem) {
+    auto* cam = Create("Camera")->AddComponent<Camera>();
+    cam->transform()->SetPosition({0, 0, -10});
+    auto* world = Create("world")->AddComponent<ParticleSystem>();
+    world->playOnAwake = false;
+    world->SetSprite(Sprite::Get("world_spark"));
+    world->Emit(1);
+
+    GameObject* root = Create("Canvas");
+    root->AddComponent<Canvas>();
+    auto image = [&](const char* name) {
+        auto* img = RectTransform::For(Create(name, root->transform()))->gameObject()->AddComponent<Image>();
+        img->sprite = Sprite::Get(name);
+        return img;
+    };
+    image("under");
+    RectTransform* at = RectTransform::For(Create("sparks", root->transform()));
+    at->SetAnchoredPosition({100, 200});
+    auto* sparks = at->gameObject()->AddComponent<ParticleSystem>();
+    sparks->playOnAwake = false;
+    sparks->startSpeedMin = sparks->startSpeedMax = 0.0f;
+    sparks->startSizeMin = sparks->startSizeMax = 10.0f;
+    sparks->SetSprite(Sprite::Get("canvas_spark"));
+    sparks->Emit(3);
+    image("over");
+
+    EXPECT_EQ(Sorted(), (Names{"world"}));
+    DrawList list;
+    builder.Build(engine(), 540, 960, list); // half the screen: half a pixel a canvas unit
+    Names order;
+    for (const DrawCommand& c : list.commands) {
+        if (c.kind != DrawCommand::Kind::Sprite || !c.sprite) continue;
+        order.push_back(c.sprite->name());
+        if (c.sprite->name() != "canvas_spark") continue;
+        EXPECT_FLOAT_EQ(c.x + c.width / 2, (540 + 100) / 2.0f);
+        EXPECT_FLOAT_EQ(c.y + c.height / 2, 960 - (960 + 200) / 2.0f);
+        EXPECT_FLOAT_EQ(c.width, 5.0f);
+    }
+    EXPECT_EQ(order, (Names{"world_spark", "under", "canvas_spark", "canvas_spark", "canvas_spark", "over"}));
 }

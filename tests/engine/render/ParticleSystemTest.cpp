@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/ParticleSystem.h"
 #include "engine/Random.h"
 #include "engine/render/TrailRenderer.h"
@@ -68,6 +70,46 @@ TEST_F(ParticleSystemTest, LiveParticlesAreReadMovedRemovedAndWrittenBack) {
     // Written back from its own list too.
     ps->SetParticles(ps->particles().data(), 2);
     EXPECT_EQ(ps->particleCount(), 2);
+    // More than fit: the first live ones.
+    ps->maxParticles = 3;
+    buffer[0].remainingLifetime = -1.0f;
+    ps->SetParticles(buffer, 10);
+    ASSERT_EQ(ps->particleCount(), 3);
+    EXPECT_EQ(ps->particles()[0].position, (Vec3{2, 2, 0}));
+}
+
+TEST_F(ParticleSystemTest, PlacementsMoveAndRemoveParticlesKeepingTheRest) {
+    ParticleSystem* ps = Burst(6);
+    ps->startSpeedMin = 1.0f;
+    ps->startSpeedMax = 2.0f;
+    ps->Play();
+    const std::vector<ParticleSystem::Particle> before = ps->particles();
+    ParticleSystem::Placement places[ParticleSystem::kMaxParticles];
+    EXPECT_EQ(ps->GetPlacements(places, 4), 4); // at most as many as asked
+    ASSERT_EQ(ps->GetPlacements(places, ParticleSystem::kMaxParticles), 6);
+    EXPECT_EQ(places[3].position, before[3].position);
+    EXPECT_EQ(places[3].remainingLifetime, before[3].remainingLifetime);
+
+    // All kept: moved in place.
+    for (int i = 0; i < 6; ++i) places[i].position = {static_cast<float>(i), 0, 0};
+    ps->SetPlacements(places, 6);
+    ASSERT_EQ(ps->particleCount(), 6);
+    EXPECT_EQ(ps->particles()[5].position, (Vec3{5, 0, 0}));
+    EXPECT_EQ(ps->particles()[5].velocity, before[5].velocity);
+    // Some removed, and fewer placements than particles: the others keep theirs behind.
+    places[1].remainingLifetime = -1.0f;
+    places[2].remainingLifetime = 0.0f;
+    places[0].remainingLifetime = 0.25f;
+    ps->SetPlacements(places, 4);
+    ASSERT_EQ(ps->particleCount(), 4);
+    EXPECT_EQ(ps->particles()[0].remainingLifetime, 0.25f);
+    EXPECT_EQ(ps->particles()[1].position, (Vec3{3, 0, 0}));
+    EXPECT_EQ(ps->particles()[1].randomSeed, before[3].randomSeed);
+    EXPECT_EQ(ps->particles()[2].position, (Vec3{4, 0, 0})); // not among the placements: as it was
+    EXPECT_EQ(ps->particles()[3].randomSeed, before[5].randomSeed);
+    // More placements than particles: only the live ones take theirs.
+    ps->SetPlacements(places, ParticleSystem::kMaxParticles);
+    EXPECT_EQ(ps->particleCount(), 2); // places[1] and [2] remove the second and third
 }
 
 TEST_F(ParticleSystemTest, EffectsDrawFromTheirOwnRandomStream) {

@@ -16,7 +16,7 @@ TEST(SpriteArt, SameNameSamePixelsAcrossStyles) {
     const Style all[] = {Style::Icon,   Style::Gem,           Style::GoodsBox, Style::Button,   Style::Bar,
                          Style::Panel,  Style::CharacterPart, Style::Glow,     Style::Generic,  Style::Missing,
                          Style::Island, Style::Planks,        Style::Boat,     Style::Building, Style::Disc,
-                         Style::Ring,   Style::Arrow,         Style::Padlock,  Style::Star};
+                         Style::Ring,   Style::Arrow,         Style::Padlock,  Style::Star,     Style::Coin};
     for (Style s : all) {
         SCOPED_TRACE(static_cast<int>(s));
         const auto a = SpriteArt::Generate("cocos_milk_symbol", s);

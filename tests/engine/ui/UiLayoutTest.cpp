@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenSpace.h"
 #include "engine/text/Text.h"
 #include "support/EngineTest.h"
 
@@ -188,4 +189,42 @@ TEST_F(UiLayoutTest, CameraCanvasesLieInTheWorldInFrontOfTheirCamera) {
     const Vec3 corner = icon->transform()->TransformPoint({0, 0, 0}); // the pivot: top right
     EXPECT_NEAR(corner.x, 2.7f, 1e-4f);
     EXPECT_NEAR(corner.y, 4.8f, 1e-4f);
+}
+
+// An overlay's element, a camera canvas's element and a world object seen
+// from each other's spaces meet on the screen.
+TEST_F(UiLayoutTest, PointsOfOneSpaceAreSeenFromAnotherThroughTheScreen) {
+    GameObject* camObject = Create("Camera");
+    camObject->transform()->SetPosition({10, 5, -20});
+    auto* cam = camObject->AddComponent<Camera>();
+    cam->orthographicSize = 9.6f; // 100 pixels a unit
+    auto* overlay = Create("Overlay")->AddComponent<Canvas>();
+    auto* other = Create("OtherOverlay")->AddComponent<Canvas>();
+    auto* placed = Create("Placed")->AddComponent<Canvas>();
+    placed->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    placed->worldCamera = cam;
+    RectTransform* icon = RectTransform::For(Create("icon", overlay->transform()));
+    icon->SetAnchors({1, 1}, {1, 1});
+    icon->SetSizeDelta({100, 100});
+    icon->SetAnchoredPosition({-50, -50}); // its centre 50 pixels inside the top right corner
+    Transform* inOther = Create("inOther", other->transform())->transform();
+    Transform* inPlaced = Create("inPlaced", placed->transform())->transform();
+    Transform* inWorld = Create("inWorld")->transform();
+
+    const Vec3 centre = ScreenSpace::CentreOf(icon->gameObject());
+    EXPECT_EQ(centre.xy(), (Vec2{1030, 1870}));
+    EXPECT_EQ(ScreenSpace::CanvasOf(icon->transform()), overlay);
+    EXPECT_EQ(ScreenSpace::CanvasOf(inWorld), nullptr);
+    EXPECT_TRUE(ScreenSpace::SameSpace(icon->transform(), inOther));
+    EXPECT_TRUE(ScreenSpace::SameSpace(inPlaced, inWorld));
+    EXPECT_FALSE(ScreenSpace::SameSpace(icon->transform(), inWorld));
+    EXPECT_EQ(ScreenSpace::Convert(centre, icon->transform(), inOther), centre);
+
+    // In the camera's world: 4.9 units right and 9.1 up of the camera.
+    const Vec3 seen = ScreenSpace::Convert(centre, icon->transform(), inWorld);
+    EXPECT_NEAR(seen.x, 10 + 4.9f, 1e-4f);
+    EXPECT_NEAR(seen.y, 5 + 9.1f, 1e-4f);
+    const Vec3 back = ScreenSpace::Convert(seen, inPlaced, icon->transform());
+    EXPECT_NEAR(back.x, 1030, 1e-2f);
+    EXPECT_NEAR(back.y, 1870, 1e-2f);
 }

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "core/GameData.h"
+#include "engine/render/Camera.h"
+#include "engine/sdl/SdlBackends.h"
+#include "engine/sdl/SdlContext.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#include "engine/text/Text.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenSpace.h"
+#include "support/HudTest.h"
+#include "ui/ParticlesTargetMovementAnimation.h"
+#include "ui/RisingNumbers.h"
+
+namespace vellora {
+namespace {
+
+using engine::Rgba8;
+using engine::Vec2;
+
+// Half the reference screen, drawn offscreen as the game's screenshot is.
+class HudPictureTest : public test::HudTest {
+public:
+    HudPictureTest() {
+        screenWidth = kW;
+        screenHeight = kH;
+    }
+    static void SetUpTestSuite() { engine::sdl::SdlContext::PreferHeadlessDrivers(); }
+
+protected:
+    static constexpr int kW = 540, kH = 960;
+
+    void SetUp() override {
+        HudTest::SetUp();
+        backend = engine::sdl::SdlRenderBackend::Offscreen(kW, kH);
+        ASSERT_NE(backend, nullptr);
+        auto* camera = Create("Camera")->AddComponent<engine::Camera>();
+        camera->transform()->SetPosition({0, 0, -20});
+        camera->backgroundColor = engine::Color::FromBytes(24, 64, 104);
+    }
+    void TearDown() override {
+        backend.reset();
+        HudTest::TearDown();
+    }
+
+    std::vector<Rgba8> Picture() {
+        backend->Draw(engine());
+        std::vector<Rgba8> pixels(kW * kH);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) pixels[y * kW + x] = backend->PixelAt(x, y);
+        return pixels;
+    }
+    // A screen point (origin bottom left) on the picture (origin top left).
+    static Vec2 OnPicture(Vec2 screen) { return {screen.x, kH - screen.y}; }
+
+    static bool Gold(Rgba8 c) { return c.r > 200 && c.g > 120 && c.b < 110; }
+    static bool White(Rgba8 c) { return c.r > 225 && c.g > 225 && c.b > 225; }
+
+    engine::sdl::SdlBackends::TextMetrics fonts;
+    std::unique_ptr<engine::sdl::SdlRenderBackend> backend;
+};
+
+TEST_F(HudPictureTest, TheCoinAmountIsReadableAcrossTheTopOfTheScreen) {
+    GameData::SetCoins(1234567.0);
+    bar().UpdateUIStatic();
+    const std::vector<Rgba8> pixels = Picture();
+
+    // The coin figure: white strokes spread over the width the text takes.
+    engine::Text* text = bar().goldDisplay->GetComponent<engine::Text>();
+    ASSERT_EQ(text->text, "1.23 m");
+    engine::Vec3 c[4];
+    engine::RectTransform::For(text->gameObject())->GetWorldCorners(c);
+    const Vec2 topLeft = OnPicture({c[1].x, c[1].y}), bottomRight = OnPicture({c[3].x, c[3].y});
+    EXPECT_LT(bottomRight.y, kH * 0.1f); // in the top tenth
+    int whites = 0, left = kW, right = 0;
+    for (int y = static_cast<int>(topLeft.y); y < static_cast<int>(bottomRight.y); ++y)
+        for (int x = static_cast<int>(topLeft.x); x < static_cast<int>(bottomRight.x); ++x)
+            if (White(pixels[y * kW + x])) {
+                ++whites;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    EXPECT_GT(whites, 250);
+    const float scale = static_cast<float>(kW) / 1080.0f;
+    EXPECT_GT(right - left, 0.8f * text->preferredWidth() * scale);
+    // On the bar's dark strip, the coin icon in gold beside it.
+    const Rgba8 strip = pixels[static_cast<int>(kH * 0.01f) * kW + kW / 2];
+    EXPECT_LT(strip.r + strip.g + strip.b, 200);
+    const Vec2 icon = OnPicture(engine::ScreenSpace::CentreOf(bar().goldIcon.get()).xy());
+    EXPECT_TRUE(Gold(pixels[static_cast<int>(icon.y + 12) * kW + static_cast<int>(icon.x)]));
+}
+
+TEST_F(HudPictureTest, MidFlightTheCoinsLieBetweenTheBurstAndTheCoinIcon) {
+    const std::vector<Rgba8> before = Picture();
+    flights().PlayCoinAnimationTitleBar(25);
+    RunFor(0.55);
+    ASSERT_GT(flights().coinParticleTargetMovement->emitter->particleCount(), 15);
+    const std::vector<Rgba8> during = Picture();
+
+    const Vec2 burst =
+        OnPicture(engine::ScreenSpace::CentreOf(flights().coinParticleTargetMovement->gameObject()).xy());
+    const Vec2 icon = OnPicture(engine::ScreenSpace::CentreOf(bar().goldIcon.get()).xy());
+    const float margin = kW * 0.06f; // the spread and a coin's size
+    int inside = 0, outside = 0;
+    double sumY = 0.0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            if (!Gold(during[y * kW + x]) || Gold(before[y * kW + x])) continue;
+            const bool between =
+                x > icon.x - margin && x < burst.x + margin && y > icon.y - margin && y < burst.y + margin;
+            (between ? inside : outside) += 1;
+            if (between) sumY += y;
+        }
+    EXPECT_GT(inside, 3000);
+    EXPECT_LT(outside, inside / 20);
+    // On their way: neither still at the burst nor at the icon yet.
+    const double meanY = sumY / std::max(1, inside);
+    EXPECT_LT(meanY, burst.y - 0.1 * (burst.y - icon.y));
+    EXPECT_GT(meanY, icon.y + 0.1 * (burst.y - icon.y));
+}
+
+} // namespace
+} // namespace vellora
