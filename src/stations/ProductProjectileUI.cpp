@@ -3,6 +3,7 @@
 #include "core/boot/PrefabLoader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "stations/ProductProjectileEffectsHelper.h"
+#include "ui/FlyingObjectAnimation.h"
 
 namespace vellora {
 
@@ -30,6 +31,16 @@ void ProductProjectileUI::SetProductAsProjectile(const engine::Sprite* sprite) {
 void ProductProjectileUI::SetActive(bool active) {
     if (productIcon) productIcon->SetActive(active);
     if (projectileEffect) projectileEffect->SetActive(active);
+}
+
+void ProductProjectileUI::StartFlying(engine::Vec3 flyingCurveRefPosition, engine::GameObject* flyingCurveTargetPoint,
+                                      float speed, engine::Action<> onDone) {
+    reportDone = std::move(onDone);
+    if (projectileEffect) projectileEffect->StartFlying();
+    auto* flight = GetComponent<FlyingObjectAnimation>();
+    if (!flight) flight = gameObject()->AddComponent<FlyingObjectAnimation>();
+    flight->StartFlyingCurve(flyingCurveTargetPoint, flyingCurveRefPosition, false, false, speed,
+                             engine::Bind(this, &ProductProjectileUI::Arrived));
 }
 
 void ProductProjectileUI::Arrived() {

@@ -40,6 +40,11 @@ public:
     void SetProductAsProjectile(const engine::Sprite* sprite);
     // The product and the effect's held look, or all off.
     void SetActive(bool active);
+    // Trail on, and off along the curve from here through the pull of the
+    // reference point to the target's current place, at `speed` (curve
+    // progress per second). The object stays for the next throw.
+    void StartFlying(engine::Vec3 flyingCurveRefPosition, engine::GameObject* flyingCurveTargetPoint, float speed,
+                     engine::Action<> onDone);
 
 private:
     // The flight's end: impact now, off and the report after ImpactSeconds.
