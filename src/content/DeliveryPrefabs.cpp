@@ -94,8 +94,9 @@ ShipView View(engine::GameObject& panel, std::string_view name, std::string_view
     view->transform()->SetLocalRotationZ(turn);
     view->transform()->SetLocalScale({mirror, 1.0f, 1.0f});
     PrefabParts::Picture(*view, "Hull", hull, {0.0f, 0.1f, 0.0f}, {0.85f, 0.85f, 1.0f});
-    auto* pile = PrefabParts::Point(*view, "Cargo", {0.15f, 0.3f, 0.0f})->AddComponent<DeliveryShipPileUI>();
-    engine::GameObject* deck = PrefabParts::Point(*view, "SkipperPoint", {-0.2f, 0.35f, 0.0f});
+    // The skipper in front of the cabin, the cargo under the sail.
+    auto* pile = PrefabParts::Point(*view, "Cargo", {0.3f, 0.08f, 0.0f})->AddComponent<DeliveryShipPileUI>();
+    engine::GameObject* deck = PrefabParts::Point(*view, "SkipperPoint", {-0.22f, 0.05f, 0.0f});
     Wake(*view, {-0.45f, 0.0f, 0.0f}, particles, trail);
     return {view, pile, deck};
 }

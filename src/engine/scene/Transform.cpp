@@ -75,6 +75,10 @@ const Transform::World& Transform::world() const {
         w.scaleX = localScale_.x;
         w.scaleY = localScale_.y;
     }
+    // The matrix is R(drawn) x S(scaleX, scaleY): its first column is scaleX
+    // times the drawn direction of x.
+    const float sign = w.scaleX < 0.0f ? -1.0f : 1.0f;
+    w.drawnRotation = std::atan2(sign * w.m10, sign * w.m00) * Mathf::Rad2Deg;
     world_ = w;
     dirty_ = false;
     return world_;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Transform.h"
+
+#include <cmath>
+
+#include "engine/Mathf.h"
 #include "support/EngineTest.h"
 #include "support/Journal.h"
 
@@ -104,4 +108,28 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveParentDeactivatesAndTellsBothPar
     item->transform()->SetParent(hidden->transform(), false);
     EXPECT_FALSE(item->activeInHierarchy());
     EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"shown.ChildrenChanged", "item.OnDisable"}));
+}
+
+TEST_F(TransformTest, ATurnUnderAMirrorIsDrawnTheOtherWayRound) {
+    GameObject* panel = Create("panel");
+    GameObject* view = Create("view", panel->transform());
+    view->transform()->SetLocalRotationZ(20.0f);
+    EXPECT_NEAR(view->transform()->drawnRotationZ(), 20.0f, 1e-4f);
+    // Drawn turned by the angle and scaled by the lossy scale, the view's x
+    // axis lands where the matrix puts it.
+    const auto drawnX = [](const Transform* t) {
+        const float a = t->drawnRotationZ() * Mathf::Deg2Rad, sx = t->lossyScale().x;
+        return Vec3{std::cos(a) * sx, std::sin(a) * sx, 0.0f};
+    };
+    for (Vec3 mirror : {Vec3{-1, 1, 1}, Vec3{1, -1, 1}, Vec3{-2, 2, 1}}) {
+        panel->transform()->SetLocalScale(mirror);
+        const Transform* t = view->transform();
+        ExpectNear(drawnX(t), t->TransformPoint({1, 0, 0}) - t->position());
+    }
+    panel->transform()->SetLocalScale({-1, 1, 1});
+    EXPECT_NEAR(view->transform()->drawnRotationZ(), -20.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(view->transform()->rotationZ(), 20.0f) << "the sum of the turns stays";
+    panel->transform()->SetLocalScale({1, 1, 1});
+    view->transform()->SetLocalRotationZ(0.0f);
+    EXPECT_EQ(view->transform()->drawnRotationZ(), 0.0f);
 }
