@@ -5,6 +5,7 @@
 
 #include "engine/scene/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "presentation/CharacterHandler.h"
 #include "presentation/CharacterMovementHandler.h"
 #include "support/EngineTest.h"
@@ -40,11 +41,9 @@ protected:
     // Frames until the next arrival, at most `limit`.
     int FramesToArrive(int limit) {
         const int before = arrivals;
-        for (int frame = 1; frame <= limit; ++frame) {
-            Step();
-            if (arrivals > before) return frame;
-        }
-        return -1;
+        const int64_t start = engine::Time::frameCount();
+        if (!StepUntil([&] { return arrivals > before; }, limit)) return -1;
+        return static_cast<int>(engine::Time::frameCount() - start);
     }
 
     GameObject* go = nullptr;

@@ -1,26 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "content/DeliveryPrefabs.h"
 #include "content/PrefabParts.h"
 #include "core/media/SpriteLoader.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/sdl/SdlBackends.h"
-#include "engine/sdl/SdlContext.h"
-#include "engine/sdl/SdlRenderBackend.h"
 #include "engine/text/TextMesh.h"
 #include "presentation/CharacterHandler.h"
 #include "presentation/CharacterPool.h"
 #include "presentation/CharacterMovementHandler.h"
 #include "presentation/ShipOrientationHandler.h"
-#include "support/GameStateTest.h"
+#include "support/WorldPictureTest.h"
 
 namespace vellora {
 namespace {
@@ -29,39 +25,11 @@ using engine::GameObject;
 using engine::Rgba8;
 using engine::Vec3;
 
-// Half the reference screen, 100 pixels per world unit, the origin in the middle.
-class ShipFacingPictureTest : public test::GameStateTest {
-public:
-    ShipFacingPictureTest() {
-        screenWidth = 540;
-        screenHeight = 960;
-    }
-    static void SetUpTestSuite() { engine::sdl::SdlContext::PreferHeadlessDrivers(); }
-
+class ShipFacingPictureTest : public test::WorldPictureTest {
 protected:
     void SetUp() override {
-        GameStateTest::SetUp();
-        backend = engine::sdl::SdlRenderBackend::Offscreen(540, 960);
-        ASSERT_NE(backend, nullptr);
-        auto* cam = Create("Camera")->AddComponent<engine::Camera>();
-        cam->transform()->SetPosition({0, 0, -20});
-        cam->orthographicSize = 4.8f;
-        cam->backgroundColor = engine::Color::FromBytes(24, 64, 104);
+        WorldPictureTest::SetUp();
         DeliveryPrefabs::Register();
-    }
-    void TearDown() override {
-        backend.reset();
-        GameStateTest::TearDown();
-    }
-
-    static int PixelX(float x) { return static_cast<int>(270.0f + 100.0f * x); }
-    static int PixelY(float y) { return static_cast<int>(480.0f - 100.0f * y); }
-    template <class F>
-    int Count(Vec3 at, float half, F pass) const {
-        int n = 0;
-        for (int y = PixelY(at.y + half); y < PixelY(at.y - half); ++y)
-            for (int x = PixelX(at.x - half); x < PixelX(at.x + half); ++x) n += pass(backend->PixelAt(x, y));
-        return n;
     }
 
     // A skipper standing on the ship's panel: a green figure with a label that
@@ -86,9 +54,6 @@ protected:
         ship.character = skipper;
         return skipper;
     }
-
-    engine::sdl::SdlBackends::TextMetrics fonts;
-    std::unique_ptr<engine::sdl::SdlRenderBackend> backend;
 };
 
 TEST_F(ShipFacingPictureTest, ATestShipInEachFacingWithItsSkipperOnDeck) {
@@ -120,9 +85,9 @@ TEST_F(ShipFacingPictureTest, ATestShipInEachFacingWithItsSkipperOnDeck) {
         const Vec3 skipperAt = ship.character->transform()->position();
         EXPECT_LT(Vec3::Distance(skipperAt, deck->transform()->position()), 1e-4f);
         // The skipper shows where it stands, and the ship around it.
-        EXPECT_GT(Count(skipperAt + Vec3{0, 0.24f, 0}, 0.12f, green), 80);
+        EXPECT_GT(Count(skipperAt + Vec3{0, 0.24f, 0}, 0.12f, 0.12f, green), 80);
         auto hull = [](Rgba8 c) { return std::abs(c.r - 24) + std::abs(c.g - 64) + std::abs(c.b - 104) > 60; };
-        EXPECT_GT(Count(ship.transform()->position(), 0.5f, hull), 1500);
+        EXPECT_GT(Count(ship.transform()->position(), 0.5f, 0.5f, hull), 1500);
         // Only the facing's view is shown.
         EXPECT_EQ(ship.viewMain->activeSelf(), !diagonalUp && !diagonalDown);
     }

@@ -10,6 +10,7 @@
 #include "engine/scene/AnimationCurve.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "presentation/BasicDroneMovementHandler.h"
 #include "presentation/BasicShipMovementHandler.h"
 #include "presentation/CharacterHandler.h"
@@ -35,11 +36,9 @@ protected:
     // Frames until the next arrival, at most `limit`; -1 without one.
     int FramesToArrive(int limit) {
         const int before = arrivals;
-        for (int frame = 1; frame <= limit; ++frame) {
-            Step();
-            if (arrivals > before) return frame;
-        }
-        return -1;
+        const int64_t start = engine::Time::frameCount();
+        if (!StepUntil([&] { return arrivals > before; }, limit)) return -1;
+        return static_cast<int>(engine::Time::frameCount() - start);
     }
 
     int arrivals = 0;
