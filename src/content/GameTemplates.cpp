@@ -1,5 +1,6 @@
 #include "content/GameTemplates.h"
 
+#include "content/CharacterPrefab.h"
 #include "content/DeliveryPrefabs.h"
 #include "content/DockPrefabs.h"
 #include "content/FlightPrefabs.h"
@@ -22,6 +23,7 @@ void GameTemplates::Register() {
     ProjectilePrefabs::Register();
     RunPrefabs::Register();
     FlightPrefabs::Register();
+    CharacterPrefab::Register();
 }
 
 } // namespace vellora

@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "engine/scene/Transform.h"
 #include "presentation/CharacterHandler.h"
+#include "presentation/CharacterRig.h"
 #include "presentation/RouteMath.h"
 
 namespace vellora {
@@ -85,18 +86,20 @@ engine::Vec3 CharacterMovementHandler::GetPosition() const {
 }
 
 void CharacterMovementHandler::SetMovementAnimationActive(bool active) {
+    engine::Animator* animator = character ? character->animator.get() : nullptr;
     if (!animator) return;
     if (active) {
-        animator->SetBool(movementAnimation == MovementAnimation::walking ? "Walk" : "Run", true);
+        animator->SetBool(movementAnimation == MovementAnimation::walking ? CharacterRig::Walk : CharacterRig::Run,
+                          true);
         return;
     }
-    animator->SetBool("Run", false);
-    animator->SetBool("Walk", false);
+    animator->SetBool(CharacterRig::Run, false);
+    animator->SetBool(CharacterRig::Walk, false);
 }
 
 void CharacterMovementHandler::Start() {
     characterHandler = GetComponent<CharacterHandler>();
-    if (animator) animator->SetBool("Ready", false);
+    if (character && character->animator) character->animator->SetBool(CharacterRig::Ready, false);
 }
 
 void CharacterMovementHandler::Update() {

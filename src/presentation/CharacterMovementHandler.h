@@ -10,10 +10,8 @@
 #include "engine/Vec3.h"
 
 namespace vellora {
-namespace engine {
-class Animator;
-}
 class CharacterHandler;
+class CharacterRig;
 
 // Walks a character along waypoints so that it arrives after the time its
 // station gives, whatever the route's length: the speed is the route's
@@ -29,8 +27,8 @@ public:
     using Direction_h = PellickExtensions::Direction_h;
     enum class MovementAnimation { running = 0, walking = 1 };
 
-    // The rig's animation controller: the bools "Ready", "Run" and "Walk".
-    engine::Ref<engine::Animator> animator;
+    // The rig: its animator gets the bools "Ready", "Run" and "Walk".
+    engine::Ref<CharacterRig> character;
     // The handler on the same object, found when the object starts.
     engine::Ref<vellora::CharacterHandler> characterHandler;
     engine::Action<> arrivedFunction;

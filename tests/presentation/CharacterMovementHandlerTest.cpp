@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "presentation/CharacterHandler.h"
 #include "presentation/CharacterMovementHandler.h"
+#include "presentation/CharacterRig.h"
 #include "support/EngineTest.h"
 
 namespace vellora {
@@ -25,8 +26,10 @@ protected:
         go = Create("Walker");
         go->transform()->SetLocalScale({0.8f, 0.8f, 0.8f});
         animator = go->AddComponent<engine::Animator>();
+        auto* rig = go->AddComponent<CharacterRig>();
+        rig->animator = animator;
         movement = go->AddComponent<CharacterMovementHandler>();
-        movement->animator = animator;
+        movement->character = rig;
         label = Create("Amount", go->transform());
         movement->notFlippingPanels = {label};
         Step(); // started
@@ -218,7 +221,7 @@ TEST_F(CharacterMovementHandlerTest, TheFeetPointIsItsPositionAndItStartsNotRead
     GameObject* other = Create("Other");
     auto* handler = other->AddComponent<CharacterHandler>();
     auto* feet = other->AddComponent<CharacterMovementHandler>();
-    feet->animator = animator;
+    feet->character = go->GetComponent<CharacterRig>();
     Step();
     EXPECT_FALSE(animator->GetBool("Ready"));
     EXPECT_EQ(feet->characterHandler.get(), handler);

@@ -1,21 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
+#include <vector>
 
+#include "content/CharacterPrefab.h"
 #include "content/DeliveryPrefabs.h"
 #include "content/PrefabParts.h"
 #include "core/media/SpriteLoader.h"
-#include "engine/render/RenderBackend.h"
-#include "engine/render/SortingGroup.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
-#include "engine/sdl/SdlBackends.h"
 #include "engine/text/TextMesh.h"
 #include "presentation/CharacterHandler.h"
-#include "presentation/CharacterPool.h"
 #include "presentation/CharacterMovementHandler.h"
+#include "presentation/CharacterOutfitHandler.h"
+#include "presentation/CharactersSpriteCatalog.h"
 #include "presentation/ShipOrientationHandler.h"
+#include "support/GameStateTest.h"
 #include "support/WorldPictureTest.h"
 
 namespace vellora {
@@ -25,35 +23,30 @@ using engine::GameObject;
 using engine::Rgba8;
 using engine::Vec3;
 
-class ShipFacingPictureTest : public test::WorldPictureTest {
+class ShipFacingPictureTest : public test::WorldPictureTest<test::GameStateTest> {
 protected:
     void SetUp() override {
         WorldPictureTest::SetUp();
         DeliveryPrefabs::Register();
+        CharacterPrefab::Register();
     }
 
-    // A skipper standing on the ship's panel: a green figure with a label that
-    // must stay readable, drawn above the ship.
-    GameObject* Skipper(ShipOrientationHandler& ship) {
-        GameObject* skipper = Create("Skipper", ship.shipPanel->transform());
-        auto* character = skipper->AddComponent<CharacterHandler>();
-        character->sortingGroup = skipper->AddComponent<engine::SortingGroup>();
+    // A skipper dressed for world 1 standing on the ship's panel, drawn above
+    // the ship, with a label that must stay readable.
+    static GameObject* Skipper(ShipOrientationHandler& ship) {
+        GameObject* skipper = engine::Resources::Instantiate("CharacterPrefab", {}, ship.shipPanel->transform());
+        skipper->transform()->SetLocalScale({0.45f, 0.45f, 0.45f});
+        skipper->GetComponent<CharacterOutfitHandler>()->SetCharacterOutfit(
+            CharactersSpriteCatalog::GetDeliveryShipCharacterOutfit(1));
+        auto* character = skipper->GetComponent<CharacterHandler>();
         character->SetLayer(10000);
-        character->movement = skipper->AddComponent<CharacterMovementHandler>();
-        GameObject* figure = Create("Figure", skipper->transform());
-        figure->transform()->SetLocalPosition({0.0f, 0.15f, 0.0f});
-        figure->transform()->SetLocalScale({0.2f, 0.2f, 1.0f});
-        auto* body = figure->AddComponent<engine::SpriteRenderer>();
-        body->sprite = SpriteLoader::GetSpriteByName(CharacterPool::FigureSprite);
-        body->color = engine::Color(0.3f, 1.0f, 0.3f);
-        // The label reads left to right in every facing.
-        GameObject* panel = Create("LabelPanel", skipper->transform());
-        engine::TextMesh* label = PrefabParts::Label(*panel, "Label", {0.0f, 0.5f, 0.0f}, 0.25f, 1);
-        label->text = "Sk";
+        GameObject* panel = PrefabParts::Point(*skipper, "LabelPanel", {});
+        PrefabParts::Label(*panel, "Label", {0.0f, 1.6f, 0.0f}, 0.5f, 50)->text = "Sk";
         character->movement->notFlippingPanels = {panel};
         ship.character = skipper;
         return skipper;
     }
+    std::vector<Rgba8> Around(Vec3 feet) const { return Pixels(feet + Vec3{0, 0.3f, 0}, 0.2f, 0.3f); }
 };
 
 TEST_F(ShipFacingPictureTest, ATestShipInEachFacingWithItsSkipperOnDeck) {
@@ -61,42 +54,44 @@ TEST_F(ShipFacingPictureTest, ATestShipInEachFacingWithItsSkipperOnDeck) {
     const Orientation facings[] = {Orientation::TL, Orientation::TR, Orientation::L,
                                    Orientation::R,  Orientation::BL, Orientation::BR};
     ShipOrientationHandler* ships[6];
+    std::vector<Rgba8> empty[6];
     for (int i = 0; i < 6; ++i) {
-        const Vec3 at{i % 2 == 0 ? -1.3f : 1.3f, 2.9f - 2.9f * static_cast<float>(i / 2), 0.0f};
+        const Vec3 at{i % 2 == 0 ? -1.3f : 1.3f, 2.6f - 2.9f * static_cast<float>(i / 2), 0.0f};
         GameObject* go = engine::Resources::Instantiate("DeliveryShipPrefab_0", at);
         ASSERT_NE(go, nullptr);
         go->transform()->SetLocalScale({1.6f, 1.6f, 1.0f});
         ships[i] = go->GetComponent<ShipOrientationHandler>();
-        Skipper(*ships[i]);
+        Skipper(*ships[i])->SetActive(false);
         ships[i]->SetOrientation(facings[i]);
     }
     Step();
     backend->Draw(engine());
+    for (int i = 0; i < 6; ++i) empty[i] = Around(ships[i]->character->transform()->position());
+    for (ShipOrientationHandler* ship : ships) ship->character->SetActive(true);
+    Step();
+    backend->Draw(engine());
+    WritePicture("ship_facings.png");
 
-    auto green = [](Rgba8 c) { return c.g > c.r + 60 && c.g > c.b + 60; };
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(static_cast<int>(facings[i]));
         const ShipOrientationHandler& ship = *ships[i];
-        const bool diagonalUp = facings[i] == Orientation::TL || facings[i] == Orientation::TR;
-        const bool diagonalDown = facings[i] == Orientation::BL || facings[i] == Orientation::BR;
-        const GameObject* deck = diagonalUp     ? ship.charPosIso2.get()
-                                 : diagonalDown ? ship.charPosIso1.get()
-                                                : ship.charPosMain.get();
-        const Vec3 skipperAt = ship.character->transform()->position();
-        EXPECT_LT(Vec3::Distance(skipperAt, deck->transform()->position()), 1e-4f);
-        // The skipper shows where it stands, and the ship around it.
-        EXPECT_GT(Count(skipperAt + Vec3{0, 0.24f, 0}, 0.12f, 0.12f, green), 80);
-        auto hull = [](Rgba8 c) { return std::abs(c.r - 24) + std::abs(c.g - 64) + std::abs(c.b - 104) > 60; };
-        EXPECT_GT(Count(ship.transform()->position(), 0.5f, 0.5f, hull), 1500);
-        // Only the facing's view is shown.
-        EXPECT_EQ(ship.viewMain->activeSelf(), !diagonalUp && !diagonalDown);
+        const bool up = facings[i] == Orientation::TL || facings[i] == Orientation::TR;
+        const bool down = facings[i] == Orientation::BL || facings[i] == Orientation::BR;
+        const GameObject* deck = up ? ship.charPosIso2.get() : down ? ship.charPosIso1.get() : ship.charPosMain.get();
+        const Vec3 feet = ship.character->transform()->position();
+        EXPECT_LT(Vec3::Distance(feet, deck->transform()->position()), 1e-4f);
+        EXPECT_EQ(ship.viewMain->activeSelf(), !up && !down);
+        EXPECT_EQ(ship.viewIso1->activeSelf(), down);
+        EXPECT_EQ(ship.viewIso2->activeSelf(), up);
+        // The skipper shows where it stands, on its ship.
+        const std::vector<Rgba8> now = Around(feet);
+        int changed = 0;
+        for (size_t p = 0; p < now.size(); ++p) changed += !(now[p] == empty[i][p]);
+        EXPECT_GT(changed, 600);
+        EXPECT_GT(Count(ship.transform()->position(), 0.5f, 0.3f, [](Rgba8 c) { return !Sea(c); }), 1500);
+        // Its label reads the same way in every facing.
+        EXPECT_EQ(ship.character->transform()->Find("LabelPanel")->lossyScale().x, 1.6f * 0.45f);
     }
-
-    engine::sdl::SdlBackends::InstallOffscreenFactory();
-    const std::string path = dataDir() + "/ship_facings.png";
-    EXPECT_TRUE(engine().WriteScreenshot(path));
-    engine::RenderBackend::SetOffscreenFactory(nullptr);
-    EXPECT_GT(std::filesystem::file_size(path), 1000u);
 }
 
 } // namespace

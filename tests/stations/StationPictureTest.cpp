@@ -1,20 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "content/PrefabParts.h"
 #include "core/device/PlayerPrefs.h"
 #include "core/media/SpriteLoader.h"
-#include "engine/render/RenderBackend.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/sdl/SdlBackends.h"
 #include "production/boosts/BoostCatalog.h"
 #include "production/boosts/BoostManager.h"
 #include "stations/LevelButtonUI.h"
 #include "stations/LockedPanelUI.h"
 #include "stations/PileUI.h"
+#include "support/GameStateTest.h"
 #include "support/WorldPictureTest.h"
 
 namespace vellora {
@@ -24,7 +22,7 @@ using engine::Rgba8;
 using engine::Vec3;
 using Type = PileUI::VisualType;
 
-class StationPictureTest : public test::WorldPictureTest {};
+class StationPictureTest : public test::WorldPictureTest<test::GameStateTest> {};
 
 TEST_F(StationPictureTest, PilesAtFourFillsAndBadgesInTheirLooks) {
     SpriteLoader::LoadCurrentWorldSprites();
@@ -102,12 +100,7 @@ TEST_F(StationPictureTest, PilesAtFourFillsAndBadgesInTheirLooks) {
     EXPECT_GT(Count(badgeAt[1] + Vec3{0.36f, 0.38f, 0}, 0.17f, 0.17f, green), 100);
     EXPECT_EQ(Count(badgeAt[2] + Vec3{0.36f, 0.36f, 0}, 0.17f, 0.17f, green), 0);
 
-    // The same picture as the game's screenshot.
-    engine::sdl::SdlBackends::InstallOffscreenFactory();
-    const std::string path = dataDir() + "/stations.png";
-    EXPECT_TRUE(engine().WriteScreenshot(path));
-    engine::RenderBackend::SetOffscreenFactory(nullptr);
-    EXPECT_GT(std::filesystem::file_size(path), 1000u);
+    WritePicture("stations.png");
 }
 
 } // namespace

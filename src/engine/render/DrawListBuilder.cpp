@@ -183,7 +183,7 @@ void DrawListBuilder::EmitWorld(const Camera& cam, DrawList& out) {
             c.y = p.y - c.pivotY * h;
             c.width = w;
             c.height = h;
-            c.angle = -t->drawnRotationZ();
+            c.angle = -t->rotationZ();
             c.color = ToRgba(sr->color);
             c.mode = sr->drawMode == SpriteRenderer::DrawMode::Sliced   ? DrawCommand::Mode::Sliced
                      : sr->drawMode == SpriteRenderer::DrawMode::Filled ? DrawCommand::Mode::Filled
@@ -292,7 +292,7 @@ void DrawListBuilder::EmitCanvas(Canvas& canvas, DrawList& out) {
                     c.y = centre.y - dh * 0.5f;
                     c.width = dw;
                     c.height = dh;
-                    c.angle = -t->drawnRotationZ();
+                    c.angle = -t->rotationZ();
                     c.color = ToRgba(img->color);
                     c.mode = img->type == Image::Type::Sliced   ? DrawCommand::Mode::Sliced
                              : img->type == Image::Type::Filled ? DrawCommand::Mode::Filled

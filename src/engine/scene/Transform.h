@@ -52,10 +52,6 @@ public:
     void SetPosition(Vec3 p);
     float rotationZ() const;
     void SetRotationZ(float degrees);
-    // The turn the world matrix draws with the lossy scale: under a mirror
-    // above, a local turn shows the other way round (rotationZ only adds the
-    // turns up).
-    float drawnRotationZ() const { return world().drawnRotation; }
     Vec3 lossyScale() const;
     void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
 
@@ -75,10 +71,11 @@ private:
         float tx = 0, ty = 0;                     // position (x, y)
         float sz = 1, tz = 0;                     // z scale and position
         float rotation = 0;                       // degrees
-        float drawnRotation = 0;                  // degrees, from the matrix
         float scaleX = 1, scaleY = 1;             // lossy scale
     };
     const World& world() const;
+    // The local turn of a child that has this world turn.
+    float LocalTurn(float worldDegrees) const;
     void MarkDirty();
     void AttachRaw(Transform* parent, int index);
     void DetachRaw();

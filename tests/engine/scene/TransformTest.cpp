@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/Transform.h"
-
 #include <cmath>
 
-#include "engine/Mathf.h"
+#include "engine/scene/Transform.h"
 #include "support/EngineTest.h"
 #include "support/Journal.h"
 
@@ -51,6 +49,30 @@ TEST_F(TransformTest, WorldValuesFollowTheHierarchy) {
         p->transform()->Translate({1, 0, 0});
         ExpectNear(k->transform()->position(), c.childWorld + Vec3{1, 0, 0});
     }
+}
+
+// A mirrored limb turned forwards points forwards on the mirrored side: its
+// drawn turn runs the other way, matching where its children end up.
+TEST_F(TransformTest, TurnsUnderAMirrorRunTheOtherWay) {
+    GameObject* body = Create("body");
+    body->transform()->SetLocalScale({-0.8f, 0.8f, 0.8f});
+    body->transform()->SetLocalRotationZ(10.0f);
+    GameObject* arm = Create("arm", body->transform());
+    arm->transform()->SetLocalRotationZ(90.0f);
+    GameObject* hand = Create("hand", arm->transform());
+    hand->transform()->SetLocalPosition({0, -1, 0});
+    EXPECT_FLOAT_EQ(arm->transform()->rotationZ(), -80.0f);
+    // The hand lies where the drawn arm points: straight down turned by -80 degrees.
+    const float rad = -80.0f * 3.14159265f / 180.0f;
+    ExpectNear(hand->transform()->position(), {0.8f * std::sin(rad), -0.8f * std::cos(rad), 0});
+    // Setting the world turn, and re-parenting, keep the same rule.
+    arm->transform()->SetRotationZ(-30.0f);
+    EXPECT_FLOAT_EQ(arm->transform()->localRotationZ(), 40.0f);
+    GameObject* loose = Create("loose");
+    loose->transform()->SetLocalRotationZ(25.0f);
+    loose->transform()->SetParent(body->transform());
+    EXPECT_FLOAT_EQ(loose->transform()->rotationZ(), 25.0f);
+    EXPECT_FLOAT_EQ(loose->transform()->localRotationZ(), -15.0f);
 }
 
 TEST_F(TransformTest, SetParentKeepsWorldOrLocalValues) {
@@ -108,28 +130,4 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveParentDeactivatesAndTellsBothPar
     item->transform()->SetParent(hidden->transform(), false);
     EXPECT_FALSE(item->activeInHierarchy());
     EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"shown.ChildrenChanged", "item.OnDisable"}));
-}
-
-TEST_F(TransformTest, ATurnUnderAMirrorIsDrawnTheOtherWayRound) {
-    GameObject* panel = Create("panel");
-    GameObject* view = Create("view", panel->transform());
-    view->transform()->SetLocalRotationZ(20.0f);
-    EXPECT_NEAR(view->transform()->drawnRotationZ(), 20.0f, 1e-4f);
-    // Drawn turned by the angle and scaled by the lossy scale, the view's x
-    // axis lands where the matrix puts it.
-    const auto drawnX = [](const Transform* t) {
-        const float a = t->drawnRotationZ() * Mathf::Deg2Rad, sx = t->lossyScale().x;
-        return Vec3{std::cos(a) * sx, std::sin(a) * sx, 0.0f};
-    };
-    for (Vec3 mirror : {Vec3{-1, 1, 1}, Vec3{1, -1, 1}, Vec3{-2, 2, 1}}) {
-        panel->transform()->SetLocalScale(mirror);
-        const Transform* t = view->transform();
-        ExpectNear(drawnX(t), t->TransformPoint({1, 0, 0}) - t->position());
-    }
-    panel->transform()->SetLocalScale({-1, 1, 1});
-    EXPECT_NEAR(view->transform()->drawnRotationZ(), -20.0f, 1e-4f);
-    EXPECT_FLOAT_EQ(view->transform()->rotationZ(), 20.0f) << "the sum of the turns stays";
-    panel->transform()->SetLocalScale({1, 1, 1});
-    view->transform()->SetLocalRotationZ(0.0f);
-    EXPECT_EQ(view->transform()->drawnRotationZ(), 0.0f);
 }
