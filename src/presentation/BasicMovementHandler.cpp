@@ -25,9 +25,7 @@ void BasicMovementHandler::Update() {
         Arrive();
         return;
     }
-    const int last = static_cast<int>(destinations.size()) - 1;
-    if (currentDestination > last) currentDestination = last;
-    const engine::Vec3 target = destinations[static_cast<size_t>(currentDestination)];
+    const engine::Vec3 target = RouteMath::Approached(destinations, currentDestination);
     const float step = RouteMath::Step(speed, engine::Time::deltaTime());
     if (useAcceleration) {
         const float distance = engine::Vec3::Distance(startPosition, target);
@@ -42,7 +40,7 @@ void BasicMovementHandler::Update() {
         SetPosition(engine::Vec3::MoveTowards(transform()->position(), target, step));
     }
     if (engine::Vec3::Distance(transform()->position(), target) >= ArrivedDistance) return;
-    if (currentDestination < last) ++currentDestination;
+    if (currentDestination < static_cast<int>(destinations.size()) - 1) ++currentDestination;
     else Arrive();
 }
 

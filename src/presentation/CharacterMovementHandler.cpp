@@ -113,14 +113,12 @@ void CharacterMovementHandler::Step() {
         Arrive();
         return;
     }
-    const int last = static_cast<int>(destinations.size()) - 1;
-    if (currentDestination > last) currentDestination = last;
-    const engine::Vec3 target = destinations[static_cast<size_t>(currentDestination)];
+    const engine::Vec3 target = RouteMath::Approached(destinations, currentDestination);
     const engine::Vec3 position =
         engine::Vec3::MoveTowards(transform()->position(), target, RouteMath::Step(speed, engine::Time::deltaTime()));
     transform()->SetPosition(position);
     if (engine::Vec3::Distance(position, target) < ReachedDistance) {
-        if (currentDestination == last) {
+        if (currentDestination == static_cast<int>(destinations.size()) - 1) {
             Arrive();
             return;
         }

@@ -25,4 +25,11 @@ float RouteMath::Step(float speed, float dt) {
     return speed * dt;
 }
 
+engine::Vec3 RouteMath::Approached(const std::vector<engine::Vec3>& points, int& index) {
+    const int last = static_cast<int>(points.size()) - 1;
+    if (index > last) index = last;
+    if (index < 0) index = 0;
+    return points[static_cast<size_t>(index)];
+}
+
 } // namespace vellora

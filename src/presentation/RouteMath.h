@@ -20,6 +20,9 @@ public:
     // How far a mover at that speed goes in a frame of dt seconds; an
     // infinite speed arrives even in a frame without time.
     static float Step(float speed, float dt);
+    // The point a mover approaches; `index` is kept within the route, which
+    // must have points (the route may have been changed under way).
+    static engine::Vec3 Approached(const std::vector<engine::Vec3>& points, int& index);
 };
 
 } // namespace vellora
