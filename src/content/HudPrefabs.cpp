@@ -157,7 +157,7 @@ GameObject* HudPrefabs::BuildTitleBar(Transform* hud) {
 namespace {
 
 // One offer banner: a plate hanging over the right edge (its right part
-// stays off screen), the offer's icon on a turning shine in the part that
+// stays off screen), the offer's icon on a turning star in the part that
 // shows, and a tag along its foot. Built hidden; its animation shows it.
 struct AdBanner {
     RectTransform* banner = nullptr;
@@ -180,15 +180,18 @@ AdBanner BuildAdBanner(Transform* content, std::string_view name, int slot, AdOf
     b.banner =
         UiParts::Area(content, name, {panel.adPositionStart.x, top - kBannerHeight}, {panel.adPositionStart.y, top});
     RectTransform* plate = UiParts::Area(b.banner->transform(), "Background", {0, 0}, {1, 1});
-    b.background = UiParts::Picture(plate->gameObject(), "ad_banner", AdOfferCatalog::GetBackgroundColorByType(look));
+    b.background = plate->gameObject()->AddComponent<engine::Image>();
+    b.background->sprite = SpriteLoader::GetSpriteByName("ad_banner_white");
+    b.background->type = engine::Image::Type::Sliced;
+    b.background->color = AdOfferCatalog::GetBackgroundColorByType(look);
     b.button = b.banner->gameObject()->AddComponent<ButtonScale>();
     b.button->interactable = false;
 
-    RectTransform* shine = UiParts::Area(b.banner->transform(), "Shine", {0.06f, 0.2f}, {kBannerShown - 0.06f, 1.05f});
+    RectTransform* shine = UiParts::Area(b.banner->transform(), "Shine", {0.0f, 0.12f}, {kBannerShown, 1.08f});
     engine::Image* glow = shine->gameObject()->AddComponent<engine::Image>();
-    glow->sprite = SpriteLoader::GetSpriteByName("banner_shine");
+    glow->sprite = SpriteLoader::GetSpriteByName("banner_shine_white");
     glow->preserveAspect = true;
-    glow->color = Color(1, 1, 0.8f, 0.55f);
+    glow->color = Color(1, 1, 1, 0.5f);
     glow->raycastTarget = false;
     shine->gameObject()->AddComponent<RotateConstantlyHelper>()->speed = 1.0f;
     b.shine = shine->gameObject();
@@ -206,7 +209,7 @@ AdBanner BuildAdBanner(Transform* content, std::string_view name, int slot, AdOf
 GameObject* BannerTag(const AdBanner& b, std::string_view name, std::string_view label) {
     RectTransform* tag = Pill(b.banner->transform(), name, {0.04f, 0.03f}, {kBannerShown - 0.02f, 0.3f});
     tag->gameObject()->GetComponent<engine::Image>()->color = kTag;
-    UiParts::Line(tag->transform(), "Text", label, 24, kWhite);
+    UiParts::Line(tag->transform(), "Text", label, 22, kWhite);
     return tag->gameObject();
 }
 

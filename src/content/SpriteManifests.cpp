@@ -69,11 +69,11 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
     m.Add(UIbasic, {"star_symbol", "Icon_StarToken"}, Style::Star);
     m.Add(UIbasic, {"settings_symbol", "management_symbol"}, Style::Icon);
 
-    // The side panel's offer banners: the plate, the shine behind the icon,
+    // The side panel's offer banners: the plate, the star turning behind the icon,
     // the offers' icons (the offer catalog names them), and the settings
     // window's cloud and games-service icons.
-    m.Add(UIbasic, "ad_banner", Style::Button);
-    m.Add(UIbasic, "banner_shine", Style::Glow);
+    m.Add(UIbasic, "ad_banner_white", Style::Button);
+    m.Add(UIbasic, "banner_shine_white", Style::Star);
     m.Add(UIbasic, "Icon_GoldCoins_large", Style::Coin);
     m.Add(UIbasic, "Icon_StarToken_large", Style::Star);
     m.Add(UIbasic, "Icon_GemBlue_large", Style::Gem);

@@ -45,6 +45,7 @@ void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
 } // namespace
 
 void SidePanelUI::Awake() {
+    if (!ClaimInstance()) return;
     restrictedWindows = {typeid(WelcomeBackWindow), typeid(BoxWindow), typeid(GrantAnimationWindow),
                          typeid(BattleWindow), typeid(StarUpWindow)};
 }

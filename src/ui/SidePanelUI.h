@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SingleInstance.h"
 #include "engine/time/Routine.h"
 #include "engine/Vec2.h"
 #include "shop/AdOfferCatalog.h"
@@ -26,7 +27,7 @@ class WindowBase;
 // bounces twice every few seconds, and slides out when the offer leaves; a
 // tap opens the offer's dialog. Only the horizontal anchors move: the
 // vertical placement is the template's.
-class SidePanelUI : public engine::Component {
+class SidePanelUI : public engine::Component, public engine::SingleInstance<SidePanelUI> {
 public:
     // Holds the three banners; hidden while a restricted window is open.
     engine::Ref<engine::GameObject> contentContainer;
