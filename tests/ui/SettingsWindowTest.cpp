@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "content/ScreenPrefabs.h"
 #include "core/GameData.h"
 #include "core/NumberFormat.h"
 #include "core/device/PlatformHelper.h"
 #include "core/device/PlayerPrefs.h"
+#include "core/loading/FullScreenLoadingAnimation.h"
 #include "core/media/AudioManager.h"
 #include "core/time/ServerTimeManager.h"
 #include "core/time/TimeReduceHelper.h"
@@ -132,6 +134,15 @@ TEST_F(OldDeviceSettingsTest, TheZoomCannotBeChangedAndTheGamesServiceOffersItsS
     EXPECT_EQ(window().gamePlatformButtonText->text, "Sign In");
     EXPECT_TRUE(Shown(window().GPlayInactiveIcon));
     EXPECT_FALSE(Shown(window().deactivateCloudPanel));
+    // Offline the sign-in only shows the busy overlay for its 6 s.
+    ScreenPrefabs::BuildBusyOverlay(*Create("FullScreenLoading"));
+    TapOn(window().gamePlatformButton);
+    EXPECT_TRUE(FullScreenLoadingAnimation::instance->shown());
+    EXPECT_FALSE(Shown(window().gamePlatformButton));
+    EXPECT_FALSE(window().forcePlatformUIRefresh);
+    RunFor(6.1);
+    EXPECT_FALSE(FullScreenLoadingAnimation::instance->shown());
+
     PlayFabLogin::GooglePlayGamesLinkedToPlayFab = true;
     window().UpdateGamePlatformUI();
     EXPECT_EQ(window().gamePlatformText->text, "Your progress is secured with Google Play Games");
@@ -320,6 +331,49 @@ TEST_F(SettingsWindowTest, ListensWhileOpenOnlyAndComesBackAfterTheNews) {
     news.Open();
     news.Close();
     EXPECT_FALSE(window().IsOpen());
+}
+
+TEST_F(SettingsWindowTest, TheBackendSwitchesOnTheDeveloperPanels) {
+    window().Open();
+    for (engine::GameObject* p : {window().devAdsPanel.get(), window().devPanel.get(), window().devStatsPanel.get(),
+                                  window().publisherPanel.get()})
+        EXPECT_FALSE(p->activeSelf()) << p->name();
+    window().Close();
+    PlayFabUserData::AdTesterMode = true;
+    PlayFabUserData::PublisherMode = true;
+    window().Open();
+    EXPECT_TRUE(window().devAdsPanel->activeSelf());
+    EXPECT_FALSE(window().devPanel->activeSelf());
+    EXPECT_TRUE(window().publisherPanel->activeSelf());
+    window().Close();
+    PlayFabUserData::DevMode = true;
+    window().Open();
+    EXPECT_TRUE(window().devPanel->activeSelf() && window().devStatsPanel->activeSelf());
+
+    // The read-out as its labels stand; no graphics memory figure here.
+    const std::string& stats = window().devStatsTextLeft->text;
+    EXPECT_EQ(stats.rfind("nGPU memory: 0 mb\nSys memory: " + std::to_string(platform().systemMemoryMB()) +
+                              " mb\n- - - - - - - - - - - \nTotalAllocMem: 0 mb\nTotalResMem: 0 mb\n",
+                          0),
+              0u);
+    EXPECT_EQ(stats.substr(stats.size() - 25), "\nTotalUnusedResMem: 0 mb\n");
+
+    // The memory clean-up counts down 15 s on the right, then reads out.
+    window().DevCleanMemory();
+    EXPECT_EQ(window().devStatsTextRight->text, "15");
+    EXPECT_EQ(window().devStatsTextRight->alignment, engine::TextAnchor::MiddleCenter);
+    RunFor(5.0);
+    EXPECT_EQ(window().devStatsTextRight->text, "10");
+    RunFor(11.0);
+    EXPECT_EQ(window().devStatsTextRight->text, stats);
+    EXPECT_EQ(window().devStatsTextRight->alignment, engine::TextAnchor::UpperLeft);
+
+    // Forgetting the login costs a fifth of the total coins.
+    data().TotalCoins = 1000.0;
+    PlayFabLogin::LoggedIn = true;
+    window().DEVPlayFabForget();
+    EXPECT_FALSE(PlayFabLogin::LoggedIn);
+    EXPECT_DOUBLE_EQ(data().TotalCoins, 800.0);
 }
 
 } // namespace

@@ -165,8 +165,8 @@ TEST_F(SidePanelTest, ARestrictedWindowHidesOnlyTheContainerAndLoadingDoneHidesE
 
     // A world start: all three vanish at once and stay away; the offers still stay.
     InitGame::OnLoadingDoneEvent.Raise();
-    for (engine::RectTransform* b : {panel().currencyAdBanner.get(), panel().bottleneckAdBanner.get(),
-                                     panel().nightSkipAdBanner.get()})
+    for (engine::RectTransform* b :
+         {panel().currencyAdBanner.get(), panel().bottleneckAdBanner.get(), panel().nightSkipAdBanner.get()})
         EXPECT_FALSE(Shown(b));
     RunFor(2.0);
     EXPECT_FALSE(Shown(panel().nightSkipAdBanner));
