@@ -6,14 +6,16 @@
 #include "champions/ChampionCatalog.h"
 #include "champions/ChampionManager.h"
 #include "core/GameData.h"
+#include "presentation/CharactersSpriteCatalog.h"
 
 namespace vellora {
 namespace {
 
-// STAND-IN until the character outfit tables exist: no champion has an
-// outfit yet. The outfit tables replace this one function with their
-// champion lookup (the fallback outfit for a key without a row).
-const CharacterOutfitModel* ChampionOutfit(const std::optional<std::string>& /*outfitName*/) { return nullptr; }
+// Every champion wears the row of its outfit key, shared with every other
+// character that wears it.
+const CharacterOutfitModel* ChampionOutfit(const std::optional<std::string>& outfitName) {
+    return &CharactersSpriteCatalog::GetChampionOutfit(outfitName.value_or(""));
+}
 
 } // namespace
 

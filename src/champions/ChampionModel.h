@@ -44,8 +44,8 @@ public:
     // while the id is not owned.
     RarityStage Rarity() const;
     bool Unlocked() const;
-    // The outfit the station views dress the champion in; null while there
-    // is none.
+    // The outfit the station views dress the champion in: the row of its
+    // outfit key, or the fallback outfit.
     const CharacterOutfitModel* outfit() const;
 
     template <class Self, class V>

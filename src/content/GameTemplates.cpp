@@ -1,5 +1,6 @@
 #include "content/GameTemplates.h"
 
+#include "content/CharacterPrefab.h"
 #include "content/DeliveryPrefabs.h"
 #include "content/DockPrefabs.h"
 #include "content/FlightPrefabs.h"
@@ -20,6 +21,7 @@ void GameTemplates::Register() {
     MonumentPrefabs::Register();
     RunPrefabs::Register();
     FlightPrefabs::Register();
+    CharacterPrefab::Register();
 }
 
 } // namespace vellora

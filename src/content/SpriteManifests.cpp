@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/CharacterSpriteManifest.h"
+
 namespace vellora {
 
 using Style = engine::SpriteArt::Style;
@@ -198,6 +200,8 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
           {"IconMajorLevel_1_large", "IconMajorLevel_2_large", "IconMajorLevel_3_large", "IconMajorLevel_4_large",
            "IconMajorLevel_5_large", "IconBoostEconomy"},
           Style::Icon);
+
+    CharacterSpriteManifest::Add(m);
 
     // The remaining atlases and sheets, whose names are listed elsewhere.
     for (std::string_view group : {Character, TutorialCharacters, EnemiesSheet, BattleMap1Sheet, BattleMap2Sheet})

@@ -5,9 +5,9 @@
 
 namespace vellora {
 
-// A walking character built from sprite parts. So far its sorting mode, its
-// draw order and amount panel flags; the rig, outfits and animations fill it
-// later.
+// The root of a person of the world: its sorting mode, its draw order and
+// amount panel flags. The rig, outfit and face components sit beside it on
+// the same object (the template "CharacterPrefab").
 class CharacterHandler : public engine::Component {
 public:
     enum class LayerManagementType {

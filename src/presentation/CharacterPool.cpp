@@ -5,18 +5,30 @@
 
 #include "core/ConstantsCatalog.h"
 #include "core/boot/InitGame.h"
+#include "core/boot/PrefabLoader.h"
 #include "core/LogHelper.h"
-#include "core/media/SpriteLoader.h"
-#include "engine/scene/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SortingGroup.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Animator.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "presentation/CharacterExpressionHandler.h"
+#include "presentation/CharacterOutfitHandler.h"
+#include "presentation/CharacterRig.h"
+#include "presentation/CharactersSpriteCatalog.h"
 
 namespace vellora {
 namespace {
-constexpr const char* FigureName = "Figure";
-constexpr float FigureScale = 0.3f;
+
+constexpr float CharacterScale = 0.8f;
+
+// What a pooled character is made of, as opposed to what a job added.
+bool IsCharacterPart(const CharacterHandler& character, engine::Component* c) {
+    return c == &character || c == character.sortingGroup.get() || dynamic_cast<CharacterRig*>(c) ||
+           dynamic_cast<CharacterOutfitHandler*>(c) || dynamic_cast<CharacterExpressionHandler*>(c) ||
+           dynamic_cast<engine::Animator*>(c);
+}
+
 } // namespace
 
 void CharacterPool::OnEnable() { InitGame::OnGlobalWorldResetEvent.Add(this, &CharacterPool::ReturnLentCharacters); }
@@ -50,15 +62,23 @@ engine::Routine CharacterPool::Fill(engine::Ref<CharacterPool> pool, float inter
 
 CharacterHandler* CharacterPool::CreateCharacter() {
     ++created_;
-    engine::GameObject* go = engine::GameObject::Create("Character" + std::to_string(created_), transform());
-    go->transform()->SetPosition(ConstantsCatalog::characterPoolPosition);
-    engine::GameObject* figure = engine::GameObject::Create(FigureName, go->transform());
-    figure->transform()->SetLocalPosition({0.0f, 0.2f, 0.0f});
-    figure->transform()->SetLocalScale({FigureScale, FigureScale, 1.0f});
-    figure->AddComponent<engine::SpriteRenderer>()->sprite = SpriteLoader::GetSpriteByName(FigureSprite);
-    auto* character = go->AddComponent<CharacterHandler>();
-    character->sortingGroup = go->AddComponent<engine::SortingGroup>();
-    return character;
+    const std::string name = "Character" + std::to_string(created_);
+    engine::GameObject* go =
+        PrefabLoader::instance
+            ? PrefabLoader::instance->SpawnCharacter(ConstantsCatalog::characterPoolPosition, CharacterScale, name)
+            : nullptr;
+    if (!go) {
+        // Without its template the character still exists, unseen.
+        LogHelper::LogError("No character template: " + name + " is created without its rig.");
+        go = engine::GameObject::Create(name, transform());
+        go->transform()->SetPosition(ConstantsCatalog::characterPoolPosition);
+        auto* bare = go->AddComponent<CharacterHandler>();
+        bare->sortingGroup = go->AddComponent<engine::SortingGroup>();
+        return bare;
+    }
+    if (auto* outfit = go->GetComponent<CharacterOutfitHandler>())
+        outfit->SetCharacterOutfit(CharactersSpriteCatalog::fallbackCharacterOutfit());
+    return go->GetComponent<CharacterHandler>();
 }
 
 void CharacterPool::ReturnLentCharacters() {
@@ -66,13 +86,12 @@ void CharacterPool::ReturnLentCharacters() {
         CharacterHandler* character = ref.get();
         if (!character) continue;
         engine::GameObject* go = character->gameObject();
-        for (int i = 0; i < go->componentCount(); ++i) {
-            engine::Component* c = go->GetComponentAt(i);
-            if (c != character && c != character->sortingGroup.get()) engine::Object::Destroy(c);
-        }
+        for (int i = 0; i < go->componentCount(); ++i)
+            if (!IsCharacterPart(*character, go->GetComponentAt(i))) engine::Object::Destroy(go->GetComponentAt(i));
+        const CharacterRig* rig = go->GetComponent<CharacterRig>();
         const std::vector<engine::Transform*> children = go->transform()->children();
         for (engine::Transform* child : children)
-            if (child->gameObject()->name() != FigureName) engine::Object::Destroy(child->gameObject());
+            if (!rig || child->gameObject() != rig->parts.get()) engine::Object::Destroy(child->gameObject());
         character->SetLayerType(CharacterHandler::LayerManagementType::initial);
         character->EnableAmount(false, false);
         character->transform()->SetPosition(ConstantsCatalog::characterPoolPosition);

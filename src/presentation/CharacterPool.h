@@ -10,9 +10,9 @@
 namespace vellora {
 
 // The pool of walking characters that carriers, station champions and
-// fighters are taken from. Pooled characters are a CharacterHandler with a
-// plain figure until the character rig exists. Characters lent out come back
-// when a world switch resets the world, stripped of what their job added.
+// fighters are taken from. Pooled characters are made from the template
+// "CharacterPrefab" and wear the fallback outfit. Characters lent out come
+// back when a world switch resets the world, stripped of what their job added.
 class CharacterPool : public engine::Component, public engine::SingleInstance<CharacterPool> {
 public:
     // Starts creating the pooled characters over time, one every 0.15 / x s,
@@ -32,9 +32,6 @@ public:
     int pooledCount() const;
     // Characters lent out and not returned yet.
     int lentCount() const;
-
-    // The sprite of a pooled character's figure.
-    static constexpr const char* FigureSprite = "character_figure";
 
 protected:
     void Awake() override { ClaimInstance(); }

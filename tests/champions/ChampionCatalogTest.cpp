@@ -9,6 +9,7 @@
 #include "core/media/SpriteLoader.h"
 #include "core/save/SaveGameManager.h"
 #include "engine/render/Sprite.h"
+#include "presentation/CharactersSpriteCatalog.h"
 #include "support/GameDataFixture.h"
 #include "support/GameStateTest.h"
 
@@ -125,7 +126,9 @@ TEST_F(ChampionCatalogTest, ModelValuesShareOneMultiplier) {
     EXPECT_DOUBLE_EQ(c.AttackPower(), 16.0);
     EXPECT_DOUBLE_EQ(c.DefensePower(), 160.0);
     EXPECT_DOUBLE_EQ(c.PowerScore(), 32.0);
-    EXPECT_EQ(c.outfit(), nullptr);
+    // Dressed in the shared row of its outfit key ("dravik", a suit).
+    EXPECT_EQ(c.outfit(), &CharactersSpriteCatalog::GetChampionOutfit("dravik"));
+    EXPECT_EQ(c.outfit()->Name(), "suit_1");
     // Rarity and ownership follow the current play mode's owned record.
     EXPECT_FALSE(c.Unlocked());
     EXPECT_EQ(c.Rarity(), (RarityStage{Rarity::Common, 0}));

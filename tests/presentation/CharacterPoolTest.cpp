@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "content/CharacterPrefab.h"
+#include "core/boot/InitGame.h"
+#include "core/boot/PrefabLoader.h"
+#include "core/media/SpriteLoader.h"
+#include "presentation/CharacterCarrierExport.h"
+#include "presentation/CharacterExpressionHandler.h"
+#include "presentation/CharacterOutfitHandler.h"
 #include "presentation/CharacterPool.h"
+#include "presentation/CharacterRig.h"
 #include "support/EngineTest.h"
 
 namespace vellora {
@@ -45,6 +53,36 @@ TEST_F(CharacterPoolTest, FillsOverTimeAndCreatesMoreWhenEmpty) {
     EXPECT_TRUE(logs().Contains("Pool empty. Creating additional character #21"));
     EXPECT_EQ(extra->currentType, CharacterHandler::LayerManagementType::continuous);
     EXPECT_EQ(extra->transform()->position(), engine::Vec3(3, 4, 0));
+}
+
+// Characters are made from the template in the fallback outfit; a world
+// reset strips what their job added and keeps the character itself.
+TEST_F(CharacterPoolTest, CharactersAreDressedAndComeBackWhole) {
+    Create("PrefabLoader")->AddComponent<PrefabLoader>();
+    CharacterPrefab::Register();
+    auto* pool = Create("CharacterPool")->AddComponent<CharacterPool>();
+    CharacterHandler* character = pool->GetCharacter({1, 2, 0}, CharacterHandler::LayerManagementType::initial);
+    engine::GameObject* go = character->gameObject();
+    auto* rig = go->GetComponent<CharacterRig>();
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(rig->baseOutfitName, "default_1");
+    EXPECT_EQ(rig->clothes.size(), 12u);
+    EXPECT_EQ(rig->hairRenderer->sprite, SpriteLoader::GetOutfitSprite("PushedBack"));
+    EXPECT_EQ(go->transform()->localScale(), engine::Vec3(0.8f, 0.8f, 0.8f));
+
+    go->AddComponent<CharacterCarrierExport>();
+    engine::GameObject::Create("Arrow", go->transform());
+    InitGame::OnGlobalWorldResetEvent.Raise();
+    Step();
+    EXPECT_EQ(go->GetComponent<CharacterCarrierExport>(), nullptr);
+    EXPECT_EQ(go->transform()->Find("Arrow"), nullptr);
+    EXPECT_EQ(go->GetComponent<CharacterRig>(), rig);
+    EXPECT_NE(go->GetComponent<CharacterOutfitHandler>(), nullptr);
+    EXPECT_NE(go->GetComponent<CharacterExpressionHandler>(), nullptr);
+    EXPECT_TRUE(rig->parts);
+    EXPECT_EQ(rig->baseOutfitName, "default_1");
+    EXPECT_EQ(pool->GetCharacter({0, 0, 0}, CharacterHandler::LayerManagementType::initial), character);
+    EXPECT_FALSE(logs().Contains("Could not find prefab"));
 }
 
 } // namespace

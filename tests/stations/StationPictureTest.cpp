@@ -1,25 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "content/PrefabParts.h"
 #include "core/device/PlayerPrefs.h"
 #include "core/media/SpriteLoader.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderBackend.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/sdl/SdlBackends.h"
-#include "engine/sdl/SdlContext.h"
-#include "engine/sdl/SdlRenderBackend.h"
 #include "production/boosts/BoostCatalog.h"
 #include "production/boosts/BoostManager.h"
 #include "stations/LevelButtonUI.h"
 #include "stations/LockedPanelUI.h"
 #include "stations/PileUI.h"
 #include "support/GameStateTest.h"
+#include "support/WorldPictureTest.h"
 
 namespace vellora {
 namespace {
@@ -28,44 +22,7 @@ using engine::Rgba8;
 using engine::Vec3;
 using Type = PileUI::VisualType;
 
-// Half the reference screen, 100 pixels per world unit, the origin in the middle.
-class StationPictureTest : public test::GameStateTest {
-public:
-    StationPictureTest() {
-        screenWidth = 540;
-        screenHeight = 960;
-    }
-    static void SetUpTestSuite() { engine::sdl::SdlContext::PreferHeadlessDrivers(); }
-
-protected:
-    void SetUp() override {
-        GameStateTest::SetUp();
-        backend = engine::sdl::SdlRenderBackend::Offscreen(540, 960);
-        ASSERT_NE(backend, nullptr);
-        auto* cam = Create("Camera")->AddComponent<engine::Camera>();
-        cam->transform()->SetPosition({0, 0, -20});
-        cam->orthographicSize = 4.8f;
-        cam->backgroundColor = engine::Color::FromBytes(24, 64, 104);
-    }
-    void TearDown() override {
-        backend.reset();
-        GameStateTest::TearDown();
-    }
-
-    static int PixelX(float x) { return static_cast<int>(270.0f + 100.0f * x); }
-    static int PixelY(float y) { return static_cast<int>(480.0f - 100.0f * y); }
-    // Pixels within half a size around a world point that pass the test.
-    template <class F>
-    int Count(Vec3 at, float halfWidth, float halfHeight, F pass) const {
-        int n = 0;
-        for (int y = PixelY(at.y + halfHeight); y < PixelY(at.y - halfHeight); ++y)
-            for (int x = PixelX(at.x - halfWidth); x < PixelX(at.x + halfWidth); ++x) n += pass(backend->PixelAt(x, y));
-        return n;
-    }
-
-    engine::sdl::SdlBackends::TextMetrics fonts;
-    std::unique_ptr<engine::sdl::SdlRenderBackend> backend;
-};
+class StationPictureTest : public test::WorldPictureTest<test::GameStateTest> {};
 
 TEST_F(StationPictureTest, PilesAtFourFillsAndBadgesInTheirLooks) {
     SpriteLoader::LoadCurrentWorldSprites();
@@ -143,12 +100,7 @@ TEST_F(StationPictureTest, PilesAtFourFillsAndBadgesInTheirLooks) {
     EXPECT_GT(Count(badgeAt[1] + Vec3{0.36f, 0.38f, 0}, 0.17f, 0.17f, green), 100);
     EXPECT_EQ(Count(badgeAt[2] + Vec3{0.36f, 0.36f, 0}, 0.17f, 0.17f, green), 0);
 
-    // The same picture as the game's screenshot.
-    engine::sdl::SdlBackends::InstallOffscreenFactory();
-    const std::string path = dataDir() + "/stations.png";
-    EXPECT_TRUE(engine().WriteScreenshot(path));
-    engine::RenderBackend::SetOffscreenFactory(nullptr);
-    EXPECT_GT(std::filesystem::file_size(path), 1000u);
+    WritePicture("stations.png");
 }
 
 } // namespace

@@ -9,181 +9,14 @@
 
 #include "engine/Fnv1a.h"
 #include "engine/Mathf.h"
+#include "engine/render/SpriteArtCharacter.h"
+#include "engine/render/SpriteArtShapes.h"
 #include "engine/text/PixelFont.h"
 
 namespace vellora::engine {
 namespace {
 
-constexpr Rgba8 kWhite{255, 255, 255, 255};
-constexpr Rgba8 kInk{30, 24, 20, 255};
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsAlnum(char c) { return IsDigit(c) || IsUpper(c) || (c >= 'a' && c <= 'z'); }
-
-// Lower-case words of a name, split at separators, at camel case and
-// between letters and digits.
-std::vector<std::string> Words(std::string_view name) {
-    std::vector<std::string> words;
-    std::string word;
-    for (size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        if (!IsAlnum(c)) {
-            if (!word.empty()) words.push_back(std::move(word));
-            word.clear();
-            continue;
-        }
-        if (!word.empty()) {
-            const char p = name[i - 1];
-            const bool camel = IsUpper(c) && !IsUpper(p) && !IsDigit(p);
-            const bool digitEdge = IsDigit(c) != IsDigit(p);
-            if (camel || digitEdge) {
-                words.push_back(std::move(word));
-                word.clear();
-            }
-        }
-        word.push_back(Lower(c));
-    }
-    if (!word.empty()) words.push_back(std::move(word));
-    return words;
-}
-
-bool HasWord(const std::vector<std::string>& words, std::string_view w) {
-    return std::find(words.begin(), words.end(), w) != words.end();
-}
-
-std::string StripWords(std::string_view name, std::initializer_list<std::string_view> drop) {
-    std::string kept;
-    for (const std::string& w : Words(name)) {
-        if (std::find(drop.begin(), drop.end(), w) != drop.end()) continue;
-        if (!kept.empty()) kept.push_back('_');
-        kept += w;
-    }
-    return kept;
-}
-
-Rgba8 Mix(Rgba8 a, Rgba8 b, float t) {
-    auto m = [t](uint8_t x, uint8_t y) { return static_cast<uint8_t>(x + (y - x) * t + 0.5f); };
-    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
-}
-Rgba8 Lighten(Rgba8 c, float t) { return Mix(c, {255, 255, 255, c.a}, t); }
-Rgba8 Darken(Rgba8 c, float t) { return Mix(c, {0, 0, 0, c.a}, t); }
-
-Rgba8 FromHsv(float hue, float s, float v) {
-    const float c = v * s;
-    const float h = hue / 60.0f;
-    const float x = c * (1.0f - std::fabs(std::fmod(h, 2.0f) - 1.0f));
-    float r = 0, g = 0, b = 0;
-    if (h < 1) r = c, g = x;
-    else if (h < 2) r = x, g = c;
-    else if (h < 3) g = c, b = x;
-    else if (h < 4) g = x, b = c;
-    else if (h < 5) r = x, b = c;
-    else r = c, b = x;
-    const float m = v - c;
-    return Rgba8::FromFloats(r + m, g + m, b + m);
-}
-
-// The colour of a colour word in the name ("button_green"), if it has one.
-std::optional<Rgba8> WordColor(std::string_view name) {
-    struct Word {
-        std::string_view word;
-        Rgba8 color;
-    };
-    static constexpr std::array<Word, 11> kWords{{
-        {"green", {76, 175, 80, 255}},
-        {"red", {220, 64, 52, 255}},
-        {"blue", {52, 120, 220, 255}},
-        {"yellow", {240, 196, 40, 255}},
-        {"orange", {245, 140, 30, 255}},
-        {"purple", {150, 80, 200, 255}},
-        {"grey", {140, 140, 140, 255}},
-        {"gray", {140, 140, 140, 255}},
-        {"white", {235, 235, 235, 255}},
-        {"black", {50, 50, 50, 255}},
-        {"pink", {240, 120, 170, 255}},
-    }};
-    const std::vector<std::string> words = Words(name);
-    for (const Word& w : kWords)
-        if (HasWord(words, w.word)) return w.color;
-    return std::nullopt;
-}
-
-// The colour a name stands for: a stable hue from its hash, or the hue of a
-// colour word in it.
-Rgba8 NameColor(std::string_view name, bool honourColourWords) {
-    if (honourColourWords)
-        if (const auto worded = WordColor(name)) return *worded;
-    const uint32_t h = Fnv1a::Hash32(name);
-    const float hue = static_cast<float>(h % 360u);
-    const float sat = 0.50f + static_cast<float>(Fnv1a::Mix(h, 1) % 26u) / 100.0f;
-    const float val = 0.72f + static_cast<float>(Fnv1a::Mix(h, 2) % 19u) / 100.0f;
-    return FromHsv(hue, sat, val);
-}
-
-struct Point {
-    float x, y;
-};
-
-// Fills the pixels for which `inside(x, y)` holds, with 4 x 4 samples per
-// pixel for smooth edges; `color(x, y)` gives the paint.
-template <typename Inside, typename Paint>
-void Fill(RgbaImage& img, Inside inside, Paint color) {
-    for (int py = 0; py < img.height; ++py) {
-        for (int px = 0; px < img.width; ++px) {
-            int hits = 0;
-            for (int sy = 0; sy < 4; ++sy)
-                for (int sx = 0; sx < 4; ++sx) hits += inside(px + (sx + 0.5f) / 4.0f, py + (sy + 0.5f) / 4.0f) ? 1 : 0;
-            if (hits > 0) img.Blend(px, py, color(px + 0.5f, py + 0.5f), hits / 16.0f);
-        }
-    }
-}
-template <typename Inside>
-void Fill(RgbaImage& img, Inside inside, Rgba8 color) {
-    Fill(img, inside, [color](float, float) { return color; });
-}
-
-auto Circle(float cx, float cy, float r) {
-    return [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
-}
-auto Ellipse(float cx, float cy, float rx, float ry) {
-    return [=](float x, float y) {
-        const float dx = (x - cx) / rx, dy = (y - cy) / ry;
-        return dx * dx + dy * dy <= 1.0f;
-    };
-}
-auto RoundRect(float x0, float y0, float x1, float y1, float r) {
-    return [=](float x, float y) {
-        if (x < x0 || x > x1 || y < y0 || y > y1) return false;
-        const float cx = std::clamp(x, x0 + r, x1 - r), cy = std::clamp(y, y0 + r, y1 - r);
-        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
-    };
-}
-auto Capsule(float ax, float ay, float bx, float by, float r) {
-    return [=](float x, float y) {
-        const float vx = bx - ax, vy = by - ay;
-        const float len2 = vx * vx + vy * vy;
-        const float t = len2 > 0.0f ? std::clamp(((x - ax) * vx + (y - ay) * vy) / len2, 0.0f, 1.0f) : 0.0f;
-        const float dx = x - (ax + t * vx), dy = y - (ay + t * vy);
-        return dx * dx + dy * dy <= r * r;
-    };
-}
-auto Polygon(std::vector<Point> pts) {
-    return [pts = std::move(pts)](float x, float y) {
-        bool in = false;
-        for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-            if ((pts[i].y > y) != (pts[j].y > y) &&
-                x < (pts[j].x - pts[i].x) * (y - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
-                in = !in;
-        }
-        return in;
-    };
-}
-// Vertical gradient from `top` to `bottom` over rows y0..y1.
-auto Gradient(Rgba8 top, Rgba8 bottom, float y0, float y1) {
-    return [=](float, float y) { return Mix(top, bottom, std::clamp((y - y0) / (y1 - y0), 0.0f, 1.0f)); };
-}
+using namespace art;
 
 // Letters centred on (cx, cy) with a soft drop shadow.
 void Letters(RgbaImage& img, std::string_view text, float cx, float cy, int scale, Rgba8 color = kWhite) {
@@ -416,68 +249,6 @@ RgbaImage MakeBuilding(std::string_view name, int s) {
     return img;
 }
 
-// Parts of the character rig. Skin and hair parts are near white so that the
-// rig's skin and hair tints colour them; clothes take the sheet's colour.
-RgbaImage MakeCharacterPart(std::string_view name) {
-    constexpr int s = 64;
-    RgbaImage img(s, s);
-    const std::vector<std::string> w = Words(name);
-    auto has = [&](std::string_view word) { return HasWord(w, word); };
-    const Rgba8 skin{250, 246, 242, 255}, hair{236, 236, 236, 255}, dark{40, 32, 30, 255};
-    const size_t cut = name.rfind('_');
-    const Rgba8 cloth = NameColor(cut == std::string_view::npos ? name : name.substr(0, cut), false);
-
-    if (has("eyes")) {
-        for (float x : {22.0f, 42.0f}) {
-            Fill(img, Circle(x, 32, 6), dark);
-            Fill(img, Circle(x - 2, 30, 2), kWhite);
-        }
-    } else if (has("eyebrows")) {
-        Fill(img, Capsule(14, 28, 27, 25, 2.5f), dark);
-        Fill(img, Capsule(37, 25, 50, 28, 2.5f), dark);
-    } else if (has("mouth")) {
-        Fill(img, Capsule(22, 38, 42, 38, 3.0f), Rgba8{150, 50, 50, 255});
-        Fill(img, Capsule(25, 41, 39, 41, 3.0f), Rgba8{150, 50, 50, 255});
-    } else if (has("nose")) {
-        Fill(img, Ellipse(32, 34, 6, 8), Darken(skin, 0.08f));
-    } else if (has("glasses")) {
-        for (float x : {22.0f, 42.0f}) {
-            Fill(img, Circle(x, 32, 9), dark);
-            Fill(img, Circle(x, 32, 6.5f), Rgba8{200, 230, 255, 110});
-        }
-        Fill(img, Capsule(29, 31, 35, 31, 1.5f), dark);
-    } else if (has("scars")) {
-        Fill(img, Capsule(18, 22, 28, 40, 1.5f), Rgba8{170, 90, 90, 255});
-        Fill(img, Capsule(40, 24, 46, 36, 1.5f), Rgba8{170, 90, 90, 255});
-    } else if (has("moustache")) {
-        Fill(img, Capsule(18, 38, 30, 35, 4.0f), hair);
-        Fill(img, Capsule(34, 35, 46, 38, 4.0f), hair);
-    } else if (has("beard")) {
-        Fill(
-            img, [&](float x, float y) { return y > 30 && Ellipse(32, 32, 24, 26)(x, y); }, hair);
-    } else if (has("mask")) {
-        Fill(img, RoundRect(12, 24, 52, 40, 6), Darken(cloth, 0.2f));
-    } else if (has("bag") || has("backpack")) {
-        Fill(img, RoundRect(12, 10, 52, 58, 10), Darken(cloth, 0.3f));
-        Fill(img, RoundRect(16, 30, 48, 40, 3), Darken(cloth, 0.5f));
-    } else if (has("hand") || has("finger") || has("head") || has("face")) {
-        Fill(img, Circle(32, 32, has("finger") ? 7.0f : has("hand") ? 11.0f : 26.0f), skin);
-    } else if (has("torso")) {
-        Fill(img, RoundRect(12, 6, 52, 58, 10), Gradient(Lighten(cloth, 0.15f), cloth, 6, 58));
-    } else if (has("pelvis")) {
-        Fill(img, RoundRect(14, 16, 50, 48, 8), Darken(cloth, 0.15f));
-    } else if (has("arm") || has("forearm") || has("sleeve") || has("leg") || has("shin")) {
-        const bool leg = has("leg") || has("shin");
-        const float r = has("sleeve") ? 12.0f : leg ? 11.0f : 9.0f;
-        Fill(img, Capsule(32, 8 + r / 2, 32, 56 - r / 2, r), leg ? Darken(cloth, 0.25f) : cloth);
-    } else {
-        // Hair styles ("PushedBack", "Mohawk" ...) and anything else of the rig.
-        Fill(
-            img, [](float x, float y) { return y < 40 && Ellipse(32, 36, 28, 28)(x, y); }, hair);
-    }
-    return img;
-}
-
 RgbaImage MakeDisc(std::string_view name, int s) {
     RgbaImage img(s, s);
     const Rgba8 base = WordColor(name).value_or(Rgba8{62, 104, 168, 255});
@@ -604,12 +375,12 @@ SpriteArt::Border SpriteArt::SliceBorder(Style style) {
 }
 
 int SpriteArt::DefaultWidth(Style style) {
+    if (art::IsCharacterStyle(style)) return 64;
     switch (style) {
     case Style::Button: return 192;
     case Style::Bar: return 64;
     case Style::GoodsBox:
     case Style::Panel: return 96;
-    case Style::CharacterPart:
     case Style::Glow:
     case Style::Missing: return 64;
     case Style::Island: return 768;
@@ -627,6 +398,7 @@ int SpriteArt::DefaultWidth(Style style) {
 
 SpriteArt::Size SpriteArt::PictureSize(std::string_view name, Style style) {
     if (style == Style::Auto) style = GuessStyle(name);
+    if (art::IsCharacterStyle(style)) return art::CharacterPictureSize(name, style);
     switch (style) {
     case Style::Icon:
     case Style::Gem:
@@ -638,7 +410,6 @@ SpriteArt::Size SpriteArt::PictureSize(std::string_view name, Style style) {
     case Style::Bar: return {64, 32};
     case Style::GoodsBox:
     case Style::Panel: return {96, 96};
-    case Style::CharacterPart:
     case Style::Glow:
     case Style::Missing: return {64, 64};
     case Style::Island: return {768, 576};
@@ -650,14 +421,14 @@ SpriteArt::Size SpriteArt::PictureSize(std::string_view name, Style style) {
     case Style::Arrow:
     case Style::Padlock:
     case Style::Star: return {64, 64};
-    case Style::Auto:
-    case Style::Generic: break;
+    default: break;
     }
     return {128, 128};
 }
 
 SpriteArt::Picture SpriteArt::Generate(std::string_view name, Style style) {
     if (style == Style::Auto) style = GuessStyle(name);
+    if (art::IsCharacterStyle(style)) return {art::MakeCharacterArt(name, style), {}};
     const Size size = PictureSize(name, style);
     Picture p;
     p.border = SliceBorder(style);
@@ -668,7 +439,6 @@ SpriteArt::Picture SpriteArt::Generate(std::string_view name, Style style) {
     case Style::Button: p.image = MakeBar(name, size.width, size.height, 40.0f, 6.0f); break;
     case Style::Bar: p.image = MakeBar(name, size.width, size.height, 14.0f, 0.0f); break;
     case Style::Panel: p.image = MakePanel(name, size.width); break;
-    case Style::CharacterPart: p.image = MakeCharacterPart(name); break;
     case Style::Glow: p.image = MakeGlow(size.width); break;
     case Style::Missing: p.image = MakeMissing(); break;
     case Style::Island: p.image = MakeIsland(name, size.width, size.height); break;
@@ -681,8 +451,7 @@ SpriteArt::Picture SpriteArt::Generate(std::string_view name, Style style) {
     case Style::Padlock: p.image = MakePadlock(size.width); break;
     case Style::Coin: p.image = MakeCoin(size.width); break;
     case Style::Star: p.image = MakeStar(name, size.width); break;
-    case Style::Auto:
-    case Style::Generic: p.image = MakeGeneric(name, size.width); break;
+    default: p.image = MakeGeneric(name, size.width); break;
     }
     return p;
 }

@@ -18,7 +18,8 @@ public:
         Button,        // a rounded bar, sliced
         Bar,           // a thin rounded bar for fills, sliced
         Panel,         // a pale rounded frame, sliced
-        CharacterPart, // hair, eyes, limbs ... as simple shapes
+        CharacterPart, // body and clothes parts, hair, beards, masks, glasses, bags: shaped pieces
+                       // (SpriteArtCharacter.h)
         Glow,          // a soft white disc for lights and particles
         Generic,       // a rounded box in the name's colour with its initials
         Missing,       // the magenta checker of the fallback picture
@@ -33,6 +34,24 @@ public:
         Star,          // a five-pointed star in the name's colour word (else gold); a token (the
                        // name says so): a white star on a disc in the name's colour
         Coin,          // a gold coin with a raised rim
+        // Face glyphs of the character rig, in the head's frame; a name
+        // starting "portrait_" draws the same glyph bolder. Open eyes look
+        // left when the name ends in "l", right when it ends in "r".
+        EyesOpen,
+        EyesClosed,
+        EyesCrossed,
+        EyesHeart,
+        EyesLidded, // half shut
+        Brows,
+        BrowsRaised,
+        BrowsFrown,   // slanting down to the middle
+        BrowsWorried, // slanting up to the middle
+        MouthSmile,
+        MouthGrin, // open, laughing
+        MouthFrown,
+        MouthRound,
+        MouthFlat,
+        MouthTeeth, // clenched
     };
 
     // Nine-slice margins in pixels; all zero for pictures that only scale.

@@ -59,7 +59,8 @@ const Transform::World& Transform::world() const {
         w.ty = p.m10 * localPosition_.x + p.m11 * localPosition_.y + p.ty;
         w.sz = p.sz * localScale_.z;
         w.tz = p.sz * localPosition_.z + p.tz;
-        w.rotation = p.rotation + localRotationZ_;
+        // Under a mirror a turn runs the other way round.
+        w.rotation = p.scaleX * p.scaleY < 0.0f ? p.rotation - localRotationZ_ : p.rotation + localRotationZ_;
         w.scaleX = p.scaleX * localScale_.x;
         w.scaleY = p.scaleY * localScale_.y;
     } else {
@@ -110,7 +111,12 @@ void Transform::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->Invers
 
 float Transform::rotationZ() const { return world().rotation; }
 
-void Transform::SetRotationZ(float degrees) { SetLocalRotationZ(parent_ ? degrees - parent_->rotationZ() : degrees); }
+void Transform::SetRotationZ(float degrees) { SetLocalRotationZ(parent_ ? parent_->LocalTurn(degrees) : degrees); }
+
+float Transform::LocalTurn(float worldDegrees) const {
+    const World& w = world();
+    return w.scaleX * w.scaleY < 0.0f ? w.rotation - worldDegrees : worldDegrees - w.rotation;
+}
 
 Vec3 Transform::lossyScale() const {
     const World& w = world();
@@ -247,7 +253,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     if (worldPositionStays) {
         localPosition_ = parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;
-        localRotationZ_ = parent ? worldRotation - parent->rotationZ() : worldRotation;
+        localRotationZ_ = parent ? parent->LocalTurn(worldRotation) : worldRotation;
         const Vec3 ps = parent ? parent->lossyScale() : Vec3::one();
         localScale_ = {ps.x != 0 ? worldScale.x / ps.x : localScale_.x, ps.y != 0 ? worldScale.y / ps.y : localScale_.y,
                        ps.z != 0 ? worldScale.z / ps.z : localScale_.z};

@@ -74,6 +74,8 @@ private:
         float scaleX = 1, scaleY = 1;             // lossy scale
     };
     const World& world() const;
+    // The local turn of a child that has this world turn.
+    float LocalTurn(float worldDegrees) const;
     void MarkDirty();
     void AttachRaw(Transform* parent, int index);
     void DetachRaw();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/Fnv1a.h"
 #include "engine/text/PixelFont.h"
 #include "engine/render/SpriteArt.h"
@@ -92,6 +95,55 @@ TEST(SpriteArt, StylesAndInitialsFromNames) {
     EXPECT_FALSE(PixelFont::GlyphBit('A', 0, 0));
     EXPECT_TRUE(PixelFont::GlyphBit('a', 1, 0));
     EXPECT_FALSE(PixelFont::GlyphBit('A', 5, 0));
+}
+
+TEST(SpriteArt, CharacterPartsAndFaceGlyphs) {
+    // Limbs, hands and hips are pictures of their own shape; the head's
+    // frame holds everything worn on it.
+    const struct {
+        const char* name;
+        int width, height;
+    } sizes[] = {{"suit_1_ArmL", 32, 64},   {"suit_1_Shin", 32, 64},  {"suit_1_HandR", 32, 64 / 2},
+                 {"suit_1_Pelvis", 64, 32}, {"suit_1_Torso", 64, 64}, {"Mohawk", 64, 64}};
+    for (const auto& c : sizes) {
+        const auto p = SpriteArt::Generate(c.name, Style::CharacterPart);
+        EXPECT_EQ(p.image.width, c.width) << c.name;
+        EXPECT_EQ(p.image.height, c.height) << c.name;
+        EXPECT_EQ(SpriteArt::PictureSize(c.name, Style::CharacterPart).width, c.width) << c.name;
+    }
+    // Skin and the hair styles anyone wears are near white for their tints;
+    // a person's own hair and beard come in one colour of their own.
+    auto lightest = [](const RgbaImage& img) {
+        int low = 255;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                if (img.At(x, y).a == 255)
+                    low = std::min({low, int(img.At(x, y).r), int(img.At(x, y).g), int(img.At(x, y).b)});
+        return low;
+    };
+    EXPECT_GT(lightest(SpriteArt::Generate("PushedBack", Style::CharacterPart).image), 190);
+    EXPECT_GT(lightest(SpriteArt::Generate("x_HandL", Style::CharacterPart).image), 190);
+    EXPECT_EQ(SpriteArt::Generate("tazzo_hair", Style::CharacterPart).image.At(32, 14),
+              SpriteArt::Generate("tazzo_beard", Style::CharacterPart).image.At(36, 57));
+
+    // Every glyph of a face key looks different, and so do eyes looking the
+    // other way and the portrait's bolder copy.
+    const Style glyphs[] = {Style::EyesOpen,     Style::EyesClosed, Style::EyesCrossed, Style::EyesHeart,
+                            Style::EyesLidded,   Style::Brows,      Style::BrowsRaised, Style::BrowsFrown,
+                            Style::BrowsWorried, Style::MouthSmile, Style::MouthGrin,   Style::MouthFrown,
+                            Style::MouthRound,   Style::MouthFlat,  Style::MouthTeeth};
+    for (size_t i = 0; i < std::size(glyphs); ++i)
+        for (size_t j = i + 1; j < std::size(glyphs); ++j)
+            EXPECT_NE(SpriteArt::Generate("f2_face_1", glyphs[i]).image,
+                      SpriteArt::Generate("f2_face_1", glyphs[j]).image)
+                << i << " " << j;
+    EXPECT_NE(SpriteArt::Generate("f2_eyes_1_m_r", Style::EyesOpen).image,
+              SpriteArt::Generate("f2_eyes_1_m_l", Style::EyesOpen).image);
+    EXPECT_NE(SpriteArt::Generate("f2_eyes_1_m_r", Style::EyesOpen).image,
+              SpriteArt::Generate("f2_eyes_2_m_r", Style::EyesOpen).image);
+    EXPECT_NE(SpriteArt::Generate("f2_mouth_1", Style::MouthSmile).image,
+              SpriteArt::Generate("portrait_f2_mouth_1", Style::MouthSmile).image);
+    EXPECT_EQ(SpriteArt::DefaultWidth(Style::MouthFlat), 64);
 }
 
 TEST(SpriteManifest, NamesResolveOnlyInTheirGroup) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/scene/Transform.h"
 #include "support/EngineTest.h"
 #include "support/Journal.h"
@@ -47,6 +49,30 @@ TEST_F(TransformTest, WorldValuesFollowTheHierarchy) {
         p->transform()->Translate({1, 0, 0});
         ExpectNear(k->transform()->position(), c.childWorld + Vec3{1, 0, 0});
     }
+}
+
+// A mirrored limb turned forwards points forwards on the mirrored side: its
+// drawn turn runs the other way, matching where its children end up.
+TEST_F(TransformTest, TurnsUnderAMirrorRunTheOtherWay) {
+    GameObject* body = Create("body");
+    body->transform()->SetLocalScale({-0.8f, 0.8f, 0.8f});
+    body->transform()->SetLocalRotationZ(10.0f);
+    GameObject* arm = Create("arm", body->transform());
+    arm->transform()->SetLocalRotationZ(90.0f);
+    GameObject* hand = Create("hand", arm->transform());
+    hand->transform()->SetLocalPosition({0, -1, 0});
+    EXPECT_FLOAT_EQ(arm->transform()->rotationZ(), -80.0f);
+    // The hand lies where the drawn arm points: straight down turned by -80 degrees.
+    const float rad = -80.0f * 3.14159265f / 180.0f;
+    ExpectNear(hand->transform()->position(), {0.8f * std::sin(rad), -0.8f * std::cos(rad), 0});
+    // Setting the world turn, and re-parenting, keep the same rule.
+    arm->transform()->SetRotationZ(-30.0f);
+    EXPECT_FLOAT_EQ(arm->transform()->localRotationZ(), 40.0f);
+    GameObject* loose = Create("loose");
+    loose->transform()->SetLocalRotationZ(25.0f);
+    loose->transform()->SetParent(body->transform());
+    EXPECT_FLOAT_EQ(loose->transform()->rotationZ(), 25.0f);
+    EXPECT_FLOAT_EQ(loose->transform()->localRotationZ(), -15.0f);
 }
 
 TEST_F(TransformTest, SetParentKeepsWorldOrLocalValues) {

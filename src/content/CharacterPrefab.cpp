@@ -1,0 +1,245 @@
+#include "content/CharacterPrefab.h"
+
+#include <string>
+#include <string_view>
+
+#include "content/PrefabParts.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "presentation/CharacterExpressionHandler.h"
+#include "presentation/CharacterHandler.h"
+#include "presentation/CharacterOutfitHandler.h"
+#include "presentation/CharacterRig.h"
+#include "presentation/ExpressionModel.h"
+
+namespace vellora {
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+using Style = engine::SpriteArt::Style;
+
+// Orders within the character's sorting group: the far (left) limbs behind
+// the body, the near (right) arm in front of it.
+enum Order : int {
+    Shadow = -20,
+    Boost = -19,
+    Bag = -10,
+    FarArm = 0,
+    FarLeg = 3,
+    NearLeg = 5,
+    Hips = 7,
+    Chest = 8,
+    HeadBase = 10,
+    Eyes = 11,
+    EyeBrows = 12,
+    Mouth = 13,
+    Mask = 14,
+    Hair = 15,
+    Glasses = 16,
+    NearArm = 20,
+    Effects = 40,
+};
+
+// Far limbs are drawn a little darker, for depth.
+constexpr engine::Color kFar{0.82f, 0.82f, 0.86f, 1.0f};
+
+// The rig's own pictures, outside the character atlas.
+const engine::Sprite* Own(std::string_view name, Style style) { return engine::Sprite::Get(name, style); }
+
+engine::SpriteRenderer* Picture(GameObject& parent, std::string_view child, const engine::Sprite* sprite, Vec3 local,
+                                float scale, int order) {
+    GameObject* go = PrefabParts::Point(parent, child, local);
+    go->transform()->SetLocalScale({scale, scale, 1.0f});
+    auto* renderer = go->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = sprite;
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+// A clothes slot of the rig, centred `length / 2` below its joint.
+engine::SpriteRenderer* Slot(CharacterRig& rig, GameObject& joint, std::string_view part, float length, float scale,
+                             int order) {
+    engine::SpriteRenderer* renderer =
+        Picture(joint, std::string(part), nullptr, {0.0f, -length / 2.0f, 0.0f}, scale, order);
+    rig.clothesSlots.push_back({std::string(part), renderer});
+    return renderer;
+}
+
+struct Side {
+    const char* suffix; // "L" or "R"
+    float x;
+    int legOrder;
+};
+
+void Leg(CharacterRig& rig, GameObject& body, const Side& side, engine::Ref<GameObject>& hip,
+         engine::Ref<GameObject>& knee) {
+    GameObject* thigh = PrefabParts::Point(body, std::string("Leg") + side.suffix, {side.x, 0.37f, 0.0f});
+    engine::SpriteRenderer* upper = Slot(rig, *thigh, "Leg", 0.19f, 0.297f, side.legOrder);
+    GameObject* shin = PrefabParts::Point(*thigh, std::string("Shin") + side.suffix, {0.0f, -0.175f, 0.0f});
+    engine::SpriteRenderer* lower = Slot(rig, *shin, "Shin", 0.2f, 0.3125f, side.legOrder + 1);
+    if (side.legOrder == FarLeg) upper->color = lower->color = kFar;
+    hip = thigh;
+    knee = shin;
+}
+
+// An arm from the shoulder: upper arm, forearm and hand; the near arm also
+// has its sleeve, thumb and the megaphone.
+GameObject* Arm(CharacterRig& rig, CharacterOutfitHandler& outfit, GameObject& body, bool nearSide) {
+    const std::string side = nearSide ? "R" : "L";
+    const int order = nearSide ? NearArm : FarArm;
+    GameObject* shoulder = PrefabParts::Point(body, "Arm" + side, {nearSide ? -0.115f : 0.11f, 0.64f, 0.0f});
+    engine::SpriteRenderer* upper = Slot(rig, *shoulder, "Arm" + side, 0.15f, 0.234f, order);
+    if (nearSide) Slot(rig, *shoulder, "SleeveR", 0.06f, 0.2f, order + 1);
+    GameObject* elbow = PrefabParts::Point(*shoulder, "Forearm" + side, {0.0f, -0.13f, 0.0f});
+    engine::SpriteRenderer* lower = Slot(rig, *elbow, "Forearm" + side, 0.14f, 0.22f, order + 2);
+    GameObject* hand = PrefabParts::Point(*elbow, "Hand" + side, {0.0f, -0.13f, 0.0f});
+    engine::SpriteRenderer* palm = Picture(*hand, "Hand" + side, nullptr, {}, 0.25f, order + 3);
+    rig.clothesSlots.push_back({"Hand" + side, palm});
+    outfit.bodyParts.emplace_back(palm->gameObject());
+    if (!nearSide) {
+        upper->color = lower->color = kFar;
+        rig.joints.armL = shoulder;
+        rig.joints.forearmL = elbow;
+        return hand;
+    }
+    engine::SpriteRenderer* thumb = Picture(*hand, "Finger", nullptr, {0.022f, 0.012f, 0.0f}, 0.25f, order + 4);
+    rig.clothesSlots.push_back({"Finger", thumb});
+    outfit.bodyParts.emplace_back(thumb->gameObject());
+    engine::SpriteRenderer* megaphone = Picture(*hand, "Megafon", Own("character_megaphone", Style::CharacterPart),
+                                                {0.0f, -0.07f, 0.0f}, 0.3f, order + 5);
+    megaphone->transform()->SetLocalRotationZ(-90.0f);
+    megaphone->gameObject()->SetActive(false);
+    rig.megafon = megaphone->gameObject();
+    rig.joints.armR = shoulder;
+    rig.joints.forearmR = elbow;
+    return hand;
+}
+
+// The rig's own faces, one for each face type, shown until dressing writes
+// an outfit's faces and kept wherever a face table leaves a part empty.
+void Expressions(CharacterRig& rig) {
+    using T = ExpressionModel::ExpressionType;
+    struct Face {
+        T type;
+        const char* eyes;
+        Style eyesStyle;
+        const char* eyeBrows; // none for sleep and death
+        Style browsStyle;
+        const char* mouth;
+        Style mouthStyle;
+    };
+    static constexpr Face kFaces[] = {
+        {T::Default, "rig_eyes_r", Style::EyesOpen, "rig_brows", Style::Brows, "rig_mouth_smile", Style::MouthSmile},
+        {T::Default_2, "rig_eyes_l", Style::EyesOpen, "rig_brows", Style::Brows, "rig_mouth_smile", Style::MouthSmile},
+        {T::Angry, "rig_eyes_r", Style::EyesOpen, "rig_brows_angry", Style::BrowsFrown, "rig_mouth_angry",
+         Style::MouthTeeth},
+        {T::Dead, "rig_eyes_dead", Style::EyesCrossed, nullptr, Style::Brows, "rig_mouth_flat", Style::MouthFlat},
+        {T::Sleepy, "rig_eyes_shut", Style::EyesClosed, nullptr, Style::Brows, "rig_mouth_flat", Style::MouthFlat},
+        {T::Whistle, "rig_eyes_shut", Style::EyesClosed, "rig_brows_raised", Style::BrowsRaised, "rig_mouth_round",
+         Style::MouthRound},
+        {T::Excited, "rig_eyes_r", Style::EyesOpen, "rig_brows_raised", Style::BrowsRaised, "rig_mouth_laugh",
+         Style::MouthGrin},
+        {T::Excited_2, "rig_eyes_l", Style::EyesOpen, "rig_brows_raised", Style::BrowsRaised, "rig_mouth_laugh",
+         Style::MouthGrin},
+        {T::Sad, "rig_eyes_r", Style::EyesOpen, "rig_brows_worried", Style::BrowsWorried, "rig_mouth_sad",
+         Style::MouthFrown},
+        {T::Annoyed, "rig_eyes_half", Style::EyesLidded, "rig_brows_angry", Style::BrowsFrown, "rig_mouth_sad",
+         Style::MouthFrown},
+        {T::Hearts, "rig_eyes_heart", Style::EyesHeart, "rig_brows", Style::Brows, "rig_mouth_smile",
+         Style::MouthSmile},
+        {T::Sigh, "rig_eyes_shut", Style::EyesClosed, "rig_brows_worried", Style::BrowsWorried, "rig_mouth_sad",
+         Style::MouthFrown},
+        {T::InLove, "rig_eyes_heart", Style::EyesHeart, "rig_brows_raised", Style::BrowsRaised, "rig_mouth_laugh",
+         Style::MouthGrin},
+        {T::EnemyPortrait, "portrait_rig_eyes_r", Style::EyesOpen, "portrait_rig_brows_angry", Style::BrowsFrown,
+         "portrait_rig_mouth_flat", Style::MouthFlat},
+    };
+    for (const Face& f : kFaces)
+        rig.expressions.push_back({std::string(ExpressionModel::TypeName(f.type)),
+                                   f.eyeBrows ? Own(f.eyeBrows, f.browsStyle) : nullptr, Own(f.eyes, f.eyesStyle),
+                                   Own(f.mouth, f.mouthStyle)});
+}
+
+} // namespace
+
+void CharacterPrefab::Register() { engine::Resources::RegisterTemplate("CharacterPrefab", Build); }
+
+void CharacterPrefab::Build(GameObject& root) {
+    auto* character = root.AddComponent<CharacterHandler>();
+    character->sortingGroup = root.AddComponent<engine::SortingGroup>();
+    auto* animator = root.AddComponent<engine::Animator>();
+    for (std::string_view parameter : CharacterRig::BoolParameters) animator->SetBool(parameter, false);
+    auto* rig = root.AddComponent<CharacterRig>();
+    rig->animator = animator;
+    auto* outfit = root.AddComponent<CharacterOutfitHandler>();
+    root.AddComponent<CharacterExpressionHandler>();
+
+    GameObject* parts = PrefabParts::Point(root, "Rig", {});
+    rig->parts = parts;
+    engine::SpriteRenderer* shadow =
+        Picture(*parts, "Shadow", Own("character_shadow", Style::CharacterPart), {}, 0.6f, Shadow);
+    shadow->transform()->SetLocalScale({0.6f, 0.18f, 1.0f});
+
+    engine::SpriteRenderer* boost =
+        Picture(*parts, "SpeedBoostPanel", Own("character_boost_glow", Style::Glow), {0.0f, 0.5f, 0.0f}, 1.4f, Boost);
+    boost->color = engine::Color(1.0f, 0.85f, 0.3f, 0.8f);
+    boost->gameObject()->SetActive(false);
+    outfit->speedBoostPanel = boost->gameObject();
+
+    GameObject* sparkle = PrefabParts::Point(*parts, "UnlockParticles", {0.0f, 0.5f, 0.0f});
+    auto* particles = sparkle->AddComponent<engine::ParticleSystem>();
+    particles->playOnAwake = false;
+    particles->duration = 0.5f;
+    particles->bursts = {{0.0f, 24}};
+    particles->startLifetimeMin = 0.5f;
+    particles->startLifetimeMax = 0.9f;
+    particles->startSpeedMin = 0.8f;
+    particles->startSpeedMax = 1.8f;
+    particles->startSizeMin = 0.06f;
+    particles->startSizeMax = 0.14f;
+    particles->shapeRadius = 0.2f;
+    particles->startColor = engine::Color(1.0f, 0.9f, 0.4f, 1.0f);
+    particles->endColorMultiply = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    particles->sortingOrder = Effects;
+    outfit->unlockParticles = particles;
+
+    // The body turns about the feet.
+    GameObject* body = PrefabParts::Point(*parts, "Body", {});
+    rig->joints.body = body;
+
+    engine::SpriteRenderer* bag = Picture(*body, "Backpack", nullptr, {-0.15f, 0.56f, 0.0f}, 0.45f, Bag);
+    outfit->backpack = bag->gameObject();
+
+    Arm(*rig, *outfit, *body, false);
+    Leg(*rig, *body, {"L", 0.055f, FarLeg}, rig->joints.legL, rig->joints.shinL);
+    Leg(*rig, *body, {"R", -0.055f, NearLeg}, rig->joints.legR, rig->joints.shinR);
+    rig->clothesSlots.push_back({"Pelvis", Picture(*body, "Pelvis", nullptr, {0.0f, 0.38f, 0.0f}, 0.375f, Hips)});
+    rig->clothesSlots.push_back({"Torso", Picture(*body, "Torso", nullptr, {0.0f, 0.53f, 0.0f}, 0.52f, Chest)});
+
+    // Face, hair and what is worn on the head share the head's frame.
+    constexpr float kHead = 0.8f;
+    GameObject* head = PrefabParts::Point(*body, "Head", {0.0f, 0.884f, 0.0f});
+    engine::SpriteRenderer* skin =
+        Picture(*head, "Skin", Own("character_head", Style::CharacterPart), {}, kHead, HeadBase);
+    outfit->bodyParts.insert(outfit->bodyParts.begin(), skin->gameObject());
+    rig->eyesRenderer = Picture(*head, "Eyes", nullptr, {}, kHead, Eyes);
+    rig->eyebrowsRenderer = Picture(*head, "EyeBrows", nullptr, {}, kHead, EyeBrows);
+    rig->mouthRenderer = Picture(*head, "Mouth", nullptr, {}, kHead, Mouth);
+    rig->maskRenderer = Picture(*head, "Mask", nullptr, {}, kHead, Mask);
+    rig->hairRenderer = Picture(*head, "Hair", nullptr, {}, kHead, Hair);
+    outfit->hairGO = rig->hairRenderer->gameObject();
+    rig->glassesRenderer = Picture(*head, "Glasses", nullptr, {}, kHead, Glasses);
+
+    Arm(*rig, *outfit, *body, true);
+
+    Expressions(*rig);
+    rig->Initialize();
+}
+
+} // namespace vellora
