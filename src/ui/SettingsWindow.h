@@ -109,7 +109,7 @@ public:
     void DEVBattlePowerEvalClick();
     void DEVNewChampBox();
     void DEVApplovinDebugClick();
-    // Keeps the original's penalty: the total coins shrink to 0.8.
+    // Logs out and costs a fifth of the total coins.
     void DEVPlayFabForget();
     void DEVChangeAdSetting();
     void DEVTestNotification() {}
