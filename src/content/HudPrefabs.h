@@ -11,8 +11,9 @@ class Transform;
 // over full-screen windows, whose titles and close buttons sit below the
 // title bar (TitleBarHeight) and above the footer (FooterHeight). Its root
 // object, "HUD", holds the HUD elements as children, later ones drawn on top:
-// the title bar across the top and the footer along the bottom; the side
-// panel joins as a further child built here.
+// the title bar across the top, the side panel's offer banners at the right
+// edge between the title bar and the footer's strip, and the footer along
+// the bottom.
 class HudPrefabs {
 public:
     HudPrefabs() = delete;
@@ -24,6 +25,10 @@ public:
     // The footer's strip, a fraction of the screen height from the bottom.
     static constexpr float FooterHeight = 0.09f;
 
+    // The top of the side panel's first banner, a fraction of the screen
+    // height; the others follow below it.
+    static constexpr float SidePanelTop = 1.0f - TitleBarHeight - 0.03f;
+
     // Fills the HUD's root: the canvas and every HUD element.
     static void BuildHud(engine::GameObject& root);
     // The title bar ("TitleBar") under the HUD's root.
@@ -31,6 +36,8 @@ public:
     // The footer ("Footer") under the HUD's root: home in the middle, shop
     // and cards to its left, islands and battle to its right.
     static engine::GameObject* BuildFooter(engine::Transform* hud);
+    // The side panel ("SidePanel") under the HUD's root.
+    static engine::GameObject* BuildSidePanel(engine::Transform* hud);
 };
 
 } // namespace vellora
