@@ -13,6 +13,7 @@
 #include "engine/scene/Resources.h"
 #include "presentation/CharacterExpressionHandler.h"
 #include "presentation/CharacterHandler.h"
+#include "presentation/CharacterMovementHandler.h"
 #include "presentation/CharacterOutfitHandler.h"
 #include "presentation/CharacterRig.h"
 #include "presentation/ExpressionModel.h"
@@ -182,6 +183,10 @@ void CharacterPrefab::Build(GameObject& root) {
 
     GameObject* parts = PrefabParts::Point(root, "Rig", {});
     rig->parts = parts;
+    auto* movement = root.AddComponent<CharacterMovementHandler>();
+    movement->character = rig;
+    movement->positionPointForLayerHandling = PrefabParts::Point(*parts, "Feet", {});
+    character->movement = movement;
     engine::SpriteRenderer* shadow =
         Picture(*parts, "Shadow", Own("character_shadow", Style::CharacterPart), {}, 0.6f, Shadow);
     shadow->transform()->SetLocalScale({0.6f, 0.18f, 1.0f});

@@ -4,6 +4,7 @@
 #include "engine/scene/Ref.h"
 
 namespace vellora {
+class CharacterMovementHandler;
 
 // The root of a person of the world: its sorting mode, its draw order and
 // amount panel flags. The rig, outfit and face components sit beside it on
@@ -28,6 +29,8 @@ public:
     }
 
     LayerManagementType currentType = LayerManagementType::initial;
+    // Walks it, and knows where its feet are.
+    engine::Ref<CharacterMovementHandler> movement;
     engine::Ref<engine::SortingGroup> sortingGroup;
     int layer = 0;
     bool amountShown = false;

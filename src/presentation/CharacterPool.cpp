@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "presentation/CharacterExpressionHandler.h"
+#include "presentation/CharacterMovementHandler.h"
 #include "presentation/CharacterOutfitHandler.h"
 #include "presentation/CharacterRig.h"
 #include "presentation/CharactersSpriteCatalog.h"
@@ -26,7 +27,7 @@ constexpr float CharacterScale = 0.8f;
 bool IsCharacterPart(const CharacterHandler& character, engine::Component* c) {
     return c == &character || c == character.sortingGroup.get() || dynamic_cast<CharacterRig*>(c) ||
            dynamic_cast<CharacterOutfitHandler*>(c) || dynamic_cast<CharacterExpressionHandler*>(c) ||
-           dynamic_cast<engine::Animator*>(c);
+           dynamic_cast<CharacterMovementHandler*>(c) || dynamic_cast<engine::Animator*>(c);
 }
 
 } // namespace
@@ -86,6 +87,8 @@ void CharacterPool::ReturnLentCharacters() {
         CharacterHandler* character = ref.get();
         if (!character) continue;
         engine::GameObject* go = character->gameObject();
+        // A walk or a load wait under way ends here, never at the parking place.
+        if (character->movement) character->movement->StopRunning();
         for (int i = 0; i < go->componentCount(); ++i)
             if (!IsCharacterPart(*character, go->GetComponentAt(i))) engine::Object::Destroy(go->GetComponentAt(i));
         const CharacterRig* rig = go->GetComponent<CharacterRig>();

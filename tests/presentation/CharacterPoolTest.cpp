@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "content/CharacterPrefab.h"
+#include "core/ConstantsCatalog.h"
 #include "core/boot/InitGame.h"
 #include "core/boot/PrefabLoader.h"
 #include "core/media/SpriteLoader.h"
 #include "presentation/CharacterCarrierExport.h"
 #include "presentation/CharacterExpressionHandler.h"
 #include "presentation/CharacterOutfitHandler.h"
+#include "presentation/CharacterMovementHandler.h"
 #include "presentation/CharacterPool.h"
 #include "presentation/CharacterRig.h"
 #include "support/EngineTest.h"
@@ -70,10 +72,24 @@ TEST_F(CharacterPoolTest, CharactersAreDressedAndComeBackWhole) {
     EXPECT_EQ(rig->hairRenderer->sprite, SpriteLoader::GetOutfitSprite("PushedBack"));
     EXPECT_EQ(go->transform()->localScale(), engine::Vec3(0.8f, 0.8f, 0.8f));
 
+    // Out on a walk, and waiting to load, when the world goes.
+    CharacterMovementHandler* movement = character->movement;
+    ASSERT_NE(movement, nullptr);
+    EXPECT_EQ(movement->character.get(), rig);
+    int walked = 0;
+    movement->StartMovingTo(
+        engine::Vec3{5, 2, 0}, 3.0f, [&walked] { ++walked; }, PellickExtensions::Direction_h::none,
+        CharacterMovementHandler::MovementAnimation::walking);
+    movement->StartWaiting(1.0f, [&walked] { ++walked; });
     go->AddComponent<CharacterCarrierExport>();
     engine::GameObject::Create("Arrow", go->transform());
     InitGame::OnGlobalWorldResetEvent.Raise();
     Step();
+    RunFor(4.0);
+    EXPECT_EQ(walked, 0);
+    EXPECT_EQ(go->transform()->position(), ConstantsCatalog::characterPoolPosition);
+    EXPECT_EQ(go->GetComponent<CharacterMovementHandler>(), movement);
+    EXPECT_TRUE(movement->positionPointForLayerHandling);
     EXPECT_EQ(go->GetComponent<CharacterCarrierExport>(), nullptr);
     EXPECT_EQ(go->transform()->Find("Arrow"), nullptr);
     EXPECT_EQ(go->GetComponent<CharacterRig>(), rig);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "core/GameData.h"
+#include "core/boot/InitGameObjectManager.h"
 #include "engine/render/Camera.h"
 #include "engine/sdl/SdlBackends.h"
 #include "engine/sdl/SdlContext.h"
@@ -13,8 +15,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSpace.h"
 #include "support/HudTest.h"
+#include "shop/AdOfferManager.h"
 #include "ui/ParticlesTargetMovementAnimation.h"
+#include "ui/FooterButtonMain.h"
+#include "ui/FooterButtonSimple.h"
+#include "ui/FooterUI.h"
 #include "ui/RisingNumbers.h"
+#include "ui/SettingsWindow.h"
+#include "ui/SidePanelUI.h"
+#include "ui/WorldSwitchUI.h"
+#include "ui/WorldSwitchWindow.h"
+#include "ui/buttons/CustomToggleUI.h"
 
 namespace vellora {
 namespace {
@@ -58,6 +69,28 @@ protected:
     static Vec2 OnPicture(Vec2 screen) { return {screen.x, kH - screen.y}; }
 
     static bool Gold(Rgba8 c) { return c.r > 200 && c.g > 120 && c.b < 110; }
+    static bool Green(Rgba8 c) { return c.g > c.r + 40 && c.g > c.b + 40; }
+    static bool Blue(Rgba8 c) { return c.b > c.r + 60 && c.b > c.g + 20; }
+    // A UI element's box on the picture: left, top, right, bottom.
+    static std::array<int, 4> Box(engine::GameObject* go) {
+        engine::Vec3 c[4];
+        engine::RectTransform::For(go)->GetWorldCorners(c);
+        const Vec2 topLeft = OnPicture({c[1].x, c[1].y}), bottomRight = OnPicture({c[3].x, c[3].y});
+        return {static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(bottomRight.x),
+                static_cast<int>(bottomRight.y)};
+    }
+    template <class F>
+    static int Count(const std::vector<Rgba8>& pixels, std::array<int, 4> box, F pass) {
+        int n = 0;
+        for (int y = std::max(0, box[1]); y < std::min(kH, box[3]); ++y)
+            for (int x = std::max(0, box[0]); x < std::min(kW, box[2]); ++x) n += pass(pixels[y * kW + x]);
+        return n;
+    }
+    // The pixels of a UI element's rectangle that pass the test.
+    template <class F>
+    static int CountIn(const std::vector<Rgba8>& pixels, engine::GameObject* element, F pass) {
+        return Count(pixels, Box(element), pass);
+    }
     static bool White(Rgba8 c) { return c.r > 225 && c.g > 225 && c.b > 225; }
 
     engine::sdl::SdlBackends::TextMetrics fonts;
@@ -121,6 +154,114 @@ TEST_F(HudPictureTest, MidFlightTheCoinsLieBetweenTheBurstAndTheCoinIcon) {
     const double meanY = sumY / std::max(1, inside);
     EXPECT_LT(meanY, burst.y - 0.1 * (burst.y - icon.y));
     EXPECT_GT(meanY, icon.y + 0.1 * (burst.y - icon.y));
+}
+
+TEST_F(HudPictureTest, AnOfferBannerRestsAtTheRightEdgeBetweenTheTitleBarAndTheFooter) {
+    SidePanelUI& panel = *SidePanelUI::instance;
+    const auto isBanner = [](Rgba8 c) { return c.r > 200 && c.g > 120 && c.g < 215 && c.b < 90; };
+    AdOfferManager::OnAdStateChangedEvent.Raise({AdOfferCatalog::Type::AdCoins, AdOfferManager::State::Staying});
+    RunFor(1.5);
+    const std::vector<Rgba8> pixels = Picture();
+
+    const std::array<int, 4> box = Box(panel.currencyAdBanner->gameObject());
+    EXPECT_GT(box[1], kH * HudPrefabs::TitleBarHeight);
+    EXPECT_LT(box[3], kH * 0.9f);
+    EXPECT_NEAR(box[0], kW * 0.855f, 2);
+    EXPECT_GT(box[2], kW); // its right end hangs off the screen
+    // The plate's colour fills the part on screen, nothing of it to its left.
+    const int shown = (kW - box[0]) * (box[3] - box[1]);
+    EXPECT_GT(Count(pixels, {box[0], box[1], kW, box[3]}, isBanner), shown / 3);
+    EXPECT_EQ(Count(pixels, {0, box[1], box[0] - 4, box[3]}, isBanner), 0);
+    // The coin offer's tag in white letters along its foot.
+    const std::array<int, 4> tag = Box(panel.goldPanel);
+    EXPECT_GT(Count(pixels, tag, White), 40);
+}
+
+TEST_F(HudPictureTest, TheSettingsWindowShowsEverySwitchInItsState) {
+    SettingsWindow& window = *SettingsWindow::instance;
+    window.Open();
+    const std::vector<Rgba8> pixels = Picture();
+
+    const auto expectSwitch = [&](CustomToggleUI* toggle, bool on, const char* name) {
+        const std::array<int, 4> box = Box(toggle->gameObject());
+        const int area = (box[2] - box[0]) * (box[3] - box[1]);
+        EXPECT_GT(Count(pixels, box, on ? Green : Blue), area / 2) << name;
+        EXPECT_GT(Count(pixels, box, White), 20) << name; // its word
+    };
+    expectSwitch(window.soundActiveToggle, true, "sound");
+    expectSwitch(window.musicActiveToggle, true, "music");
+    expectSwitch(window.vibrationActiveToggle, false, "vibration");
+    expectSwitch(window.betterGraphicsToggle, true, "graphics");
+    expectSwitch(window.maxZoomToggle, true, "zoom");
+    expectSwitch(window.cloudActiveToggle, true, "cloud");
+    // The cloud status and the support id in dark letters.
+    const auto ink = [](Rgba8 c) { return c.r < 90 && c.g < 80 && c.b < 70; };
+    EXPECT_GT(Count(pixels, Box(window.nextCloudSaveText->gameObject()), ink), 200);
+    EXPECT_GT(Count(pixels, Box(window.backendIDText->gameObject()), ink), 300);
+}
+
+TEST_F(HudPictureTest, TheFooterShowsItsFiveButtonsAlongTheBottomWithTheirTitles) {
+    InitGameObjectManager::OnGameObjectsInitializedEvent.Raise();
+    Step();
+    const std::vector<Rgba8> pixels = Picture();
+    FooterUI& footer = *FooterUI::instance;
+    engine::Vec3 c[4];
+    engine::RectTransform::For(footer.gameObject())->GetWorldCorners(c);
+    EXPECT_NEAR(OnPicture({c[1].x, c[1].y}).y, kH * (1.0f - HudPrefabs::FooterHeight), 1.0f);
+    // The dark strip, and on it each plain button's title in light strokes and its icon.
+    auto light = [](Rgba8 p) { return p.r + p.g + p.b > 330; };
+    auto colourful = [](Rgba8 p) { return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 60; };
+    for (FooterButtonSimple* button : {footer.buttonShop.get(), footer.buttonCollectibles.get(), footer.buttonMap.get(),
+                                       footer.buttonBattle.get()}) {
+        SCOPED_TRACE(button->title->text);
+        EXPECT_FALSE(button->title->text.empty());
+        EXPECT_GT(CountIn(pixels, button->title->gameObject(), light), 150);
+        EXPECT_GT(CountIn(pixels, button->gameObject(), colourful), 800);
+    }
+    // Home in the middle, selected on its blue tab: far more blue than the
+    // shop, whose icon is the only blue there.
+    auto blue = [](Rgba8 p) { return p.b > p.r + 60 && p.b > 150; };
+    const int home = CountIn(pixels, footer.buttonMain->gameObject(), blue);
+    EXPECT_GT(home, 3 * CountIn(pixels, footer.buttonShop->gameObject(), blue));
+}
+
+TEST_F(HudPictureTest, TheIslandsWindowStacksItsThreeRowsBetweenTheTitleAndTheFooter) {
+    GameData::SetProgressStars(4);
+    WorldSwitchWindow::instance->Open();
+    RunFor(0.3);
+    const std::vector<Rgba8> pixels = Picture();
+    std::vector<WorldSwitchUI*> rows;
+    engine::Transform* list = WorldSwitchWindow::instance->worldElementsParentPanel->transform();
+    for (int i = 0; i < list->childCount(); ++i)
+        rows.push_back(list->GetChild(i)->gameObject()->GetComponent<WorldSwitchUI>());
+    ASSERT_EQ(rows.size(), 3u);
+    engine::Vec3 footer[4];
+    engine::RectTransform::For(FooterUI::instance->gameObject())->GetWorldCorners(footer);
+    float above = kH * HudPrefabs::TitleBarHeight;
+    auto pale = [](Rgba8 p) { return p.r > 220 && p.g > 200 && p.b > 180; };
+    for (WorldSwitchUI* row : rows) {
+        SCOPED_TRACE(row->worldNameText->text);
+        engine::Vec3 c[4];
+        engine::RectTransform::For(row->gameObject())->GetWorldCorners(c);
+        const float top = OnPicture({c[1].x, c[1].y}).y, bottom = OnPicture({c[0].x, c[0].y}).y;
+        EXPECT_GT(top, above);
+        EXPECT_LT(bottom, OnPicture({footer[1].x, footer[1].y}).y);
+        above = bottom;
+        // A pale card with its dark name.
+        EXPECT_GT(CountIn(pixels, row->gameObject(), pale), 20000);
+        EXPECT_GT(CountIn(pixels, row->worldNameText->gameObject(), [](Rgba8 p) { return p.r + p.g + p.b < 250; }),
+                  300);
+    }
+    // The current world with its coins and badge, the new one with its green
+    // enter button, the locked one with the stars it needs in white.
+    auto green = [](Rgba8 p) { return p.g > p.r + 40 && p.g > p.b + 40; };
+    auto white = [](Rgba8 p) { return p.r > 230 && p.g > 230 && p.b > 230; };
+    EXPECT_GT(CountIn(pixels, rows[0]->currentWorldBadge.get(), [](Rgba8 p) { return p.b > p.r + 60; }), 3000);
+    EXPECT_GT(CountIn(pixels, rows[0]->coinsPanel.get(), Gold), 200);
+    EXPECT_GT(CountIn(pixels, rows[1]->enterButton->gameObject(), green), 5000);
+    EXPECT_EQ(rows[2]->lockedStarText->text, "10 needed");
+    EXPECT_GT(CountIn(pixels, rows[2]->lockedStarText->gameObject(), white), 200);
+    EXPECT_EQ(CountIn(pixels, rows[2]->enterButton->gameObject(), green), 0);
 }
 
 } // namespace
