@@ -304,6 +304,12 @@ TEST_F(WorldLayoutTest, WorldsOneToThreeKeepShipsOnWaterCarriersOnTheirWaysAndSt
             const Vec3 head = Pos(registry().GetDockUI(d));
             const Vec3 last = registry().GetDockUI(d)->GetShipPos(Slots(d));
             for (float y = head.y; y >= last.y; y -= 0.25f) hidden.push_back({head.x, y, 0.0f});
+            // Where the dock's carriers wait at its buildings.
+            const CarrierUI* carrier = registry().GetCarrierUI(d);
+            const FactoryUI* factory = registry().GetFactoryUI(d);
+            for (const StationWalkingPathHelper* path : {carrier->pathDeliveryShips.get(), carrier->pathFactory.get(),
+                                                         factory->pathCarrier.get(), factory->pathExport.get()})
+                for (const auto& point : path->walkingToPath) hidden.push_back(Pos(point.get()));
             for (const Vec3& p : hidden) EXPECT_TRUE(covered(p)) << "shows through at " << At(p);
             EXPECT_TRUE(covered(fog.sign)) << At(fog.sign);
             EXPECT_TRUE(island.Shows(fog.sign, 0.8f)) << At(fog.sign);
