@@ -265,12 +265,13 @@ TEST_F(WorldLayoutTest, WorldsOneToThreeKeepShipsOnWaterCarriersOnTheirWaysAndSt
             walkable(exportCarrier, CarrierVariant::Export, "export to carrier");
         }
 
-        // HUD: the docks open from the start in the island view and the
+        // HUD: the docks open when the world is entered, in the island view and the
         // tutorial framing; every dock's last berth within the scroll plane.
         for (int d = 1; d <= Docks(); ++d) {
             SCOPED_TRACE("dock " + std::to_string(d));
-            if (StarLockCatalog::StarsNeededForDockFog(world, d) <= 0)
+            if (StarLockCatalog::StarsNeededForDockFog(world, d) <= StarLockCatalog::StardNeededForWorld(world)) {
                 for (const Vec3& p : Stations(d, Slots(d))) EXPECT_TRUE(island.Shows(p)) << "island view " << At(p);
+            }
             const Vec3 last = registry().GetDockUI(d)->GetShipPos(Slots(d));
             const float lowest = plane.Bottom() + 2.0f * kIslandZoom * HudPrefabs::FooterHeight;
             EXPECT_GT(last.y, lowest + 0.8f) << At(last);
