@@ -211,7 +211,7 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
           Style::Panel);
     m.Add(UIbasic,
           {"IconMajorLevel_1_large", "IconMajorLevel_2_large", "IconMajorLevel_3_large", "IconMajorLevel_4_large",
-           "IconMajorLevel_5_large", "IconBoostEconomy"},
+           "IconMajorLevel_5_large", "IconBoostEconomy", "Icon_Attack", "Icon_Defense"},
           Style::Icon);
 
     CharacterSpriteManifest::Add(m);
