@@ -21,7 +21,12 @@ int LiveCards(const engine::Ref<engine::GameObject>& panel) {
 
 bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
 
-float WorldY(const engine::Ref<engine::GameObject>& go) { return go->transform()->position().y; }
+// The top edge of a header, in world units (y up).
+float WorldY(const engine::Ref<engine::GameObject>& go) {
+    engine::Vec3 corners[4];
+    engine::RectTransform::For(go.get())->GetWorldCorners(corners);
+    return corners[1].y;
+}
 
 // The height a grid's rows take, for the list to stack it.
 float GridHeight(engine::GameObject* panel) {
