@@ -39,30 +39,31 @@ void ChampionCardRarityBadgeUI::Init(Rarity rarity, int subStage, bool animated)
     for (engine::RoutineHandle h : pending_) StopCoroutine(h);
     pending_.clear();
     container->DestroyChildren();
-    const engine::Sprite* icon = RarityCatalog::GetCardRarityBadge(rarity);
     // A hidden card cannot wait: it shows its badges at once.
     const bool wait = animated && gameObject()->activeInHierarchy();
     for (const Slot& slot : SlotsFor(subStage)) {
-        if (wait) pending_.push_back(StartCoroutine(PlaceAfter(icon, slot)));
-        else Place(icon, slot);
+        if (wait) pending_.push_back(StartCoroutine(PlaceAfter(rarity, slot)));
+        else Place(rarity, slot);
     }
 }
 
-void ChampionCardRarityBadgeUI::Place(const engine::Sprite* icon, Slot slot) {
+void ChampionCardRarityBadgeUI::Place(Rarity rarity, Slot slot) {
     if (!container) return;
     engine::RectTransform* rt = engine::RectTransform::For(engine::GameObject::Create("Badge", container->transform()));
     rt->SetAnchors({0, slot.yMin}, {1, slot.yMax});
     rt->SetOffsets({0, 0}, {0, 0});
     rt->transform()->SetLocalScale({1, 1, 1});
     auto* image = rt->gameObject()->AddComponent<engine::Image>();
-    image->sprite = icon;
+    image->sprite = RarityCatalog::GetCardRarityBadge(rarity);
+    // The badge picture is pale: it takes the rarity's colour here.
+    image->color = RarityCatalog::GetBaseColorForRarity(rarity);
     image->preserveAspect = true;
     image->raycastTarget = false;
 }
 
-engine::Routine ChampionCardRarityBadgeUI::PlaceAfter(const engine::Sprite* icon, Slot slot) {
+engine::Routine ChampionCardRarityBadgeUI::PlaceAfter(Rarity rarity, Slot slot) {
     co_await engine::WaitSeconds{slot.delay};
-    Place(icon, slot);
+    Place(rarity, slot);
 }
 
 } // namespace vellora

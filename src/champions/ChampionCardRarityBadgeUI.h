@@ -26,8 +26,8 @@ public:
     void Init(int evolveStage, bool animated);
 
 private:
-    void Place(const engine::Sprite* icon, Slot slot);
-    engine::Routine PlaceAfter(const engine::Sprite* icon, Slot slot);
+    void Place(Rarity rarity, Slot slot);
+    engine::Routine PlaceAfter(Rarity rarity, Slot slot);
 
     std::vector<engine::RoutineHandle> pending_;
 };

@@ -307,7 +307,8 @@ engine::Text* BadgeCounter(Transform* row, Rarity rarity, int index) {
     const float x0 = 0.2f * static_cast<float>(index);
     RectTransform* cell =
         UiParts::Area(row, "Badge" + RarityCatalog::GetName(rarity), {x0 + 0.01f, 0}, {x0 + 0.19f, 1});
-    UiParts::Icon(cell->transform(), "Icon", RarityCatalog::CardEvolveBadgeName(rarity), {0.02f, 0.1f}, {0.45f, 0.9f});
+    UiParts::Icon(cell->transform(), "Icon", RarityCatalog::CardEvolveBadgeName(rarity), {0.02f, 0.1f}, {0.45f, 0.9f},
+                  RarityCatalog::GetBaseColorForRarity(rarity));
     return UiParts::Line(cell->transform(), "Amount", "0", 40, kHeaderInk, {0.47f, 0}, {1, 1}, TextAnchor::MiddleLeft);
 }
 

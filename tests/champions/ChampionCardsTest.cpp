@@ -123,7 +123,9 @@ TEST_F(ChampionCardsTest, StateFollowsOwnershipStarsAndWhatCanBeUpgraded) {
         EXPECT_FALSE(card.topNotFoundText->activeSelf());
         EXPECT_EQ(card.levelUpArrow->activeSelf(), c.arrow);
         EXPECT_EQ(card.canEvolvePanel->activeSelf(), c.evolve);
-        if (c.evolve) EXPECT_EQ(card.evolveIcon->color, RarityCatalog::GetBaseColorForRarity(Rarity::Great));
+        if (c.evolve) {
+            EXPECT_EQ(card.evolveIcon->color, RarityCatalog::GetBaseColorForRarity(Rarity::Great));
+        }
     }
     // A tap on an owned card opens the upgrade window for it.
     Card(2).mainButton->onClick.Invoke();
