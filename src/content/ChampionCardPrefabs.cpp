@@ -164,7 +164,7 @@ void BuildFullCard(GameObject& root) {
     RectTransform* namePanel = Plate(t, "NamePanel", {0.04f, 0.35f}, {0.96f, 0.43f});
     card->namePanelLocked =
         Hidden(Plate(namePanel->transform(), "NamePanelLocked", {0, 0}, {1, 1}, kLockShade)->gameObject());
-    card->championNameText = UiParts::Line(namePanel->transform(), "Name", "", 28, kWhite, {0.03f, 0}, {0.97f, 1});
+    card->championNameText = UiParts::Line(namePanel->transform(), "Name", "", 26, kWhite, {0.03f, 0}, {0.97f, 1});
 
     // The cards towards the next stage.
     RectTransform* bar = UiParts::Area(t, "CardBarScalePanel", {0.06f, 0.26f}, {0.94f, 0.33f});
