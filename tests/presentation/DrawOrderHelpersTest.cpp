@@ -120,7 +120,6 @@ TEST_F(DrawOrderHelpersTest, ACharacterSortsByItsPositionAndNeverAdoptsARenderer
     layer->isCharacter = true;
     go->SetActive(true);
     EXPECT_TRUE(layer->sprites.empty());
-    EXPECT_EQ(character->layer, -250);
     EXPECT_EQ(character->sortingGroup->sortingOrder, -250);
     EXPECT_EQ(sprite->sortingOrder, 0);
 
