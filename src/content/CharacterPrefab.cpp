@@ -206,6 +206,7 @@ void AmountPanel(CharacterHandler& character, GameObject& root) {
     character.amountPanel = panel;
     engine::TextMesh* label = PrefabParts::Label(*panel, "AmountText", {0.0f, 0.3f, 0.0f}, 0.42f, Panel + 3);
     label->size = {2.0f, 0.5f};
+    label->text = "0";
     character.amountDisplay = label->gameObject()->AddComponent<RisingNumbers>();
 
     constexpr float kBarWidth = 1.0f, kBarHeight = 0.22f, kRim = 0.04f;
