@@ -18,6 +18,7 @@
 #include "presentation/CharacterAnimationHandler.h"
 #include "presentation/CharacterExpressionHandler.h"
 #include "presentation/CharacterHandler.h"
+#include "presentation/CharacterMovementHandler.h"
 #include "presentation/CharacterOutfitHandler.h"
 #include "presentation/CharacterRig.h"
 #include "presentation/ExpressionModel.h"
@@ -240,7 +241,9 @@ void ThrowObject(CharacterHandler& character, GameObject& root, GameObject& hand
     GameObject* thrown = PrefabParts::Point(*handPanel, "ThrowObject", {});
     thrown->AddComponent<engine::SpriteRenderer>()->sortingOrder = Held;
     thrown->AddComponent<FlyingObjectAnimation>();
-    thrown->AddComponent<ProductProjectileUI>();
+    auto* projectile = thrown->AddComponent<ProductProjectileUI>();
+    projectile->productIcon = Picture(*thrown, "ProductIcon", nullptr, {}, 0.3f, Held)->gameObject();
+    projectile->projectileEffectPanel = PrefabParts::Point(*thrown, "EffectPanel", {});
     character.throwObject = thrown;
 }
 
@@ -299,6 +302,10 @@ void CharacterPrefab::Build(GameObject& root) {
 
     GameObject* parts = PrefabParts::Point(root, "Rig", {});
     rig->parts = parts;
+    auto* movement = root.AddComponent<CharacterMovementHandler>();
+    movement->character = rig;
+    movement->positionPointForLayerHandling = PrefabParts::Point(*parts, "Feet", {});
+    character->movement = movement;
     engine::SpriteRenderer* shadow =
         Picture(*parts, "Shadow", Own("character_shadow", Style::CharacterPart), {}, 0.6f, Shadow);
     shadow->transform()->SetLocalScale({0.6f, 0.18f, 1.0f});
@@ -365,6 +372,8 @@ void CharacterPrefab::Build(GameObject& root) {
     SpeechBubble(*expression, root);
     AmountPanel(*character, root);
     Buttons(*character, root);
+    // Read the same way whichever way the character faces.
+    movement->notFlippingPanels = {character->amountPanel, character->actionButton->gameObject()};
 
     Expressions(*rig);
     rig->Initialize();

@@ -3,9 +3,15 @@
 #include <string>
 
 #include "content/PrefabParts.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "presentation/BasicShipMovementHandler.h"
+#include "presentation/ShipOrientationHandler.h"
 #include "production/delivery/DeliveryCatalog.h"
+#include "stations/DeliveryShipPileUI.h"
 #include "stations/DeliveryShipUI.h"
 #include "stations/DeliveryUI.h"
 #include "stations/ShipUpgradeHandler.h"
@@ -38,15 +44,97 @@ constexpr ProducerTemplate Producers[] = {
     {"Pump_1", "pump_1"}, {"Pump_2", "pump_2"},
 };
 
+using engine::Vec3;
+
+// The foam behind a view's stern: a fading line and a few bubbles left in
+// the water, both off until the ship sails that way. Sorted just behind
+// the hull.
+void Wake(engine::GameObject& view, Vec3 stern, engine::Ref<engine::ParticleSystem>& particles,
+          engine::Ref<engine::TrailRenderer>& trail) {
+    engine::GameObject* wake = PrefabParts::Point(view, "Wake", stern);
+    wake->AddComponent<engine::SortingGroup>();
+    PrefabParts::SortByHeight(*wake, 0.3f);
+    auto* line = wake->AddComponent<engine::TrailRenderer>();
+    line->time = 0.8f;
+    line->startWidth = 0.14f;
+    line->startColor = engine::Color(1.0f, 1.0f, 1.0f, 0.7f);
+    line->endColor = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    line->SetEnabled(false);
+    trail = line;
+    auto* foam = wake->AddComponent<engine::ParticleSystem>();
+    foam->playOnAwake = false;
+    foam->loop = true;
+    foam->rateOverTime = 14.0f;
+    foam->startLifetimeMin = 0.4f;
+    foam->startLifetimeMax = 0.7f;
+    foam->startSpeedMin = 0.05f;
+    foam->startSpeedMax = 0.2f;
+    foam->startSizeMin = 0.06f;
+    foam->startSizeMax = 0.12f;
+    foam->shapeRadius = 0.08f;
+    foam->endSizeFactor = 0.3f;
+    foam->endColorMultiply = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    foam->simulationSpace = engine::ParticleSystem::SimulationSpace::World;
+    foam->sortingOrder = 1;
+    particles = foam;
+}
+
+struct ShipView {
+    engine::GameObject* view;
+    DeliveryShipPileUI* pile;
+    engine::GameObject* deck;
+};
+
+// One drawn view of a ship: its hull, cargo, the skipper's place and its
+// wake. The diagonal views show the side view's hull turned (and mirrored
+// for the one facing left) until they get pictures of their own.
+ShipView View(engine::GameObject& panel, std::string_view name, std::string_view hull, float turn, float mirror,
+              engine::Ref<engine::ParticleSystem>& particles, engine::Ref<engine::TrailRenderer>& trail) {
+    engine::GameObject* view = PrefabParts::Point(panel, name, {});
+    view->transform()->SetLocalRotationZ(turn);
+    view->transform()->SetLocalScale({mirror, 1.0f, 1.0f});
+    PrefabParts::Picture(*view, "Hull", hull, {0.0f, 0.1f, 0.0f}, {0.85f, 0.85f, 1.0f});
+    // The skipper in front of the cabin, the cargo under the sail.
+    auto* pile = PrefabParts::Point(*view, "Cargo", {0.3f, 0.08f, 0.0f})->AddComponent<DeliveryShipPileUI>();
+    engine::GameObject* deck = PrefabParts::Point(*view, "SkipperPoint", {-0.22f, 0.05f, 0.0f});
+    Wake(*view, {-0.45f, 0.0f, 0.0f}, particles, trail);
+    return {view, pile, deck};
+}
+
 } // namespace
 
 void DeliveryPrefabs::BuildShip(engine::GameObject& root, std::string_view hull, DeliveryProducerType type) {
     root.AddComponent<DeliveryUI>();
     root.AddComponent<DeliveryShipUI>();
-    PrefabParts::Picture(root, "Hull", hull, {0.0f, 0.1f, 0.0f}, {0.85f, 0.85f, 1.0f});
-    auto* looks = root.AddComponent<ShipUpgradeHandler>();
+    root.AddComponent<BasicShipMovementHandler>();
+    auto* orientation = root.AddComponent<ShipOrientationHandler>();
+    engine::GameObject* panel = PrefabParts::Point(root, "ShipPanel", {});
+    orientation->shipPanel = panel;
+    // The side view faces right, the bottom-diagonal one bottom left, the
+    // top-diagonal one top right; the others are these mirrored.
+    const ShipView main =
+        View(*panel, "ViewMain", hull, 0.0f, 1.0f, orientation->particlesMain, orientation->trailMain);
+    const ShipView iso1 =
+        View(*panel, "ViewIso1", hull, 20.0f, -1.0f, orientation->particlesIso1, orientation->trailIso1);
+    const ShipView iso2 =
+        View(*panel, "ViewIso2", hull, 20.0f, 1.0f, orientation->particlesIso2, orientation->trailIso2);
+    orientation->viewMain = main.view;
+    orientation->viewIso1 = iso1.view;
+    orientation->viewIso2 = iso2.view;
+    orientation->pileMain = main.pile;
+    orientation->pileIso1 = iso1.pile;
+    orientation->pileIso2 = iso2.pile;
+    orientation->charPosMain = main.deck;
+    orientation->charPosIso1 = iso1.deck;
+    orientation->charPosIso2 = iso2.deck;
+    iso1.view->SetActive(false);
+    iso2.view->SetActive(false);
+
+    engine::GameObject& side = *main.view;
+    auto* looks = side.AddComponent<ShipUpgradeHandler>();
+    orientation->visualUpgradeMain = looks;
     for (int level = 0; level < LookLevels; ++level) {
-        engine::GameObject* layerObject = PrefabParts::Point(root, "Look" + std::to_string(level), {});
+        engine::GameObject* layerObject = PrefabParts::Point(side, "Look" + std::to_string(level), {});
         auto* layer = layerObject->AddComponent<ShipUpgradeLayerUI>();
         layer->mainContainer = PrefabParts::Point(*layerObject, "Container", {});
         PrefabParts::Picture(*layer->mainContainer, "AddOn", DeliveryCatalog::GetDeliveryShipAddon(type, level),

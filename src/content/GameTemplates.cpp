@@ -5,6 +5,7 @@
 #include "content/DockPrefabs.h"
 #include "content/FlightPrefabs.h"
 #include "content/MonumentPrefabs.h"
+#include "content/ProjectilePrefabs.h"
 #include "content/RunPrefabs.h"
 #include "content/StationPrefabs.h"
 #include "content/WorldBackgroundPrefabs.h"
@@ -19,6 +20,7 @@ void GameTemplates::Register() {
     DockPrefabs::Register();
     DeliveryPrefabs::Register();
     MonumentPrefabs::Register();
+    ProjectilePrefabs::Register();
     RunPrefabs::Register();
     FlightPrefabs::Register();
     CharacterPrefab::Register();

@@ -11,7 +11,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "shop/AdOfferCatalog.h"
 #include "ui/RisingNumbers.h"
+#include "ui/RotateConstantlyHelper.h"
+#include "ui/SidePanelUI.h"
 #include "ui/TitleBarUI.h"
 #include "ui/buttons/ButtonScale.h"
 
@@ -81,6 +84,7 @@ void HudPrefabs::BuildHud(GameObject& root) {
     root.AddComponent<engine::Canvas>()->sortingOrder = CanvasSortingOrder;
     UiParts::Area(&root);
     BuildTitleBar(root.transform());
+    BuildSidePanel(root.transform());
 }
 
 GameObject* HudPrefabs::BuildTitleBar(Transform* hud) {
@@ -146,6 +150,112 @@ GameObject* HudPrefabs::BuildTitleBar(Transform* hud) {
     lockedButton->onClick.AddListener(engine::Bind(bar, &TitleBarUI::ManagementLockedOnClick));
     bar->managementLockedOverlay = locked->gameObject();
 
+    root->SetActive(true);
+    return root;
+}
+
+namespace {
+
+// One offer banner: a plate hanging over the right edge (its right part
+// stays off screen), the offer's icon on a turning star in the part that
+// shows, and a tag along its foot. Built hidden; its animation shows it.
+struct AdBanner {
+    RectTransform* banner = nullptr;
+    engine::Image* background = nullptr;
+    ButtonScale* button = nullptr;
+    engine::Image* icon = nullptr;
+    GameObject* shine = nullptr;
+};
+
+constexpr float kBannerHeight = 0.085f;
+constexpr float kBannerGap = 0.012f;
+// The part of the plate on screen at rest, from its left edge.
+constexpr float kBannerShown = 0.76f;
+constexpr Color kTag = Color::FromBytes(6, 20, 40, 215);
+
+AdBanner BuildAdBanner(Transform* content, std::string_view name, int slot, AdOfferCatalog::Type look,
+                       const SidePanelUI& panel) {
+    const float top = HudPrefabs::SidePanelTop - slot * (kBannerHeight + kBannerGap);
+    AdBanner b;
+    b.banner =
+        UiParts::Area(content, name, {panel.adPositionStart.x, top - kBannerHeight}, {panel.adPositionStart.y, top});
+    RectTransform* plate = UiParts::Area(b.banner->transform(), "Background", {0, 0}, {1, 1});
+    b.background = plate->gameObject()->AddComponent<engine::Image>();
+    b.background->sprite = SpriteLoader::GetSpriteByName("ad_banner_white");
+    b.background->type = engine::Image::Type::Sliced;
+    b.background->color = AdOfferCatalog::GetBackgroundColorByType(look);
+    b.button = b.banner->gameObject()->AddComponent<ButtonScale>();
+    b.button->interactable = false;
+
+    RectTransform* shine = UiParts::Area(b.banner->transform(), "Shine", {0.0f, 0.12f}, {kBannerShown, 1.08f});
+    engine::Image* glow = shine->gameObject()->AddComponent<engine::Image>();
+    glow->sprite = SpriteLoader::GetSpriteByName("banner_shine_white");
+    glow->preserveAspect = true;
+    glow->color = Color(1, 1, 1, 0.5f);
+    glow->raycastTarget = false;
+    shine->gameObject()->AddComponent<RotateConstantlyHelper>()->speed = 1.0f;
+    b.shine = shine->gameObject();
+
+    RectTransform* icon = UiParts::Area(b.banner->transform(), "Icon", {0.1f, 0.3f}, {kBannerShown - 0.1f, 0.95f});
+    b.icon = icon->gameObject()->AddComponent<engine::Image>();
+    b.icon->sprite = SpriteLoader::GetSpriteByName(AdOfferCatalog::GetAdIconByType(look).value_or(""));
+    b.icon->preserveAspect = true;
+    b.icon->raycastTarget = false;
+    b.banner->gameObject()->SetActive(false);
+    return b;
+}
+
+// A tag naming what the offer gives, along the banner's foot.
+GameObject* BannerTag(const AdBanner& b, std::string_view name, std::string_view label) {
+    RectTransform* tag = Pill(b.banner->transform(), name, {0.04f, 0.03f}, {kBannerShown - 0.02f, 0.3f});
+    tag->gameObject()->GetComponent<engine::Image>()->color = kTag;
+    UiParts::Line(tag->transform(), "Text", label, 22, kWhite);
+    return tag->gameObject();
+}
+
+} // namespace
+
+GameObject* HudPrefabs::BuildSidePanel(Transform* hud) {
+    // Built inactive, so the panel wakes with its fields set.
+    GameObject* root = GameObject::Create("SidePanel", hud);
+    root->SetActive(false);
+    UiParts::Area(root, {0, 0}, {1, 1});
+    auto* panel = root->AddComponent<SidePanelUI>();
+    RectTransform* content = UiParts::Area(root->transform(), "Content", {0, 0}, {1, 1});
+    panel->contentContainer = content->gameObject();
+    Transform* c = content->transform();
+    using Type = AdOfferCatalog::Type;
+
+    const AdBanner currency = BuildAdBanner(c, "CurrencyAdBanner", 0, Type::AdCoins, *panel);
+    panel->currencyAdBanner = currency.banner;
+    panel->currencyAdBackground = currency.background;
+    panel->currencyAdButton = currency.button;
+    panel->currencyAdIcon = currency.icon;
+    panel->goldPanel = BannerTag(currency, "GoldPanel", "COINS");
+    panel->starTokenPanel = BannerTag(currency, "StarTokenPanel", "TOKENS");
+    panel->gemPanel = BannerTag(currency, "GemPanel", "GEMS");
+
+    const AdBanner bottleneck = BuildAdBanner(c, "BottleneckAdBanner", 1, Type::AdBottleneckDeliveries, *panel);
+    panel->bottleneckAdBanner = bottleneck.banner;
+    panel->bottleneckAdBackground = bottleneck.background;
+    panel->bottleneckAdButton = bottleneck.button;
+    panel->bottleneckAdIcon = bottleneck.icon;
+    panel->dockPanel = BannerTag(bottleneck, "DockPanel", "DOCKS");
+    panel->carrierPanel = BannerTag(bottleneck, "CarrierPanel", "CARRIERS");
+    panel->factoryPanel = BannerTag(bottleneck, "FactoryPanel", "FACTORIES");
+    panel->exportPanel = BannerTag(bottleneck, "ExportPanel", "EXPORT");
+    for (GameObject* tag :
+         {panel->goldPanel.get(), panel->starTokenPanel.get(), panel->gemPanel.get(), panel->dockPanel.get(),
+          panel->carrierPanel.get(), panel->factoryPanel.get(), panel->exportPanel.get()})
+        tag->SetActive(false);
+
+    // The night skip keeps its look: no offer changes it.
+    const AdBanner night = BuildAdBanner(c, "NightSkipAdBanner", 2, Type::NightSkip, *panel);
+    panel->nightSkipAdBanner = night.banner;
+    panel->nightSkipAdButton = night.button;
+    BannerTag(night, "Tag", "SKIP NIGHT");
+
+    panel->decorativeAnimations = {currency.shine, bottleneck.shine, night.shine};
     root->SetActive(true);
     return root;
 }

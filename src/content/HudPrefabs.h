@@ -10,8 +10,10 @@ class Transform;
 // bar and the reward flights (FlightPrefabs), so its bars stay in reach
 // over full-screen windows, whose titles and close buttons sit below the
 // title bar (TitleBarHeight). Its root object, "HUD", holds the HUD elements
-// as children, later ones drawn on top: the title bar across the top now;
-// the footer and the side panel join as further children built here.
+// as children, later ones drawn on top: the title bar across the top and the
+// side panel's offer banners at the right edge, between the title bar and
+// the footer's strip; the footer joins as a further child
+// built here.
 class HudPrefabs {
 public:
     HudPrefabs() = delete;
@@ -21,10 +23,16 @@ public:
     // The title bar's strip, a fraction of the screen height from the top.
     static constexpr float TitleBarHeight = 0.095f;
 
+    // The top of the side panel's first banner, a fraction of the screen
+    // height; the others follow below it.
+    static constexpr float SidePanelTop = 1.0f - TitleBarHeight - 0.03f;
+
     // Fills the HUD's root: the canvas and every HUD element.
     static void BuildHud(engine::GameObject& root);
     // The title bar ("TitleBar") under the HUD's root.
     static engine::GameObject* BuildTitleBar(engine::Transform* hud);
+    // The side panel ("SidePanel") under the HUD's root.
+    static engine::GameObject* BuildSidePanel(engine::Transform* hud);
 };
 
 } // namespace vellora

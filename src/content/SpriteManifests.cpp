@@ -71,6 +71,20 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
     m.Add(UIbasic, {"star_symbol", "Icon_StarToken"}, Style::Star);
     m.Add(UIbasic, {"settings_symbol", "management_symbol"}, Style::Icon);
 
+    // The side panel's offer banners: the plate, the star turning behind the icon,
+    // the offers' icons (the offer catalog names them), and the settings
+    // window's cloud and games-service icons.
+    m.Add(UIbasic, "ad_banner_white", Style::Button);
+    m.Add(UIbasic, "banner_shine_white", Style::Star);
+    m.Add(UIbasic, "Icon_GoldCoins_large", Style::Coin);
+    m.Add(UIbasic, "Icon_StarToken_large", Style::Star);
+    m.Add(UIbasic, "Icon_GemBlue_large", Style::Gem);
+    m.Add(UIbasic, {"icon_DockAd_1", "Icon_Rocket"}, Style::Icon);
+    m.Add(UIbasic, "IconBox2_iso", Style::GoodsBox);
+    m.Add(UIbasic, "Icon_FactoryAd_1", Style::Building);
+    m.Add(UIbasic, "icon_ExportAd_1", Style::Boat);
+    m.Add(UIbasic, {"cloud_sync_symbol", "games_service_android_symbol", "games_service_iphone_symbol"}, Style::Icon);
+
     // Goods piles, per world; the names stand as the factory tables use them.
     m.Add(WorldAtlas(1),
           {"box_banana_front", "box_bananas_juice_front", "box_bananas_bread_front", "box_bananas_muffin_front",

@@ -8,6 +8,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "presentation/BasicShipMovementHandler.h"
 #include "stations/CarrierUI.h"
 #include "stations/ExportOrderUI.h"
 #include "stations/ExportShipUI.h"
@@ -65,6 +66,7 @@ void StationPrefabs::BuildExport(engine::GameObject& root, int worldID) {
 
 void StationPrefabs::BuildExportShip(engine::GameObject& root, int number) {
     auto* view = root.AddComponent<ExportShipUI>();
+    root.AddComponent<BasicShipMovementHandler>();
     // The ship sorts as one by its height, its cargo in front of its hull.
     root.AddComponent<engine::SortingGroup>();
     view->layerHelper = PrefabParts::SortByHeight(root);

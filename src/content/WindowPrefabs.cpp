@@ -14,6 +14,7 @@
 #include "champions/SmallGrantAnimationWindow.h"
 #include "content/ChampionCardPrefabs.h"
 #include "content/HudPrefabs.h"
+#include "content/SettingsPrefab.h"
 #include "content/UiParts.h"
 #include "content/WelcomeBackPrefab.h"
 #include "engine/ui/Button.h"
@@ -223,7 +224,7 @@ void WindowPrefabs::Register() {
     engine::Resources::RegisterTemplate("ConfirmWindowPrefab", BuildConfirmWindow);
     Window<RateReviewWindow>("RateReviewWindow", "Rate us");
     Window<ManagementWindow>("ManagementWindow", "Management");
-    Window<SettingsWindow>("SettingsWindow", "Settings");
+    Window<SettingsWindow>("SettingsWindow", "Settings", Layout::Dialog, SettingsPrefab::Content);
 }
 
 void WindowPrefabs::BuildWindowManager(GameObject& root) {

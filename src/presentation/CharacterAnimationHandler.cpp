@@ -123,7 +123,7 @@ void CharacterAnimationHandler::ResetThrowAnimation() {
     if (character->throwObjectHandPanel) thrown->SetParent(character->throwObjectHandPanel->transform(), false);
     thrown->SetLocalPosition(engine::Vec3::zero());
     thrown->SetLocalRotationZ(0.0f);
-    // PROJECTILE: shown again in the hand
+    if (ProductProjectileUI* projectile = ProductProjectile()) projectile->SetActive(true);
 }
 
 engine::Routine CharacterAnimationHandler::ThrowSequence(int n) {
@@ -135,7 +135,9 @@ engine::Routine CharacterAnimationHandler::ThrowSequence(int n) {
     CharacterHandler* character = Character();
     if (character && character->throwObject && character->throwObjectFlyingPanel)
         character->throwObject->transform()->SetParent(character->throwObjectFlyingPanel->transform(), true);
-    // PROJECTILE: flight to the target
+    if (ProductProjectileUI* projectile = ProductProjectile())
+        projectile->StartFlying(flyingCurveRefPosition, flyingCurveTargetPoint, ThrowSpeed,
+                                engine::Bind(this, &CharacterAnimationHandler::ResetThrowAnimation));
     AudioManager::Play(AudioManager::Type::BattleHit);
 }
 

@@ -14,6 +14,7 @@
 #include "presentation/CharacterCarrierExport.h"
 #include "presentation/CharacterCarrierFactory.h"
 #include "presentation/CharacterExpressionHandler.h"
+#include "presentation/CharacterMovementHandler.h"
 #include "presentation/CharacterOutfitHandler.h"
 #include "presentation/CharacterPool.h"
 #include "presentation/ContinuousLayerHelper.h"
@@ -49,7 +50,9 @@ engine::SpriteRenderer* CharacterHandler::ThrowObjectSpriteR() const {
     return throwObject ? throwObject->GetComponent<engine::SpriteRenderer>() : nullptr;
 }
 
-engine::GameObject* CharacterHandler::FeetPoint() const { return nullptr; }
+engine::GameObject* CharacterHandler::FeetPoint() const {
+    return movement ? movement->positionPointForLayerHandling.get() : nullptr;
+}
 
 void CharacterHandler::SetPosition(engine::Vec3 position) { transform()->SetPosition(position); }
 
@@ -104,12 +107,12 @@ void CharacterHandler::SetAmount(double targetAmount, float relAmount, float dur
     else slider->FillBarInstant(relAmount);
 }
 
-void CharacterHandler::AssignThrowObject(const engine::Sprite* /*sprite*/) {
-    // PROJECTILE: SetProductAsProjectile
+void CharacterHandler::AssignThrowObject(const engine::Sprite* sprite) {
+    if (ProductProjectileUI* projectile = ProductProjectile()) projectile->SetProductAsProjectile(sprite);
 }
 
 void CharacterHandler::RemovethrowObject() {
-    // PROJECTILE: SetProduct(none)
+    if (ProductProjectileUI* projectile = ProductProjectile()) projectile->SetProduct(nullptr);
 }
 
 void CharacterHandler::ShadowSetActive(bool active) {
@@ -123,6 +126,7 @@ void CharacterHandler::SetActive(bool active) {
 
 void CharacterHandler::ResetCharacter() {
     if (expression) expression->SetEmotion(Emotions::Emotion::happy);
+    if (movement) movement->StopRunning();
     if (animation) animation->Reset(false);
     if (outfit) outfit->RemoveAddons();
     RemovethrowObject();

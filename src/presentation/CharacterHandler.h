@@ -16,6 +16,7 @@ class ActionButtonHelper;
 class ButtonHandler;
 class CharacterAnimationHandler;
 class CharacterExpressionHandler;
+class CharacterMovementHandler;
 class CharacterOutfitHandler;
 class LoadingBarFillSpriteHelper;
 class ProductProjectileUI;
@@ -44,6 +45,8 @@ public:
     // Farther than this from the parking place counts as out in the world.
     static constexpr float ParkedDistance = 0.01f;
 
+    // Walks it, and knows where its feet are.
+    engine::Ref<CharacterMovementHandler> movement;
     engine::Ref<CharacterExpressionHandler> expression;
     engine::Ref<CharacterOutfitHandler> outfit;
     engine::Ref<CharacterAnimationHandler> animation;

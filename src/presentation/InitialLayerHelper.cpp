@@ -5,6 +5,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/text/TextMesh.h"
 #include "presentation/CharacterHandler.h"
+#include "presentation/CharacterMovementHandler.h"
 #include "presentation/LayerHelper.h"
 
 namespace vellora {
@@ -69,9 +70,10 @@ void InitialLayerHelper::SetLayerForPosition(engine::Vec3 position) {
 }
 
 void InitialLayerHelper::SetLayerForCharacter() {
-    // The feet are the character's own position until it walks by a mover.
+    // By its feet; a character without a mover stands on its own position.
     if (auto* character = GetComponent<CharacterHandler>())
-        character->SetLayer(LayerHelper::GetLayerForPosition(character->transform()->position()));
+        character->SetLayer(LayerHelper::GetLayerForPosition(character->movement ? character->movement->GetPosition()
+                                                                                 : character->transform()->position()));
 }
 
 } // namespace vellora

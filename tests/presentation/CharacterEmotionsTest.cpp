@@ -15,6 +15,7 @@
 #include "presentation/CharacterExpressionHandler.h"
 #include "presentation/CharacterHandler.h"
 #include "presentation/CharacterRig.h"
+#include "stations/ProductProjectileUI.h"
 #include "support/EngineTest.h"
 
 namespace vellora {
@@ -219,8 +220,15 @@ TEST_F(CharacterEmotions, AThrowLetsGoAfterItsSwingAndIsCutShortByDeath) {
     EXPECT_NEAR(Vec3::Distance(character->throwObject->transform()->position(), held), 0.0f, 1e-4f);
     ASSERT_FALSE(audio().playLog().empty());
     EXPECT_EQ(audio().playLog().back().clip, "BattleHit");
+    // It flies at speed 4 to the target, and after its impact it is back in the hand.
+    ASSERT_TRUE(StepUntil([&] { return !character->ProductProjectile()->productIcon->activeSelf(); }, 32));
+    EXPECT_LT(Vec3::Distance(character->throwObject->transform()->position(), {4, 1, 0}), 0.05f);
+    EXPECT_EQ(Face(), "Angry");
     RunFor(0.6);
     EXPECT_EQ(Face(), "Default");
+    ASSERT_TRUE(StepUntil([&] { return InHand(); }, 32));
+    EXPECT_EQ(character->throwObject->transform()->localPosition(), Vec3::zero());
+    EXPECT_TRUE(character->ProductProjectile()->productIcon->activeSelf());
 
     // Dying mid-swing: the product stays in the hand.
     animation->StartAnimation(Animation::Throw_2);

@@ -9,6 +9,7 @@
 #include "engine/scene/Resources.h"
 #include "presentation/CharacterBattleHandler.h"
 #include "presentation/CharacterCarrierExport.h"
+#include "presentation/CharacterMovementHandler.h"
 #include "presentation/CharacterOutfitHandler.h"
 #include "presentation/CharacterPool.h"
 #include "presentation/CharacterRig.h"
@@ -186,8 +187,18 @@ TEST_F(CharacterPoolTest, AWorldSwitchSendsBackWhoIsOutInTheWorld) {
     engine::GameObject* skipper = engine::Resources::Instantiate("CharacterPrefab", {6, -2, 0}, ship->transform());
     Step(); // they start, and listen
     EXPECT_EQ(pool->pooledCount(), 18);
+    // Out on a walk, and waiting to load, when the world goes.
+    int walked = 0;
+    champion->movement->StartMovingTo(
+        Vec3{5, 2, 0}, 3.0f, [&walked] { ++walked; }, PellickExtensions::Direction_h::none,
+        CharacterMovementHandler::MovementAnimation::walking);
+    champion->movement->StartWaiting(1.0f, [&walked] { ++walked; });
+    Step();
 
     InitGame::OnGlobalWorldResetEvent.Raise();
+    RunFor(4.0);
+    EXPECT_EQ(walked, 0);
+    EXPECT_EQ(champion->transform()->position(), CharacterPool::PoolPosition);
     EXPECT_TRUE(pool->Contains(champion));
     EXPECT_FALSE(pool->Contains(nearby));
     EXPECT_TRUE(pool->Contains(skipper->GetComponent<CharacterHandler>()));

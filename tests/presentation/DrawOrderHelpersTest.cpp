@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextMesh.h"
 #include "presentation/CharacterHandler.h"
+#include "presentation/CharacterMovementHandler.h"
 #include "presentation/ContinuousLayerHelper.h"
 #include "presentation/InitialLayerHelper.h"
 #include "presentation/LayerHelper.h"
@@ -122,6 +123,13 @@ TEST_F(DrawOrderHelpersTest, ACharacterSortsByItsPositionAndNeverAdoptsARenderer
     EXPECT_TRUE(layer->sprites.empty());
     EXPECT_EQ(character->sortingGroup->sortingOrder, -250);
     EXPECT_EQ(sprite->sortingOrder, 0);
+    // With a mover, by its feet.
+    auto* movement = go->AddComponent<CharacterMovementHandler>();
+    movement->positionPointForLayerHandling = Create("Feet", go->transform());
+    movement->positionPointForLayerHandling->transform()->SetLocalPosition({0, -0.5f, 0});
+    character->movement = movement;
+    layer->UpdateLayer();
+    EXPECT_EQ(character->sortingGroup->sortingOrder, -200);
 
     // Without a character there is nothing to sort.
     GameObject* lone = At({0, 1.0f, 0});

@@ -116,6 +116,7 @@ TEST_F(StationWidgetsTest, WalkingPathsAndTheirSpawnPoint) {
     EXPECT_TRUE(logs().Lines().empty());
 
     path->walkingToPath.clear();
+    EXPECT_TRUE(path->GetWalkingToPath(true).empty());
     EXPECT_EQ(path->GetSpawnPoint(), Vec3::zero());
     ExpectOnly(LogLevel::Error, "SpawnPoint not defined for Carrier. Returning Vector3.zero");
 

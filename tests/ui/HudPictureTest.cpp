@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -13,8 +14,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSpace.h"
 #include "support/HudTest.h"
+#include "shop/AdOfferManager.h"
 #include "ui/ParticlesTargetMovementAnimation.h"
 #include "ui/RisingNumbers.h"
+#include "ui/SettingsWindow.h"
+#include "ui/SidePanelUI.h"
+#include "ui/buttons/CustomToggleUI.h"
 
 namespace vellora {
 namespace {
@@ -58,6 +63,23 @@ protected:
     static Vec2 OnPicture(Vec2 screen) { return {screen.x, kH - screen.y}; }
 
     static bool Gold(Rgba8 c) { return c.r > 200 && c.g > 120 && c.b < 110; }
+    static bool Green(Rgba8 c) { return c.g > c.r + 40 && c.g > c.b + 40; }
+    static bool Blue(Rgba8 c) { return c.b > c.r + 60 && c.b > c.g + 20; }
+    // A UI element's box on the picture: left, top, right, bottom.
+    static std::array<int, 4> Box(engine::GameObject* go) {
+        engine::Vec3 c[4];
+        engine::RectTransform::For(go)->GetWorldCorners(c);
+        const Vec2 topLeft = OnPicture({c[1].x, c[1].y}), bottomRight = OnPicture({c[3].x, c[3].y});
+        return {static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(bottomRight.x),
+                static_cast<int>(bottomRight.y)};
+    }
+    template <class F>
+    static int Count(const std::vector<Rgba8>& pixels, std::array<int, 4> box, F pass) {
+        int n = 0;
+        for (int y = std::max(0, box[1]); y < std::min(kH, box[3]); ++y)
+            for (int x = std::max(0, box[0]); x < std::min(kW, box[2]); ++x) n += pass(pixels[y * kW + x]);
+        return n;
+    }
     static bool White(Rgba8 c) { return c.r > 225 && c.g > 225 && c.b > 225; }
 
     engine::sdl::SdlBackends::TextMetrics fonts;
@@ -121,6 +143,50 @@ TEST_F(HudPictureTest, MidFlightTheCoinsLieBetweenTheBurstAndTheCoinIcon) {
     const double meanY = sumY / std::max(1, inside);
     EXPECT_LT(meanY, burst.y - 0.1 * (burst.y - icon.y));
     EXPECT_GT(meanY, icon.y + 0.1 * (burst.y - icon.y));
+}
+
+TEST_F(HudPictureTest, AnOfferBannerRestsAtTheRightEdgeBetweenTheTitleBarAndTheFooter) {
+    SidePanelUI& panel = *SidePanelUI::instance;
+    const auto isBanner = [](Rgba8 c) { return c.r > 200 && c.g > 120 && c.g < 215 && c.b < 90; };
+    AdOfferManager::OnAdStateChangedEvent.Raise({AdOfferCatalog::Type::AdCoins, AdOfferManager::State::Staying});
+    RunFor(1.5);
+    const std::vector<Rgba8> pixels = Picture();
+
+    const std::array<int, 4> box = Box(panel.currencyAdBanner->gameObject());
+    EXPECT_GT(box[1], kH * HudPrefabs::TitleBarHeight);
+    EXPECT_LT(box[3], kH * 0.9f);
+    EXPECT_NEAR(box[0], kW * 0.855f, 2);
+    EXPECT_GT(box[2], kW); // its right end hangs off the screen
+    // The plate's colour fills the part on screen, nothing of it to its left.
+    const int shown = (kW - box[0]) * (box[3] - box[1]);
+    EXPECT_GT(Count(pixels, {box[0], box[1], kW, box[3]}, isBanner), shown / 3);
+    EXPECT_EQ(Count(pixels, {0, box[1], box[0] - 4, box[3]}, isBanner), 0);
+    // The coin offer's tag in white letters along its foot.
+    const std::array<int, 4> tag = Box(panel.goldPanel);
+    EXPECT_GT(Count(pixels, tag, White), 40);
+}
+
+TEST_F(HudPictureTest, TheSettingsWindowShowsEverySwitchInItsState) {
+    SettingsWindow& window = *SettingsWindow::instance;
+    window.Open();
+    const std::vector<Rgba8> pixels = Picture();
+
+    const auto expectSwitch = [&](CustomToggleUI* toggle, bool on, const char* name) {
+        const std::array<int, 4> box = Box(toggle->gameObject());
+        const int area = (box[2] - box[0]) * (box[3] - box[1]);
+        EXPECT_GT(Count(pixels, box, on ? Green : Blue), area / 2) << name;
+        EXPECT_GT(Count(pixels, box, White), 20) << name; // its word
+    };
+    expectSwitch(window.soundActiveToggle, true, "sound");
+    expectSwitch(window.musicActiveToggle, true, "music");
+    expectSwitch(window.vibrationActiveToggle, false, "vibration");
+    expectSwitch(window.betterGraphicsToggle, true, "graphics");
+    expectSwitch(window.maxZoomToggle, true, "zoom");
+    expectSwitch(window.cloudActiveToggle, true, "cloud");
+    // The cloud status and the support id in dark letters.
+    const auto ink = [](Rgba8 c) { return c.r < 90 && c.g < 80 && c.b < 70; };
+    EXPECT_GT(Count(pixels, Box(window.nextCloudSaveText->gameObject()), ink), 200);
+    EXPECT_GT(Count(pixels, Box(window.backendIDText->gameObject()), ink), 300);
 }
 
 } // namespace

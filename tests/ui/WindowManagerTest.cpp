@@ -14,7 +14,7 @@
 #include "shop/ShopWindow.h"
 #include "stations/DeliveryWindow.h"
 #include "stations/FactoryWindow.h"
-#include "support/EngineTest.h"
+#include "support/GameStateTest.h"
 #include "ui/ConfirmWindow.h"
 #include "ui/SettingsWindow.h"
 #include "ui/WindowBase.h"
@@ -39,10 +39,11 @@ protected:
     }
 };
 
-class WindowTest : public test::EngineTest {
+// Some windows read the save record when they open.
+class WindowTest : public test::GameStateTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        GameStateTest::SetUp();
         WindowPrefabs::Register();
         WindowPrefabs::BuildWindowManager(*Create("WindowManager"));
         manager = WindowManager::instance;

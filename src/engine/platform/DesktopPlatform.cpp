@@ -1,5 +1,6 @@
 #include "engine/platform/DesktopPlatform.h"
 
+#include <malloc.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -76,5 +77,17 @@ PlatformInfo DesktopPlatform::Detect(const std::string& dataDirectory) {
 DesktopPlatform::DesktopPlatform(const std::string& dataDirectory) : Platform(Detect(dataDirectory)) {}
 
 void DesktopPlatform::OpenURL(const std::string& url) { Log::Info("Open URL: " + url); }
+
+// No graphics memory figure on the desktop.
+MemoryReadout DesktopPlatform::ReadMemory() const {
+    const struct mallinfo2 m = mallinfo2();
+    MemoryReadout r;
+    r.allocatedBytes = static_cast<int64_t>(m.uordblks + m.hblkhd);
+    r.reservedBytes = static_cast<int64_t>(m.arena + m.hblkhd);
+    r.unusedReservedBytes = static_cast<int64_t>(m.fordblks);
+    return r;
+}
+
+void DesktopPlatform::ReleaseFreeMemory() { malloc_trim(0); }
 
 } // namespace vellora::engine

@@ -13,6 +13,8 @@ public:
     explicit DesktopPlatform(const std::string& dataDirectory = {});
     static PlatformInfo Detect(const std::string& dataDirectory);
     void OpenURL(const std::string& url) override;
+    MemoryReadout ReadMemory() const override;
+    void ReleaseFreeMemory() override;
 };
 
 } // namespace vellora::engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace vellora::engine {
@@ -18,8 +19,17 @@ struct PlatformInfo {
     std::string dataDirectory; // per-app data directory, no trailing slash
 };
 
+// The process's heap as far as it can be measured; 0 where it cannot.
+struct MemoryReadout {
+    int64_t graphicsBytes = 0;
+    int64_t allocatedBytes = 0;      // in use by the program
+    int64_t reservedBytes = 0;       // taken from the system
+    int64_t unusedReservedBytes = 0; // taken but free
+};
+
 // Device information and services: kind, OS, memory, model, version, screen,
-// data directory, screen sleep time-out, vibration, clipboard, opening a URL.
+// data directory, screen sleep time-out, vibration, clipboard, opening a URL,
+// the process's memory.
 // The engine owns one; Platform::Current() reaches it.
 class Platform {
 public:
@@ -56,6 +66,9 @@ public:
     virtual std::string GetClipboard() const { return clipboard_; }
     virtual void SetClipboard(std::string text) { clipboard_ = std::move(text); }
     virtual void OpenURL(const std::string& url) = 0;
+    virtual MemoryReadout ReadMemory() const { return {}; }
+    // Hands free heap memory back to the system where the platform can.
+    virtual void ReleaseFreeMemory() {}
 
 protected:
     PlatformInfo info_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
+#include "engine/time/DelayedCall.h"
 #include "engine/time/Routine.h"
 #include "engine/time/RoutineHost.h"
 #include "engine/scene/SceneManager.h"
@@ -225,4 +226,28 @@ TEST_F(RoutineTest, ThePersistentHostOutlivesSceneLoads) {
     EXPECT_FALSE(RoutineHost::Instance().IsRunning(h));
     EXPECT_EQ(TakeJournal().size(), 2u);
     EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(RoutineTest, ADelayedCallRunsOnceUnlessItsRoutineEnds) {
+    int calls = 0;
+    host->StartCoroutine(CallAfterSeconds(0.5f, [&calls] { ++calls; }));
+    Step(31);
+    EXPECT_EQ(calls, 0);
+    Step();
+    EXPECT_EQ(calls, 1);
+    Step(64);
+    EXPECT_EQ(calls, 1);
+    // Stopped, or its object hidden: never.
+    const RoutineHandle stopped = host->StartCoroutine(CallAfterSeconds(0.5f, [&calls] { ++calls; }));
+    host->StopCoroutine(stopped);
+    host->StartCoroutine(CallAfterSeconds(0.5f, [&calls] { ++calls; }));
+    host->gameObject()->SetActive(false);
+    host->gameObject()->SetActive(true);
+    Step(64);
+    EXPECT_EQ(calls, 1);
+    // No time: the next frame.
+    host->StartCoroutine(CallAfterSeconds(0.0f, [&calls] { ++calls; }));
+    EXPECT_EQ(calls, 1);
+    Step();
+    EXPECT_EQ(calls, 2);
 }

@@ -1,0 +1,10 @@
+#include "engine/time/DelayedCall.h"
+
+namespace vellora::engine {
+
+Routine CallAfterSeconds(float seconds, Action<> action) {
+    co_await WaitSeconds{seconds};
+    action();
+}
+
+} // namespace vellora::engine
