@@ -22,6 +22,7 @@
 #include "presentation/CharacterOutfitHandler.h"
 #include "presentation/CharacterRig.h"
 #include "presentation/ExpressionModel.h"
+#include "presentation/InitialLayerHelper.h"
 #include "stations/ProductProjectileUI.h"
 #include "ui/buttons/ActionButtonHelper.h"
 #include "ui/buttons/ButtonHandler.h"
@@ -306,6 +307,10 @@ void CharacterPrefab::Build(GameObject& root) {
     movement->character = rig;
     movement->positionPointForLayerHandling = PrefabParts::Point(*parts, "Feet", {});
     character->movement = movement;
+    // Sorted once, by the feet, until a walker switches to following them.
+    auto* sorter = root.AddComponent<InitialLayerHelper>();
+    sorter->isCharacter = true;
+    sorter->layerOrderReferencePoint = movement->positionPointForLayerHandling;
     engine::SpriteRenderer* shadow =
         Picture(*parts, "Shadow", Own("character_shadow", Style::CharacterPart), {}, 0.6f, Shadow);
     shadow->transform()->SetLocalScale({0.6f, 0.18f, 1.0f});

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/Resources.h"
+#include "engine/text/TextMesh.h"
 #include "presentation/CharacterAnimationHandler.h"
 #include "presentation/CharacterBattleHandler.h"
 #include "presentation/CharacterExpressionHandler.h"
@@ -183,6 +184,25 @@ TEST_F(CharacterEmotions, TheEmotionCasesOfTheGame) {
         Step();
         Spawn();
     }
+}
+
+TEST_F(CharacterEmotions, TheSpeechBubbleShowsOnlyAtSizeMAndHidesAfterItsTime) {
+    using Size = CharacterExpressionHandler::size;
+    expression->ShowSpeechBubble("Hello", 1.0f, Size::s);
+    EXPECT_FALSE(expression->speechBubble->activeSelf());
+    expression->ShowSpeechBubble("Hello", 1.0f, Size::m);
+    EXPECT_TRUE(expression->speechBubble->activeSelf());
+    EXPECT_EQ(expression->speechBubbleContent->text, "Hello");
+    RunFor(1.0);
+    EXPECT_FALSE(expression->speechBubble->activeSelf());
+    // With a mood; a direct mood change drops the pending hiding.
+    expression->ShowSpeechBubble("Grr", Emotion::annoyed, 1.0f, Size::m);
+    EXPECT_EQ(Face(), "Annoyed");
+    expression->SetEmotion(Emotion::happy);
+    RunFor(1.5);
+    EXPECT_TRUE(expression->speechBubble->activeSelf());
+    expression->DeactivateSpeechBubble(false);
+    EXPECT_FALSE(expression->speechBubble->activeSelf());
 }
 
 TEST_F(CharacterEmotions, AThrowWithoutATargetLogsAndFiresNothing) {

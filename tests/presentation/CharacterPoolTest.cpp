@@ -176,6 +176,36 @@ TEST_F(CharacterPoolTest, AReturnedCharacterIsPlainAgainAndListedOnce) {
     EXPECT_FALSE(go->GetComponent<ContinuousLayerHelper>()->enabled());
 }
 
+// Sorted once where it is placed, or in every frame it moves, by its feet.
+TEST_F(CharacterPoolTest, ALentCharacterSortsByItsFeet) {
+    Fill();
+    CharacterHandler* character = pool->GetCharacter({1, 2, 0}, Layer::initial);
+    engine::GameObject* go = character->gameObject();
+    auto* once = go->GetComponent<InitialLayerHelper>();
+    ASSERT_NE(once, nullptr);
+    EXPECT_TRUE(once->isCharacter);
+    EXPECT_EQ(once->layerOrderReferencePoint.get(), character->movement->positionPointForLayerHandling.get());
+    EXPECT_EQ(character->sortingGroup->sortingOrder, -200);
+
+    character->SetLayerType(Layer::continuous);
+    auto* follow = go->GetComponent<ContinuousLayerHelper>();
+    ASSERT_NE(follow, nullptr);
+    EXPECT_TRUE(follow->isCharacter && follow->enabled());
+    EXPECT_FALSE(once->enabled());
+    character->SetPosition({1, 3.5f, 0});
+    Step();
+    EXPECT_EQ(character->sortingGroup->sortingOrder, -350);
+
+    character->SetLayerType(Layer::initial);
+    EXPECT_TRUE(once->enabled());
+    EXPECT_FALSE(follow->enabled());
+    character->SetPosition({1, 5, 0});
+    Step();
+    EXPECT_EQ(character->sortingGroup->sortingOrder, -350);
+    character->SetLayerForCurrentPosition();
+    EXPECT_EQ(character->sortingGroup->sortingOrder, -500);
+}
+
 // Champions out at a dock come back; characters parked at the pool stay; a
 // skipper built into a ship comes in too, and once its ship is gone its
 // entry is handed out as a new character.
