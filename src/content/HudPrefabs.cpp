@@ -4,13 +4,18 @@
 #include <string_view>
 
 #include "content/UiParts.h"
+#include "core/loading/LoadingBarFillHelper.h"
 #include "core/media/SpriteLoader.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/FooterButtonMain.h"
+#include "ui/FooterButtonSimple.h"
+#include "ui/FooterUI.h"
 #include "shop/AdOfferCatalog.h"
 #include "ui/RisingNumbers.h"
 #include "ui/RotateConstantlyHelper.h"
@@ -78,6 +83,142 @@ ButtonScale* RoundButton(Transform* parent, std::string_view name, std::string_v
     return rt->gameObject()->AddComponent<ButtonScale>();
 }
 
+// The footer's parts.
+constexpr Color kTab = Color::FromBytes(120, 180, 255);
+constexpr Color kDimmed = Color(1, 1, 1, 0.55f);
+constexpr Color kLockShade = Color(0, 0, 0, 0.6f);
+constexpr Color kNextAd = Color(1, 1, 1, 0.45f);
+constexpr std::string_view kTabSprite = "footer_button_blue";
+
+engine::Animator* Animated(GameObject* go, std::initializer_list<engine::Animator::Driver> drivers) {
+    auto* animator = go->AddComponent<engine::Animator>();
+    for (const engine::Animator::Driver& d : drivers) animator->AddDriver(d);
+    return animator;
+}
+
+// The selected button's raised tab.
+GameObject* Tab(Transform* button, std::string_view name) {
+    RectTransform* rt = UiParts::Area(button, name, {0.04f, 0.06f}, {0.96f, 0.96f});
+    UiParts::Picture(rt->gameObject(), kTabSprite, kTab)->raycastTarget = false;
+    return rt->gameObject();
+}
+
+// A word on a coloured plate along the top of a button.
+GameObject* Badge(Transform* button, std::string_view name, std::string_view sprite, std::string_view word) {
+    RectTransform* rt = UiParts::Area(button, name, {0.12f, 0.8f}, {0.88f, 1.0f});
+    UiParts::Picture(rt->gameObject(), sprite)->raycastTarget = false;
+    UiParts::Line(rt->transform(), "Label", word, 26, kWhite);
+    rt->gameObject()->SetActive(false);
+    return rt->gameObject();
+}
+
+// The count in a red disc at the top right, bouncing when it changes.
+struct Count {
+    GameObject* object = nullptr;
+    engine::Text* text = nullptr;
+};
+Count Notification(Transform* button) {
+    RectTransform* rt = UiParts::Area(button, "Notification", {0.66f, 0.64f}, {0.94f, 0.98f});
+    UiParts::Icon(rt->transform(), "Disc", "notification_red", {0, 0}, {1, 1});
+    engine::Text* text = UiParts::Line(rt->transform(), "Amount", "0", 32, kWhite);
+    Animated(rt->gameObject(), {{engine::Animator::DriverKind::Bounce, "bounce", 0.35f, 0.3f}});
+    rt->gameObject()->SetActive(false);
+    return {rt->gameObject(), text};
+}
+
+// A plain button: its tab, the four icons of which its type shows one, the
+// title, the lock and unlockable looks, the count and the two badges.
+FooterButtonSimple* PlainButton(Transform* content, std::string_view name, Vec2 min, Vec2 max) {
+    RectTransform* rt = UiParts::Area(content, name, min, max);
+    GameObject* go = rt->gameObject();
+    UiParts::Picture(go, "", Color::clear()); // takes the tap anywhere on the button
+    auto* b = go->AddComponent<FooterButtonSimple>();
+    Transform* t = rt->transform();
+    b->buttonEnabled = Tab(t, "ButtonEnabled");
+    b->buttonEnabled->SetActive(false);
+    b->buttonDisabled = GameObject::Create("ButtonDisabled", t);
+    UiParts::Area(b->buttonDisabled.get());
+
+    constexpr Vec2 iconMin{0.2f, 0.34f}, iconMax{0.8f, 0.95f};
+    auto icon = [&](std::string_view panelName, std::string_view sprite, engine::Ref<GameObject>& panel,
+                    engine::Ref<engine::Animator>& animator) {
+        engine::Image* image = UiParts::Icon(t, panelName, sprite, iconMin, iconMax);
+        panel = image->gameObject();
+        animator = Animated(panel.get(), {{engine::Animator::DriverKind::Bounce, "highlight", 0.25f, 0.5f},
+                                          {engine::Animator::DriverKind::Pulse, "enabled", 0.04f, 1.6f}});
+        panel->SetActive(false);
+    };
+    icon("ShopPanel", "Icon_Shop", b->shopPanel, b->shopAnimator);
+    icon("CollectiblesPanel", "Icon_Cards", b->collectiblesPanel, b->collectiblesAnimator);
+    icon("MapPanel", "Icon_Islands", b->mapPanel, b->mapAnimator);
+    icon("BattlePanel", "Icon_Battle", b->battlePanel, b->battleAnimator);
+    b->title = UiParts::Line(t, "Title", "", 34, kWhite, {0.0f, 0.04f}, {1.0f, 0.34f});
+
+    // Locked: the icon shaded under a padlock, which wiggles when tapped.
+    RectTransform* locked = UiParts::Area(t, "LockedPanel", iconMin, iconMax);
+    UiParts::Shade(locked->transform(), "Shade", {0, 0}, {1, 1}, kLockShade);
+    UiParts::Icon(locked->transform(), "Padlock", "padlock", {0.22f, 0.18f}, {0.78f, 0.82f});
+    b->lockedPanel = locked->gameObject();
+    b->lockAnimator = Animated(locked->gameObject(), {{engine::Animator::DriverKind::Shake, "wiggle", 14.0f, 0.5f}});
+    locked->gameObject()->SetActive(false);
+    // Unlockable: a beckoning mark at the icon's corner.
+    RectTransform* unlockable = UiParts::Area(t, "UnlockablePanel", {0.62f, 0.62f}, {0.9f, 0.96f});
+    UiParts::Icon(unlockable->transform(), "Disc", "unlockable_yellow", {0, 0}, {1, 1});
+    UiParts::Line(unlockable->transform(), "Mark", "!", 40, kWhite);
+    Animated(unlockable->gameObject(), {{engine::Animator::DriverKind::Pulse, "", 0.12f, 1.0f}});
+    b->unlockablePanel = unlockable->gameObject();
+    unlockable->gameObject()->SetActive(false);
+
+    const Count count = Notification(t);
+    b->notificationObject = count.object;
+    b->notificationAmount = count.text;
+    b->freeBadgeObject = Badge(t, "FreeBadge", "badge_button_green", "FREE");
+    b->newBadgeObject = Badge(t, "NewBadge", "badge_button_orange", "NEW");
+
+    go->AddComponent<ButtonScale>()->onClick.AddListener(engine::Bind(b, &FooterButtonSimple::OnClick));
+    return b;
+}
+
+// The home button: selected with the double income's two bars and time
+// left, selected before that feature, or dimmed.
+FooterButtonMain* MainButton(Transform* content, std::string_view name, Vec2 min, Vec2 max) {
+    RectTransform* rt = UiParts::Area(content, name, min, max);
+    GameObject* go = rt->gameObject();
+    UiParts::Picture(go, "", Color::clear());
+    auto* m = go->AddComponent<FooterButtonMain>();
+    Transform* t = rt->transform();
+
+    GameObject* enabled = Tab(t, "PanelEnabled");
+    UiParts::Icon(enabled->transform(), "Icon", "Icon_Home", {0.3f, 0.4f}, {0.7f, 0.98f});
+    RectTransform* track = UiParts::Area(enabled->transform(), "AdBar", {0.08f, 0.06f}, {0.92f, 0.36f});
+    UiParts::Picture(track->gameObject(), "footer_bar_black")->raycastTarget = false;
+    auto fill = [](Transform* parent, std::string_view fillName, std::string_view sprite, Color color) {
+        RectTransform* f = UiParts::Area(parent, fillName, {0, 0}, {0, 1});
+        UiParts::Picture(f->gameObject(), sprite, color)->raycastTarget = false;
+        return f->gameObject()->AddComponent<LoadingBarFillHelper>();
+    };
+    m->adNextSlider = fill(track->transform(), "AdNextSlider", "footer_bar_green", kNextAd);
+    m->adSlider = fill(track->transform(), "AdSlider", "footer_bar_green", kWhite);
+    m->adTimeText = UiParts::Line(track->transform(), "AdTimeText", "", 30, kWhite);
+    m->panelEnabled = enabled;
+    enabled->SetActive(false);
+
+    GameObject* preAds = Tab(t, "PanelEnabledPreAds");
+    UiParts::Icon(preAds->transform(), "Icon", "Icon_Home", {0.25f, 0.12f}, {0.75f, 0.92f});
+    m->panelEnabledPreAds = preAds;
+
+    RectTransform* disabled = UiParts::Area(t, "PanelDisabled", {0, 0}, {1, 1});
+    UiParts::Icon(disabled->transform(), "Icon", "Icon_Home", {0.28f, 0.16f}, {0.72f, 0.88f}, kDimmed);
+    m->panelDisabled = disabled->gameObject();
+    disabled->gameObject()->SetActive(false);
+
+    const Count count = Notification(t);
+    m->notificationObject = count.object;
+    m->notificationAmount = count.text;
+    go->AddComponent<ButtonScale>()->onClick.AddListener(engine::Bind(m, &FooterButtonMain::OnClick));
+    return m;
+}
+
 } // namespace
 
 void HudPrefabs::BuildHud(GameObject& root) {
@@ -85,6 +226,29 @@ void HudPrefabs::BuildHud(GameObject& root) {
     UiParts::Area(&root);
     BuildTitleBar(root.transform());
     BuildSidePanel(root.transform());
+    BuildFooter(root.transform());
+}
+
+GameObject* HudPrefabs::BuildFooter(Transform* hud) {
+    // Built inactive, so the bar wakes with its fields set.
+    GameObject* root = GameObject::Create("Footer", hud);
+    root->SetActive(false);
+    UiParts::Area(root, {0, 0}, {1, FooterHeight});
+    auto* footer = root->AddComponent<FooterUI>();
+
+    RectTransform* background = UiParts::Area(root->transform(), "Background", {0, 0}, {1, 1});
+    UiParts::Picture(background->gameObject(), "", kBar); // keeps taps off the world below
+    RectTransform* content = UiParts::Area(root->transform(), "Content", {0, 0}, {1, 1});
+    footer->contentContainer = content;
+    Transform* c = content->transform();
+    footer->buttonShop = PlainButton(c, "ButtonShop", {0.0f, 0}, {0.19f, 1});
+    footer->buttonCollectibles = PlainButton(c, "ButtonCollectibles", {0.19f, 0}, {0.38f, 1});
+    footer->buttonMain = MainButton(c, "ButtonMain", {0.38f, 0}, {0.62f, 1});
+    footer->buttonMap = PlainButton(c, "ButtonMap", {0.62f, 0}, {0.81f, 1});
+    footer->buttonBattle = PlainButton(c, "ButtonBattle", {0.81f, 0}, {1.0f, 1});
+
+    root->SetActive(true);
+    return root;
 }
 
 GameObject* HudPrefabs::BuildTitleBar(Transform* hud) {
@@ -102,23 +266,24 @@ GameObject* HudPrefabs::BuildTitleBar(Transform* hud) {
     Transform* c = content->transform();
 
     // The coins, largest, with the income per second and the boost below.
-    Currency coins = CurrencyPill(c, "Coins", "Icon_Gold", {0.015f, 0.36f}, {0.43f, 0.93f}, 128, 66);
+    Currency coins = CurrencyPill(c, "Coins", "Icon_Gold", {0.015f, 0.36f}, {0.41f, 0.93f}, 128, 66);
     bar->goldIcon = coins.icon;
     bar->goldDisplay = coins.figure;
-    bar->idleDisplay = Figure(c, "IdleText", 40, {0.13f, 0.03f}, {0.31f, 0.35f});
-    RectTransform* boost = Pill(c, "BoostPanel", {0.31f, 0.05f}, {0.43f, 0.33f});
+    bar->idleDisplay = Figure(c, "IdleText", 40, {0.13f, 0.03f}, {0.29f, 0.35f});
+    RectTransform* boost = Pill(c, "BoostPanel", {0.29f, 0.05f}, {0.41f, 0.33f});
     bar->boostPanel = boost->gameObject();
     bar->boostDisplay = Figure(boost->transform(), "BoostText", 38, {0, 0}, {1, 1}, TextAnchor::MiddleCenter);
     boost->gameObject()->SetActive(false);
 
-    // Stars, star tokens and gems side by side.
-    Currency stars = CurrencyPill(c, "Stars", "star_symbol", {0.445f, 0.36f}, {0.595f, 0.86f}, 80, 40);
+    // Stars, star tokens and gems side by side, each icon standing out over
+    // its pill's left end into the gap before it.
+    Currency stars = CurrencyPill(c, "Stars", "star_symbol", {0.435f, 0.36f}, {0.58f, 0.86f}, 80, 40);
     bar->starIcon = stars.icon;
     bar->starDisplay = stars.figure;
-    Currency tokens = CurrencyPill(c, "Tokens", "Icon_StarToken", {0.605f, 0.36f}, {0.755f, 0.86f}, 80, 40);
+    Currency tokens = CurrencyPill(c, "Tokens", "Icon_StarToken", {0.605f, 0.36f}, {0.75f, 0.86f}, 80, 40);
     bar->starTokenIcon = tokens.icon;
     bar->tokenDisplay = tokens.figure;
-    Currency gems = CurrencyPill(c, "Gems", "Icon_GemBlue", {0.765f, 0.36f}, {0.905f, 0.86f}, 80, 40);
+    Currency gems = CurrencyPill(c, "Gems", "Icon_GemBlue", {0.775f, 0.36f}, {0.905f, 0.86f}, 80, 40);
     bar->gemIcon = gems.icon;
     bar->gemDisplay = gems.figure;
 
@@ -135,16 +300,8 @@ GameObject* HudPrefabs::BuildTitleBar(Transform* hud) {
     shade->sprite = engine::Sprite::Get("lock_shade", engine::SpriteArt::Style::Glow);
     shade->preserveAspect = true;
     shade->color = Color(0, 0, 0, 0.75f);
-    RectTransform* padlock = UiParts::Area(locked->transform(), "Padlock", {0.2f, 0.2f}, {0.8f, 0.8f});
-    engine::Image* padlockImage = padlock->gameObject()->AddComponent<engine::Image>();
-    padlockImage->sprite = SpriteLoader::GetSpriteByName("padlock");
-    padlockImage->preserveAspect = true;
-    padlockImage->raycastTarget = false;
-    RectTransform* star = UiParts::Area(locked->transform(), "Star", {0.45f, -0.05f}, {1.05f, 0.55f});
-    engine::Image* starImage = star->gameObject()->AddComponent<engine::Image>();
-    starImage->sprite = SpriteLoader::GetSpriteByName("star_symbol");
-    starImage->preserveAspect = true;
-    starImage->raycastTarget = false;
+    UiParts::Icon(locked->transform(), "Padlock", "padlock", {0.2f, 0.2f}, {0.8f, 0.8f});
+    engine::Image* star = UiParts::Icon(locked->transform(), "Star", "star_symbol", {0.45f, -0.05f}, {1.05f, 0.55f});
     UiParts::Line(star->transform(), "Needed", "2", 30, Color::FromBytes(70, 40, 0), {0, 0}, {1, 0.9f});
     auto* lockedButton = locked->gameObject()->AddComponent<ButtonScale>();
     lockedButton->onClick.AddListener(engine::Bind(bar, &TitleBarUI::ManagementLockedOnClick));

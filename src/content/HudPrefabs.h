@@ -9,11 +9,11 @@ class Transform;
 // The HUD: one overlay canvas over the world and the windows, under the info
 // bar and the reward flights (FlightPrefabs), so its bars stay in reach
 // over full-screen windows, whose titles and close buttons sit below the
-// title bar (TitleBarHeight). Its root object, "HUD", holds the HUD elements
-// as children, later ones drawn on top: the title bar across the top and the
-// side panel's offer banners at the right edge, between the title bar and
-// the footer's strip; the footer joins as a further child
-// built here.
+// title bar (TitleBarHeight) and above the footer (FooterHeight). Its root
+// object, "HUD", holds the HUD elements as children, later ones drawn on top:
+// the title bar across the top, the side panel's offer banners at the right
+// edge between the title bar and the footer's strip, and the footer along
+// the bottom.
 class HudPrefabs {
 public:
     HudPrefabs() = delete;
@@ -22,6 +22,8 @@ public:
     static constexpr int CanvasSortingOrder = 15;
     // The title bar's strip, a fraction of the screen height from the top.
     static constexpr float TitleBarHeight = 0.095f;
+    // The footer's strip, a fraction of the screen height from the bottom.
+    static constexpr float FooterHeight = 0.09f;
 
     // The top of the side panel's first banner, a fraction of the screen
     // height; the others follow below it.
@@ -31,6 +33,9 @@ public:
     static void BuildHud(engine::GameObject& root);
     // The title bar ("TitleBar") under the HUD's root.
     static engine::GameObject* BuildTitleBar(engine::Transform* hud);
+    // The footer ("Footer") under the HUD's root: home in the middle, shop
+    // and cards to its left, islands and battle to its right.
+    static engine::GameObject* BuildFooter(engine::Transform* hud);
     // The side panel ("SidePanel") under the HUD's root.
     static engine::GameObject* BuildSidePanel(engine::Transform* hud);
 };

@@ -25,7 +25,12 @@ using engine::TextAnchor;
 using engine::Transform;
 using engine::Vec2;
 
-constexpr Vec2 kPanelSize{1000.0f, 1500.0f};
+// Raised so that the developer strip under it clears the footer, the top
+// still below the title bar.
+constexpr Vec2 kPanelSize{1000.0f, 1380.0f};
+constexpr float kPanelRaise = 62.0f;
+// The developer strip's bottom, a fraction of the panel's height below it.
+constexpr float kDevStripBottom = -0.11f;
 constexpr Color kInk = Color::FromBytes(52, 40, 30);
 constexpr Color kCard = Color::FromBytes(226, 196, 180);
 constexpr Color kWhite = Color::white();
@@ -91,12 +96,12 @@ GameObject* Icon(Transform* parent, std::string_view name, std::string_view spri
 // Developer panels in a strip under the dialog; only the backend shows them.
 void DeveloperPanels(SettingsWindow& w, Transform* p) {
     using W = SettingsWindow;
-    RectTransform* ads = Card(p, "DevAdsPanel", {0.0f, -0.135f}, {0.18f, -0.005f}, kDevStrip);
+    RectTransform* ads = Card(p, "DevAdsPanel", {0.0f, kDevStripBottom}, {0.18f, -0.005f}, kDevStrip);
     UiParts::Line(ads->transform(), "Label", "No Ads", 28, kWhite, {0, 0.65f}, {1, 0.95f});
     w.adsToggle = Switch(ads->transform(), "AdsToggle", {0.1f, 0.1f}, {0.9f, 0.6f});
     w.devAdsPanel = ads->gameObject();
 
-    RectTransform* dev = Card(p, "DevPanel", {0.19f, -0.135f}, {0.62f, -0.005f}, kDevStrip);
+    RectTransform* dev = Card(p, "DevPanel", {0.19f, kDevStripBottom}, {0.62f, -0.005f}, kDevStrip);
     Transform* d = dev->transform();
     w.devCurrentViewText = UiParts::Line(d, "CurrentViewText", "", 24, kWhite, {0.02f, 0.72f}, {0.98f, 0.97f});
     struct Op {
@@ -121,7 +126,7 @@ void DeveloperPanels(SettingsWindow& w, Transform* p) {
     }
     w.devPanel = dev->gameObject();
 
-    RectTransform* stats = Card(p, "DevStatsPanel", {0.63f, -0.135f}, {1.0f, -0.005f}, kDevStrip);
+    RectTransform* stats = Card(p, "DevStatsPanel", {0.63f, kDevStripBottom}, {1.0f, -0.005f}, kDevStrip);
     Transform* s = stats->transform();
     w.devStatsTextLeft =
         UiParts::Label(s, "StatsTextLeft", "", 16, kWhite, {0.02f, 0.3f}, {0.5f, 0.98f}, TextAnchor::UpperLeft, false);
@@ -142,6 +147,7 @@ void DeveloperPanels(SettingsWindow& w, Transform* p) {
 
 void SettingsPrefab::Content(SettingsWindow& w, RectTransform* panel) {
     panel->SetSizeDelta(kPanelSize);
+    panel->SetAnchoredPosition({0, kPanelRaise});
     Transform* p = panel->transform();
 
     RectTransform* publisher = UiParts::Area(p, "PublisherPanel", {0.05f, 0.885f}, {0.95f, 0.905f});

@@ -14,7 +14,7 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
     m.Add(SinglePictures, "MissingSprite", Style::Missing);
 
     // World icons and product icons are shown by windows of every world.
-    m.Add(UIbasic, {"island_level_1", "island_level_2"}, Style::Icon);
+    m.Add(UIbasic, {"island_level_1", "island_level_2"}, Style::Island);
     m.Add(UIbasic,
           {"bananas_symbol",
            "bananas_juice_symbol",
@@ -70,6 +70,19 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
     m.Add(UIbasic, "Icon_Gold", Style::Coin);
     m.Add(UIbasic, {"star_symbol", "Icon_StarToken"}, Style::Star);
     m.Add(UIbasic, {"settings_symbol", "management_symbol"}, Style::Icon);
+
+    // The footer's icons, its selected tab, counts, badges and double-income
+    // bars; the islands window's stars, bars and buttons.
+    m.Add(UIbasic, {"Icon_Home", "Icon_Shop", "Icon_Cards", "Icon_Islands", "Icon_Battle"}, Style::Icon);
+    m.Add(UIbasic, {"footer_button_blue", "badge_button_green", "badge_button_orange", "badge_button_blue"},
+          Style::Button);
+    m.Add(UIbasic, {"notification_red", "unlockable_yellow", "done_green"}, Style::Disc);
+    m.Add(UIbasic,
+          {"footer_bar_black", "footer_bar_green", "LoadingBar_FillerGreen", "LoadingBar_FillerYellow",
+           "LoadingBar_Track_black", "LoadingBar_FillerPurple"},
+          Style::Bar);
+    m.Add(UIbasic, "Icon_Star", Style::Star);
+    m.Add(UIbasic, "Icon_Credibility", Style::Icon);
 
     // The side panel's offer banners: the plate, the star turning behind the icon,
     // the offers' icons (the offer catalog names them), and the settings

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/media/SpriteLoader.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Text.h"
@@ -33,6 +34,26 @@ engine::Image* UiParts::Picture(GameObject* go, std::string_view sprite, engine:
         image->type = engine::Image::Type::Sliced;
     }
     image->color = color;
+    return image;
+}
+
+engine::Image* UiParts::Icon(engine::Transform* parent, std::string_view name, std::string_view sprite,
+                             engine::Vec2 anchorMin, engine::Vec2 anchorMax, engine::Color color) {
+    auto* image = Area(parent, name, anchorMin, anchorMax)->gameObject()->AddComponent<engine::Image>();
+    image->sprite = SpriteLoader::GetSpriteByName(sprite);
+    image->preserveAspect = true;
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Image* UiParts::Shade(engine::Transform* parent, std::string_view name, engine::Vec2 anchorMin,
+                              engine::Vec2 anchorMax, engine::Color color) {
+    auto* image = Area(parent, name, anchorMin, anchorMax)->gameObject()->AddComponent<engine::Image>();
+    image->sprite = engine::Sprite::Get("lock_shade", engine::SpriteArt::Style::Glow);
+    image->preserveAspect = true;
+    image->color = color;
+    image->raycastTarget = false;
     return image;
 }
 

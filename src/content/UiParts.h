@@ -31,6 +31,15 @@ public:
     // sprites are sliced.
     static engine::Image* Picture(engine::GameObject* go, std::string_view sprite,
                                   engine::Color color = engine::Color::white());
+    // A sprite of the game's manifest kept in its proportions in a new child
+    // between the anchors; it never takes a tap.
+    static engine::Image* Icon(engine::Transform* parent, std::string_view name, std::string_view sprite,
+                               engine::Vec2 anchorMin, engine::Vec2 anchorMax,
+                               engine::Color color = engine::Color::white());
+    // A soft disc of `color` in a new child between the anchors, darkening
+    // what lies below (a locked or sleeping picture); it never takes a tap.
+    static engine::Image* Shade(engine::Transform* parent, std::string_view name, engine::Vec2 anchorMin,
+                                engine::Vec2 anchorMax, engine::Color color);
     // A label filling a new child between the anchors; it never takes a tap.
     static engine::Text* Label(engine::Transform* parent, std::string_view name, std::string_view text, float fontSize,
                                engine::Color color, engine::Vec2 anchorMin = {0, 0}, engine::Vec2 anchorMax = {1, 1},

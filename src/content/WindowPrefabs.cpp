@@ -17,6 +17,7 @@
 #include "content/SettingsPrefab.h"
 #include "content/UiParts.h"
 #include "content/WelcomeBackPrefab.h"
+#include "content/WorldSwitchPrefabs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/render/Color.h"
@@ -60,6 +61,8 @@ enum class Layout { Dialog, FullScreen };
 constexpr Color kTitleColor = Color::FromBytes(52, 40, 30);
 constexpr Color kDim = Color::FromBytes(0, 0, 0, 150);
 constexpr Vec2 kDialogSize{920.0f, 1080.0f};
+// Above a full-screen window's content: its title and close cross.
+constexpr float kFullScreenTitleSpace = 190.0f;
 
 RectTransform* Stretched(GameObject* go) {
     RectTransform* rt = RectTransform::For(go);
@@ -101,11 +104,15 @@ RectTransform* BuildFrame(GameObject& root, WindowBase& window, std::string_view
     window.windowPanel = &root;
     if (layout == Layout::FullScreen) {
         AddImage(&root, WindowPrefabs::FullScreenSprite);
-        // Title and cross below the title bar, which stays over the window.
-        RectTransform* top = UiParts::Area(root.transform(), "Frame", {0, 0}, {1, 1.0f - HudPrefabs::TitleBarHeight});
-        AddTitle(top->transform(), title);
-        window.closeButton = WindowPrefabs::CloseButton(top->transform());
-        return RectTransform::For(&root);
+        // Between the title bar and the footer, which stay over the window:
+        // the title and the cross, the content below them.
+        RectTransform* frame = UiParts::Area(root.transform(), "Frame", {0, HudPrefabs::FooterHeight},
+                                             {1, 1.0f - HudPrefabs::TitleBarHeight});
+        AddTitle(frame->transform(), title);
+        window.closeButton = WindowPrefabs::CloseButton(frame->transform());
+        RectTransform* content = UiParts::Area(frame->transform(), "Content", {0, 0}, {1, 1});
+        content->SetOffsets({0, 0}, {0, -kFullScreenTitleSpace});
+        return content;
     }
     GameObject* background = GameObject::Create("BackgroundClosePanel", root.transform());
     Stretched(background);
@@ -195,6 +202,7 @@ ButtonScale* WindowPrefabs::CloseButton(engine::Transform* parent) {
 
 void WindowPrefabs::Register() {
     ChampionCardPrefabs::Register();
+    WorldSwitchPrefabs::Register();
     Window<DeliveryWindow>("DeliveryWindow", "Delivery");
     Window<CarrierWindow>("CarrierWindow", "Carriers");
     Window<FactoryWindow>("FactoryWindow", "Factory");
@@ -205,7 +213,7 @@ void WindowPrefabs::Register() {
                                  ChampionCardPrefabs::AssignContent);
     Window<ChampionUpgradeWindow>("ChampionUpgradeWindow", "Champion");
     Window<ShopWindow>("ShopWindow", "Shop", Layout::FullScreen);
-    Window<WorldSwitchWindow>("WorldSwitchWindow", "Islands", Layout::FullScreen);
+    Window<WorldSwitchWindow>("WorldSwitchWindow", "Islands", Layout::FullScreen, WorldSwitchPrefabs::WindowContent);
     Window<BattleWindow>("BattleWindow", "Battle", Layout::Dialog, ChampionCardPrefabs::BattleContent);
     Window<BattleFinishedWindow>("BattleFinishedWindow", "Battle finished");
     Window<BattleStartWindow>("BattleStartWindow", "Battle");

@@ -36,6 +36,20 @@ const std::map<QuestCatalog::Key, QuestCatalog::Property>& QuestCatalog::catalog
     return rows;
 }
 
+const std::map<QuestCatalog::StarKey, int>& QuestCatalog::questsToStarUp() {
+    static const std::map<StarKey, int> rows = [] {
+        std::map<StarKey, int> r;
+        const int counts[][6] = {{5, 5, 8, 10, 12, 0},
+                                 {8, 10, 12, 12, 14, 0},
+                                 {10, 12, 14, 14, 14, 0},
+                                 {10, 12, 14, 14, 14, 0}};
+        for (int world = 1; world <= 4; ++world)
+            for (int star = 0; star <= 5; ++star) r.emplace(StarKey{world, star}, counts[world - 1][star]);
+        return r;
+    }();
+    return rows;
+}
+
 int QuestCatalog::MaxStarsPerWorld(int worldID) { return worldID >= 1 && worldID <= 4 ? 5 : 0; }
 
 void QuestCatalog::AddPropertyToModel(QuestModel& model) {

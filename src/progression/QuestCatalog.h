@@ -2,6 +2,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace vellora {
 
@@ -59,6 +60,12 @@ public:
     using Key = std::tuple<int, int, int>;
     // Rows in table order: world, then star, then id.
     static const std::map<Key, Property>& catalog();
+
+    // (world id, star level) -> the quests of that cycle to claim before the
+    // star-up; 0 at star 5, from which there is none. Rows in world, then
+    // star order.
+    using StarKey = std::pair<int, int>;
+    static const std::map<StarKey, int>& questsToStarUp();
 
     // The highest star level the quests of the world lead to: 5 for worlds 1
     // to 4, 0 for a world without quests.

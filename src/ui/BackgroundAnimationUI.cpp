@@ -6,6 +6,8 @@
 #include "core/LogHelper.h"
 #include "core/media/AudioManager.h"
 #include "core/media/SpriteLoader.h"
+#include "ui/FooterButtonSimple.h"
+#include "ui/FooterUI.h"
 #include "ui/ParticlesTargetMovementAnimation.h"
 #include "ui/TitleBarUI.h"
 
@@ -23,8 +25,12 @@ engine::GameObject* BackgroundAnimationUI::goldIcon() { return TitleBarIcon(&Tit
 engine::GameObject* BackgroundAnimationUI::starIcon() { return TitleBarIcon(&TitleBarUI::starIcon); }
 engine::GameObject* BackgroundAnimationUI::starTokenIcon() { return TitleBarIcon(&TitleBarUI::starTokenIcon); }
 engine::GameObject* BackgroundAnimationUI::gemIcon() { return TitleBarIcon(&TitleBarUI::gemIcon); }
-// The footer's cards button; there is no footer yet, so badges burst in place.
-engine::GameObject* BackgroundAnimationUI::collectiblesIcon() { return nullptr; }
+// The footer's cards button.
+engine::GameObject* BackgroundAnimationUI::collectiblesIcon() {
+    FooterUI* footer = FooterUI::instance.get();
+    FooterButtonSimple* cards = footer ? footer->buttonCollectibles.get() : nullptr;
+    return cards ? cards->gameObject() : nullptr;
+}
 
 const engine::Sprite* BackgroundAnimationUI::goldSprite() { return SpriteLoader::GetSpriteByName("Icon_Gold", false); }
 const engine::Sprite* BackgroundAnimationUI::starTokenSprite() {

@@ -192,25 +192,8 @@ void TitleBarUI::AddonSetActive(bool active, Addon addon) {
     }
 }
 
-bool TitleBarUI::WelcomeBackRestricts() {
-    const WelcomeBackWindow* w = WelcomeBackWindow::instance.get();
-    if (!w || !w->IsOpen()) return false;
-    using T = WelcomeBackWindow::WindowType;
-    switch (w->currentType.first) {
-    case T::FullScreenOneButton:
-    case T::FullScreenTwoButton:
-    case T::FullScreenThreeButton:
-    case T::InitialNewUser:
-    case T::InitialNewWorld: return true;
-    case T::HalfScreenOneButton:
-    case T::HalfScreenTwoButton:
-    case T::HalfScreenThreeButton: break;
-    }
-    return false;
-}
-
 void TitleBarUI::ShowManagement() {
-    if (management) management->SetActive(!WelcomeBackRestricts());
+    if (management) management->SetActive(!WelcomeBackWindow::OpenFullScreen());
 }
 
 void TitleBarUI::ReceiveWindowOpenEvent(WindowBase* window) {

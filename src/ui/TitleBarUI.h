@@ -103,8 +103,6 @@ private:
     };
 
     void RefreshTexts(bool animated);
-    // The management button under full-screen and first greetings.
-    static bool WelcomeBackRestricts();
     void ShowManagement();
     engine::Routine PopAnimation();
     engine::Routine IntroAnimation();

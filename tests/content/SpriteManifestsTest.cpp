@@ -8,7 +8,7 @@ using Style = vellora::engine::SpriteArt::Style;
 TEST(SpriteManifests, BuiltInNamesSitInTheirAtlases) {
     const auto& m = SpriteManifests::Shared();
     EXPECT_EQ(m.Find(SpriteManifests::SinglePictures, "MissingSprite"), Style::Missing);
-    EXPECT_EQ(m.Find(SpriteManifests::UIbasic, "island_level_2"), Style::Icon);
+    EXPECT_EQ(m.Find(SpriteManifests::UIbasic, "island_level_2"), Style::Island);
     EXPECT_EQ(m.Find(SpriteManifests::UIbasic, "lava_lamp_symbol"), Style::Icon);
     EXPECT_EQ(m.Find(SpriteManifests::UIbasic, "box2_iso"), Style::GoodsBox);
     EXPECT_EQ(m.Find(SpriteManifests::WorldAtlas(2), "box_salt_radioactive_iso"), Style::GoodsBox);

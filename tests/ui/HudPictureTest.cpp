@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/GameData.h"
+#include "core/boot/InitGameObjectManager.h"
 #include "engine/render/Camera.h"
 #include "engine/sdl/SdlBackends.h"
 #include "engine/sdl/SdlContext.h"
@@ -16,9 +17,14 @@
 #include "support/HudTest.h"
 #include "shop/AdOfferManager.h"
 #include "ui/ParticlesTargetMovementAnimation.h"
+#include "ui/FooterButtonMain.h"
+#include "ui/FooterButtonSimple.h"
+#include "ui/FooterUI.h"
 #include "ui/RisingNumbers.h"
 #include "ui/SettingsWindow.h"
 #include "ui/SidePanelUI.h"
+#include "ui/WorldSwitchUI.h"
+#include "ui/WorldSwitchWindow.h"
 #include "ui/buttons/CustomToggleUI.h"
 
 namespace vellora {
@@ -79,6 +85,11 @@ protected:
         for (int y = std::max(0, box[1]); y < std::min(kH, box[3]); ++y)
             for (int x = std::max(0, box[0]); x < std::min(kW, box[2]); ++x) n += pass(pixels[y * kW + x]);
         return n;
+    }
+    // The pixels of a UI element's rectangle that pass the test.
+    template <class F>
+    static int CountIn(const std::vector<Rgba8>& pixels, engine::GameObject* element, F pass) {
+        return Count(pixels, Box(element), pass);
     }
     static bool White(Rgba8 c) { return c.r > 225 && c.g > 225 && c.b > 225; }
 
@@ -187,6 +198,70 @@ TEST_F(HudPictureTest, TheSettingsWindowShowsEverySwitchInItsState) {
     const auto ink = [](Rgba8 c) { return c.r < 90 && c.g < 80 && c.b < 70; };
     EXPECT_GT(Count(pixels, Box(window.nextCloudSaveText->gameObject()), ink), 200);
     EXPECT_GT(Count(pixels, Box(window.backendIDText->gameObject()), ink), 300);
+}
+
+TEST_F(HudPictureTest, TheFooterShowsItsFiveButtonsAlongTheBottomWithTheirTitles) {
+    InitGameObjectManager::OnGameObjectsInitializedEvent.Raise();
+    Step();
+    const std::vector<Rgba8> pixels = Picture();
+    FooterUI& footer = *FooterUI::instance;
+    engine::Vec3 c[4];
+    engine::RectTransform::For(footer.gameObject())->GetWorldCorners(c);
+    EXPECT_NEAR(OnPicture({c[1].x, c[1].y}).y, kH * (1.0f - HudPrefabs::FooterHeight), 1.0f);
+    // The dark strip, and on it each plain button's title in light strokes and its icon.
+    auto light = [](Rgba8 p) { return p.r + p.g + p.b > 330; };
+    auto colourful = [](Rgba8 p) { return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 60; };
+    for (FooterButtonSimple* button : {footer.buttonShop.get(), footer.buttonCollectibles.get(), footer.buttonMap.get(),
+                                       footer.buttonBattle.get()}) {
+        SCOPED_TRACE(button->title->text);
+        EXPECT_FALSE(button->title->text.empty());
+        EXPECT_GT(CountIn(pixels, button->title->gameObject(), light), 150);
+        EXPECT_GT(CountIn(pixels, button->gameObject(), colourful), 800);
+    }
+    // Home in the middle, selected on its blue tab: far more blue than the
+    // shop, whose icon is the only blue there.
+    auto blue = [](Rgba8 p) { return p.b > p.r + 60 && p.b > 150; };
+    const int home = CountIn(pixels, footer.buttonMain->gameObject(), blue);
+    EXPECT_GT(home, 3 * CountIn(pixels, footer.buttonShop->gameObject(), blue));
+}
+
+TEST_F(HudPictureTest, TheIslandsWindowStacksItsThreeRowsBetweenTheTitleAndTheFooter) {
+    GameData::SetProgressStars(4);
+    WorldSwitchWindow::instance->Open();
+    RunFor(0.3);
+    const std::vector<Rgba8> pixels = Picture();
+    std::vector<WorldSwitchUI*> rows;
+    engine::Transform* list = WorldSwitchWindow::instance->worldElementsParentPanel->transform();
+    for (int i = 0; i < list->childCount(); ++i)
+        rows.push_back(list->GetChild(i)->gameObject()->GetComponent<WorldSwitchUI>());
+    ASSERT_EQ(rows.size(), 3u);
+    engine::Vec3 footer[4];
+    engine::RectTransform::For(FooterUI::instance->gameObject())->GetWorldCorners(footer);
+    float above = kH * HudPrefabs::TitleBarHeight;
+    auto pale = [](Rgba8 p) { return p.r > 220 && p.g > 200 && p.b > 180; };
+    for (WorldSwitchUI* row : rows) {
+        SCOPED_TRACE(row->worldNameText->text);
+        engine::Vec3 c[4];
+        engine::RectTransform::For(row->gameObject())->GetWorldCorners(c);
+        const float top = OnPicture({c[1].x, c[1].y}).y, bottom = OnPicture({c[0].x, c[0].y}).y;
+        EXPECT_GT(top, above);
+        EXPECT_LT(bottom, OnPicture({footer[1].x, footer[1].y}).y);
+        above = bottom;
+        // A pale card with its dark name.
+        EXPECT_GT(CountIn(pixels, row->gameObject(), pale), 20000);
+        EXPECT_GT(CountIn(pixels, row->worldNameText->gameObject(), [](Rgba8 p) { return p.r + p.g + p.b < 250; }),
+                  300);
+    }
+    // The current world with its coins and badge, the new one with its green
+    // enter button, the locked one with the stars it needs in white.
+    auto green = [](Rgba8 p) { return p.g > p.r + 40 && p.g > p.b + 40; };
+    auto white = [](Rgba8 p) { return p.r > 230 && p.g > 230 && p.b > 230; };
+    EXPECT_GT(CountIn(pixels, rows[0]->currentWorldBadge.get(), [](Rgba8 p) { return p.b > p.r + 60; }), 3000);
+    EXPECT_GT(CountIn(pixels, rows[0]->coinsPanel.get(), Gold), 200);
+    EXPECT_GT(CountIn(pixels, rows[1]->enterButton->gameObject(), green), 5000);
+    EXPECT_EQ(rows[2]->lockedStarText->text, "10 needed");
+    EXPECT_GT(CountIn(pixels, rows[2]->lockedStarText->gameObject(), white), 200);
+    EXPECT_EQ(CountIn(pixels, rows[2]->enterButton->gameObject(), green), 0);
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "engine/ui/ScreenSpace.h"
 #include "support/HudTest.h"
 #include "ui/FlyingObjectAnimation.h"
+#include "ui/FooterButtonSimple.h"
+#include "ui/FooterUI.h"
 #include "ui/ParticlesTargetMovementAnimation.h"
 
 namespace vellora {
@@ -140,8 +142,15 @@ TEST_F(RewardFlightsTest, AnUnknownSpriteFliesThePlaceholderToTheGivenObject) {
 
 TEST_F(RewardFlightsTest, WithoutTheirDestinationBurstsStayWhereTheySpread) {
     AudioManager::Init();
-    // No footer yet: badges burst and ring, but fly nowhere.
+    // Badges land on the footer's cards button.
     Pull& epic = *flights().ParticleTargetMovementMajorLevel_4;
+    flights().PlayEpicBadgeAnimationFooter(5);
+    ASSERT_TRUE(FooterUI::instance);
+    EXPECT_EQ(epic.target.get(), FooterUI::instance->buttonCollectibles->gameObject());
+    RunFor(2.0);
+    // The footer gone: badges burst and ring, but fly nowhere.
+    engine::Object::Destroy(FooterUI::instance->gameObject());
+    Step();
     flights().PlayEpicBadgeAnimationFooter(5);
     EXPECT_EQ(audio().playLog().back().clip, "BadgeAdded");
     // The title bar gone: the coins, too.

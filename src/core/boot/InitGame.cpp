@@ -32,6 +32,7 @@
 #include "shop/AdOfferManager.h"
 #include "shop/AppLovinManager.h"
 #include "ui/WindowManager.h"
+#include "ui/WorldSwitchWindow.h"
 
 namespace vellora {
 namespace {
@@ -166,6 +167,7 @@ engine::Routine InitGame::MainSceneRoutine() {
 
 void InitGame::SwitchWorld(int worldID, engine::Action<> optionalInvocation) {
     if (duplicate_) return;
+    if (WorldSwitchWindow::instance && WorldSwitchWindow::instance->IsOpen()) WorldSwitchWindow::instance->Close();
     if (switching_) {
         LogHelper::LogWarning("A world switch is under way: the switch to world " + std::to_string(worldID) +
                               " is refused.");

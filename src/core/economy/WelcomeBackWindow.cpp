@@ -89,6 +89,11 @@ bool WelcomeBackWindow::IsFullScreen(WindowType type) {
            type == WindowType::FullScreenThreeButton || IsInitial(type);
 }
 
+bool WelcomeBackWindow::OpenFullScreen() {
+    const WelcomeBackWindow* w = instance.get();
+    return w && w->IsOpen() && IsFullScreen(w->currentType.first);
+}
+
 engine::Vec2 WelcomeBackWindow::CollectAnchors(int position, int count) {
     const float n = static_cast<float>(std::max(count, 1));
     const float p = static_cast<float>(position);

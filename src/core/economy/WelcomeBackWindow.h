@@ -140,6 +140,9 @@ public:
         return type == WindowType::InitialNewUser || type == WindowType::InitialNewWorld;
     }
     static bool IsFullScreen(WindowType type);
+    // The window is open with a full-screen or a greeting layout, which the
+    // footer and the title bar's management button leave alone.
+    static bool OpenFullScreen();
 
 protected:
     void Awake() override;
