@@ -9,6 +9,7 @@
 #include "champions/ChampionCatalog.h"
 #include "champions/ChampionCardFullUI.h"
 #include "champions/ChampionManager.h"
+#include "champions/ChampionValueDisplayButtonUI.h"
 #include "champions/CollectiblesWindow.h"
 #include "content/WindowPrefabs.h"
 #include "core/boot/PrefabLoader.h"
@@ -18,10 +19,18 @@
 #include "engine/text/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "support/GameStateTest.h"
+#include "ui/RisingNumbers.h"
 #include "ui/WindowManager.h"
+#include "ui/buttons/CustomToggleUI.h"
 
 namespace vellora {
 namespace {
+
+std::string Shown(const engine::Ref<RisingNumbers>& number) {
+    std::string text = number->GetComponent<engine::Text>()->text;
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
 
 // The collection window as the game builds it, with its cards.
 class CollectiblesWindowTest : public test::GameStateTest {
@@ -139,9 +148,14 @@ TEST_F(CollectiblesWindowTest, TheEconomyKeyFollowsTheValueDisplay) {
     CardSortButtonUI& sort = SortButton(Window());
     while (sort.currentSort != CardSortButtonUI::CurrentSort::EconomyBoost) sort.SortClick();
     EXPECT_EQ(Order(Window().unlockedContentPanel), (std::vector<int>{2, 3, 1}));
-    // Raw factors: 6 first, then the two fours by level.
-    SaveGameManager::PlayerPrefs::SwitchChampCardMultDisabled(true);
+    // The value switch to raw factors: 6 first, then the two fours by level.
+    auto* values = Window().gameObject()->GetComponentInChildren<ChampionValueDisplayButtonUI>();
+    auto* toggle = values->gameObject()->GetComponent<CustomToggleUI>();
+    ASSERT_TRUE(toggle->IsOn());
+    toggle->onClick.Invoke();
+    EXPECT_TRUE(SaveGameManager::PlayerPrefs::ChampCardMultDisabled());
     EXPECT_EQ(Order(Window().unlockedContentPanel), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Shown(ChampionManager::PreLoadedChampionCards().at(2)->economyPowerText), "x4");
 }
 
 TEST_F(CollectiblesWindowTest, TheAssignGridPutsTheUnassignedFirst) {
