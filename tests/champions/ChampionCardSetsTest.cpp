@@ -20,21 +20,17 @@
 #include "services/AppsFlyerHelper.h"
 #include "ui/RisingNumbers.h"
 #include "services/ReportingEventsManager.h"
-#include "support/GameStateTest.h"
+#include "support/CardWindowsTest.h"
 #include "ui/WindowManager.h"
 
 namespace vellora {
 namespace {
 
 // The prebuilt card views in the windows the game creates at start.
-class ChampionCardSetsTest : public test::GameStateTest {
+class ChampionCardSetsTest : public test::CardWindowsTest {
 protected:
     void SetUp() override {
-        GameStateTest::SetUp();
-        Create("PrefabLoader")->AddComponent<PrefabLoader>();
-        WindowPrefabs::Register();
-        WindowPrefabs::BuildWindowManager(*Create("WindowManager"));
-        WindowManager::instance->Init();
+        CardWindowsTest::SetUp();
         ASSERT_TRUE(CollectiblesWindow::instance && ChampionAssignWindow::instance && BattleWindow::instance);
     }
 

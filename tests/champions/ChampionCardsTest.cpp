@@ -22,7 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "support/GameStateTest.h"
+#include "support/CardWindowsTest.h"
 #include "ui/PopUpInfoBarManager.h"
 #include "ui/RisingNumbers.h"
 #include "ui/WindowManager.h"
@@ -33,21 +33,10 @@ namespace {
 using Exist = ChampionCardFullUI::ExistState;
 using Upgrade = ChampionCardFullUI::UpgradeState;
 
-// The game's numbers below 10000 end in a blank; the cards are read without it.
-std::string Shown(const engine::Ref<RisingNumbers>& number) {
-    std::string text = number->GetComponent<engine::Text>()->text;
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-}
-
-class ChampionCardsTest : public test::GameStateTest {
+class ChampionCardsTest : public test::CardWindowsTest {
 protected:
     void SetUp() override {
-        GameStateTest::SetUp();
-        Create("PrefabLoader")->AddComponent<PrefabLoader>();
-        WindowPrefabs::Register();
-        WindowPrefabs::BuildWindowManager(*Create("WindowManager"));
-        WindowManager::instance->Init();
+        CardWindowsTest::SetUp();
         InfoBarPrefab::Build(*Create("PopUpInfoBar"));
         ChampionManager::TriggerPreLoad();
         CollectiblesWindow::instance->Open();

@@ -18,7 +18,7 @@
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/text/Text.h"
 #include "engine/ui/RectTransform.h"
-#include "support/GameStateTest.h"
+#include "support/CardWindowsTest.h"
 #include "ui/RisingNumbers.h"
 #include "ui/WindowManager.h"
 
@@ -28,7 +28,7 @@ namespace {
 using engine::Rgba8;
 
 // The collection drawn offscreen at half the reference screen.
-class CollectiblesPictureTest : public test::GameStateTest {
+class CollectiblesPictureTest : public test::CardWindowsTest {
 public:
     CollectiblesPictureTest() {
         screenWidth = 540;
@@ -38,19 +38,15 @@ public:
 
 protected:
     void SetUp() override {
-        GameStateTest::SetUp();
+        CardWindowsTest::SetUp();
         backend = engine::sdl::SdlRenderBackend::Offscreen(540, 960);
         ASSERT_NE(backend, nullptr);
         auto* cam = Create("Camera")->AddComponent<engine::Camera>();
         cam->transform()->SetPosition({0, 0, -20});
-        Create("PrefabLoader")->AddComponent<PrefabLoader>();
-        WindowPrefabs::Register();
-        WindowPrefabs::BuildWindowManager(*Create("WindowManager"));
-        WindowManager::instance->Init();
     }
     void TearDown() override {
         backend.reset();
-        GameStateTest::TearDown();
+        CardWindowsTest::TearDown();
     }
 
     template <class F>

@@ -18,7 +18,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/text/Text.h"
 #include "engine/ui/RectTransform.h"
-#include "support/GameStateTest.h"
+#include "support/CardWindowsTest.h"
 #include "ui/RisingNumbers.h"
 #include "ui/WindowManager.h"
 #include "ui/buttons/CustomToggleUI.h"
@@ -26,21 +26,11 @@
 namespace vellora {
 namespace {
 
-std::string Shown(const engine::Ref<RisingNumbers>& number) {
-    std::string text = number->GetComponent<engine::Text>()->text;
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-}
-
 // The collection window as the game builds it, with its cards.
-class CollectiblesWindowTest : public test::GameStateTest {
+class CollectiblesWindowTest : public test::CardWindowsTest {
 protected:
     void SetUp() override {
-        GameStateTest::SetUp();
-        Create("PrefabLoader")->AddComponent<PrefabLoader>();
-        WindowPrefabs::Register();
-        WindowPrefabs::BuildWindowManager(*Create("WindowManager"));
-        WindowManager::instance->Init();
+        CardWindowsTest::SetUp();
         ASSERT_TRUE(CollectiblesWindow::instance);
     }
 
