@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/render/RgbaImage.h"
+#include "engine/Vec2.h"
 
 namespace vellora::engine {
 
@@ -22,6 +23,7 @@ public:
                        // (SpriteArtCharacter.h)
         Glow,          // a soft white disc for lights and particles
         Generic,       // a rounded box in the name's colour with its initials
+        Portrait,      // a person's head and shoulders, their looks picked from the name (SpriteArtPortrait.h)
         Missing,       // the magenta checker of the fallback picture
         Island,        // land seen from above: a sand rim and grass (all sand when the name says "beach"); its
                        // outline from the name
@@ -37,6 +39,7 @@ public:
         Star,          // a five-pointed star in the name's colour word (else gold); a token (the
                        // name says so): a white star on a disc in the name's colour
         Coin,          // a gold coin with a raised rim
+        Medal,         // a pale medal with a star, for the renderer to tint
         // Face glyphs of the character rig, in the head's frame; a name
         // starting "portrait_" draws the same glyph bolder. Open eyes look
         // left when the name ends in "l", right when it ends in "r".
@@ -93,6 +96,10 @@ public:
     // picture that replaces it can scale the margins.
     static Border SliceBorder(Style style);
     static int DefaultWidth(Style style);
+    // Where a picture is held, as a fraction of it from its bottom left: the
+    // centre, but a bar's filler ("LoadingBar_FillerGreen") by its left end,
+    // so that it grows to the right.
+    static Vec2 Pivot(std::string_view name, Style style);
 
     // Up to `count` capitals from the words of a name ("island_level_1" ->
     // "IL", "MissingSprite" -> "MS").
