@@ -39,18 +39,15 @@ BackgroundAnimationUI* Flights() {
 
 struct BadgeLoot {
     LootType type;
-    std::string_view key;
-    void (BackgroundAnimationUI::*flight)(int);
+    const char* key;
 };
 // Rarest first, the order badges are rolled in.
 constexpr std::array<BadgeLoot, 5> kBadgeLoot = {{
-    {LootType::LegendaryBadge, ItemCatalog::Items::RarityBadgeLegendary,
-     &BackgroundAnimationUI::PlayLegendaryBadgeAnimationFooter},
-    {LootType::EpicBadge, ItemCatalog::Items::RarityBadgeEpic, &BackgroundAnimationUI::PlayEpicBadgeAnimationFooter},
-    {LootType::RareBadge, ItemCatalog::Items::RarityBadgeRare, &BackgroundAnimationUI::PlayRareBadgeAnimationFooter},
-    {LootType::GreatBadge, ItemCatalog::Items::RarityBadgeGreat, &BackgroundAnimationUI::PlayGreatBadgeAnimationFooter},
-    {LootType::CommonBadge, ItemCatalog::Items::RarityBadgeCommon,
-     &BackgroundAnimationUI::PlayCommonBadgeAnimationFooter},
+    {LootType::LegendaryBadge, ItemCatalog::Items::RarityBadgeLegendary},
+    {LootType::EpicBadge, ItemCatalog::Items::RarityBadgeEpic},
+    {LootType::RareBadge, ItemCatalog::Items::RarityBadgeRare},
+    {LootType::GreatBadge, ItemCatalog::Items::RarityBadgeGreat},
+    {LootType::CommonBadge, ItemCatalog::Items::RarityBadgeCommon},
 }};
 
 float BadgeChance(const BoxCatalog::LootDistribution& d, LootType type) {
@@ -190,13 +187,10 @@ void BoxManager::ProcessLootToInventory(const BoxCatalog::LootReturnElement& loo
     for (const BadgeLoot& badge : kBadgeLoot) {
         if (badge.type != loot.LootType) continue;
         // Each badge element holds exactly one badge.
-        ItemManager::AddItemToInventory(std::string(badge.key), 1);
-        if (flights) {
-            const int particles = static_cast<int>(loot.Amount);
-            BoxWindow::instance->AddAnimationToExecutionStack([play = badge.flight, particles] {
-                if (BackgroundAnimationUI* f = BackgroundAnimationUI::instance.get()) (f->*play)(particles);
-            });
-        }
+        ItemManager::AddItemToInventory(badge.key, 1);
+        if (flights)
+            BoxWindow::instance->AddAnimationToExecutionStack(
+                ItemCatalog::GetAnimationForItem(badge.key, static_cast<int>(loot.Amount)));
     }
 }
 
