@@ -122,7 +122,9 @@ TEST_F(ItemsTest, EveryKeyHasItsSpriteNameFlightGrantAndUse) {
         EXPECT_EQ(ItemCatalog::GetSpriteNameForItem(r.key), r.sprite);
         EXPECT_EQ(ItemCatalog::GetItemName(r.key), r.name);
         // Every listed sprite is in the manifest, so only a missing "_large" falls back.
-        if (*r.sprite) EXPECT_EQ(ItemCatalog::GetSpriteForItem(r.key, false)->name(), r.sprite);
+        if (*r.sprite) {
+            EXPECT_EQ(ItemCatalog::GetSpriteForItem(r.key, false)->name(), r.sprite);
+        }
 
         const engine::Action<> fly = ItemCatalog::GetAnimationForItem(r.key, 30);
         EXPECT_EQ(static_cast<bool>(fly), r.fly != Fly::None);
@@ -151,7 +153,9 @@ TEST_F(ItemsTest, EveryKeyHasItsSpriteNameFlightGrantAndUse) {
         BoxManager::CurrentBoxContent = BoxManager::BoxContent{};
         ItemManager::UseItemFromInventory(r.key);
         EXPECT_EQ(ItemManager::ItemAmountInInventory(r.key), r.use == Use::None ? 1 : 0);
-        if (r.use != Use::Box) EXPECT_EQ(GameData::Coins() > coinsBefore, r.use == Use::Cash);
+        if (r.use != Use::Box) { // a box may hold coins
+            EXPECT_EQ(GameData::Coins() > coinsBefore, r.use == Use::Cash);
+        }
         EXPECT_EQ(BoxManager::CurrentBoxContent.boxID, r.use == Use::Box ? r.key : "");
         GameData::Items().erase(r.key);
     }
