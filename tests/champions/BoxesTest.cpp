@@ -194,6 +194,20 @@ TEST_F(BoxesTest, CardSlotsSpreadTheCardsOverUpToFourChampionsBelowTheMaximum) {
     EXPECT_EQ(Types().back(), LootType::Tokens);
 }
 
+TEST_F(BoxesTest, TheFirstSlotFavoursTheLeastCollectedChampion) {
+    Own(2, 300);
+    Own(7, 5);
+    int least = 0;
+    const int rolls = 400;
+    for (int i = 0; i < rolls; ++i) {
+        BoxManager::CreateBoxContent("SmallBox");
+        if (Of(LootType::ChampionPoints).at(0).OptionalID == 7) ++least;
+    }
+    // 0.45 + 0.55 / 2 of the slots by the rule; half of them without it.
+    EXPECT_GT(least, rolls * 62 / 100);
+    EXPECT_LT(least, rolls * 83 / 100);
+}
+
 TEST_F(BoxesTest, ANewChampBoxWithNobodyToFindHasNoNewChampion) {
     for (const auto& [id, property] : ChampionCatalog::catalog()) Own(id);
     ASSERT_FALSE(ChampionManager::UnlockableChampions());
