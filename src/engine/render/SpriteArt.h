@@ -23,6 +23,7 @@ public:
                        // (SpriteArtCharacter.h)
         Glow,          // a soft white disc for lights and particles
         Generic,       // a rounded box in the name's colour with its initials
+        Portrait,      // a person's head and shoulders, their looks picked from the name (SpriteArtPortrait.h)
         Missing,       // the magenta checker of the fallback picture
         Island,        // land seen from above: shallows, a sand rim, grass; its outline from the name
         Planks,        // a square of wooden boards, for walkways laid tile by tile
@@ -37,6 +38,7 @@ public:
         Coin,          // a gold coin with a raised rim
         Chest,         // a banded treasure chest in the name's colour; a name with "base", "lid" or
                        // "lid background" draws only that part, in the same frame as the whole chest
+        Medal,         // a pale medal with a star, for the renderer to tint
         // Face glyphs of the character rig, in the head's frame; a name
         // starting "portrait_" draws the same glyph bolder. Open eyes look
         // left when the name ends in "l", right when it ends in "r".
