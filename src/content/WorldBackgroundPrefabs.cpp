@@ -130,6 +130,12 @@ const std::map<std::string, std::vector<Vec2>, std::less<>>& Coasts() {
     return coasts;
 }
 
+// Rectangles of the world a fog covers, each with the size of its clouds.
+struct Area {
+    float left, right, bottom, top;
+    float scale = 2.0f;
+};
+
 // Where carriers stand at the stations of a world: where its paths start and end.
 class Stands {
 public:
@@ -151,6 +157,18 @@ public:
     // The export leg's home at the harbour.
     Vec3 ExportHome(Vec3 harbour, int dockOrd) const {
         return harbour + StationPrefabs::ExportPath(world_, dockOrd).walkingTo.back();
+    }
+    // What a fog covers of a building: its picture and badge, and down to
+    // where its carriers wait.
+    Area CarrierFog(Vec3 carrier) const {
+        const auto& ships = StationPrefabs::CarrierShipsPath(world_).walkingTo;
+        const float low =
+            std::min({carrier.y - 0.6f, carrier.y + ships.front().y - 0.6f, CarrierLoad(carrier).y - 0.6f});
+        return {carrier.x - 1.95f, carrier.x + 1.95f, low, carrier.y + 2.55f};
+    }
+    Area FactoryFog(Vec3 factory) const {
+        const float low = std::min({factory.y - 0.65f, FactoryHome(factory).y - 0.6f, FactoryLoad(factory).y - 0.6f});
+        return {factory.x - 2.0f, factory.x + 2.0f, low, factory.y + 3.25f};
     }
     // Where a carrier stands at section s of the dock whose pier head is at `dock`.
     Vec3 Section(Vec3 dock, int dockOrd, int s) const {
@@ -186,12 +204,6 @@ Dock MakeDock(const Stands& at, int dockOrd, Vec3 dock, Vec3 carrier, Vec3 facto
     }
     return d;
 }
-
-// Rectangles of the world a fog covers, each with the size of its clouds.
-struct Area {
-    float left, right, bottom, top;
-    float scale = 2.0f;
-};
 
 // Clouds in rows over each area, close enough that their opaque bodies
 // (0.4 x 0.32 of the picture around the middle) leave no gap.
@@ -262,8 +274,8 @@ Layout World1() {
                                 at.CarrierLoad(carrier));
         const float last = at.Section(dock, d, static_cast<int>(k.producers.size())).y - 0.45f;
         k.fog = FogOver({{dock.x - 2.6f, dock.x + 2.6f, last - 1.7f, dock.y + 0.3f, 2.2f},
-                         {carrier.x - 1.95f, carrier.x + 1.95f, carrier.y - 0.6f, carrier.y + 2.55f},
-                         {factory.x - 2.0f, factory.x + 2.0f, factory.y - 0.65f, factory.y + 3.25f}},
+                         at.CarrierFog(carrier),
+                         at.FactoryFog(factory)},
                         {dock.x, dock.y - 5.0f, 0.0f});
         w.docks.push_back(std::move(k));
     }
@@ -309,7 +321,7 @@ Layout World2() {
         k.exportCarrier = Route(at.ExportHome(harbour, d), {}, at.CarrierLoad(a.carrier));
         const float last = at.Section(a.dock, d, static_cast<int>(k.producers.size())).y - 0.45f;
         k.fog = FogOver({{a.dock.x - 2.6f, a.dock.x + 2.6f, last - 0.5f, a.carrier.y + 2.6f, 2.2f},
-                         {a.factory.x - 2.0f, a.factory.x + 2.0f, a.factory.y - 0.65f, a.factory.y + 3.25f}},
+                         at.FactoryFog(a.factory)},
                         {a.dock.x, a.dock.y - 5.0f, 0.0f});
         w.docks.push_back(std::move(k));
     }
@@ -354,8 +366,8 @@ Layout World3() {
         const float last = at.Section(a.dock, d, static_cast<int>(k.producers.size())).y - 0.45f;
         const float top = d == 2 ? a.dock.y + 0.3f : a.carrier.y + 2.6f;
         k.fog = FogOver({{a.dock.x - 2.6f, a.dock.x + 2.6f, last - (d == 2 ? 1.7f : 0.5f), top, 2.2f},
-                         {a.carrier.x - 1.95f, a.carrier.x + 1.95f, a.carrier.y - 0.6f, a.carrier.y + 2.55f},
-                         {a.factory.x - 2.0f, a.factory.x + 2.0f, a.factory.y - 0.65f, a.factory.y + 3.25f}},
+                         at.CarrierFog(a.carrier),
+                         at.FactoryFog(a.factory)},
                         {a.dock.x, a.dock.y - 5.0f, 0.0f});
         w.docks.push_back(std::move(k));
     }

@@ -1,7 +1,8 @@
 #include "presentation/WorldBackgroundPathUI.h"
 
-#include <algorithm>
 #include <array>
+
+#include "stations/StationWalkingPathHelper.h"
 
 namespace vellora {
 namespace {
@@ -20,12 +21,7 @@ constexpr std::array<Points WorldBackgroundPathUI::*, WorldBackgroundPathUI::Max
 } // namespace
 
 std::vector<engine::Vec3> WorldBackgroundPathUI::CreateWalkingPath(const Points& points, bool walkingTo) {
-    std::vector<engine::Vec3> path;
-    path.reserve(points.size());
-    for (const auto& point : points)
-        if (point) path.push_back(point->transform()->position());
-    if (walkingTo) std::reverse(path.begin(), path.end());
-    return path;
+    return StationWalkingPathHelper::Positions(points, walkingTo);
 }
 
 std::vector<engine::Vec3> WorldBackgroundPathUI::GetExportPathCarrier(bool walkingTo) const {

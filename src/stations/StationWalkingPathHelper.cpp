@@ -5,8 +5,8 @@
 #include "core/LogHelper.h"
 
 namespace vellora {
-namespace {
-std::vector<engine::Vec3> Positions(const std::vector<engine::Ref<engine::GameObject>>& points, bool reverse) {
+std::vector<engine::Vec3>
+StationWalkingPathHelper::Positions(const std::vector<engine::Ref<engine::GameObject>>& points, bool reverse) {
     std::vector<engine::Vec3> out;
     out.reserve(points.size());
     for (const auto& point : points)
@@ -14,7 +14,6 @@ std::vector<engine::Vec3> Positions(const std::vector<engine::Ref<engine::GameOb
     if (reverse) std::reverse(out.begin(), out.end());
     return out;
 }
-} // namespace
 
 std::vector<engine::Vec3> StationWalkingPathHelper::GetWalkingToPath(bool reverse) const {
     return Positions(walkingToPath, reverse);

@@ -20,6 +20,9 @@ public:
     // World positions in order, or last to first when reversed; each call
     // builds a new list. A point destroyed since is left out.
     std::vector<engine::Vec3> GetWalkingToPath(bool reverse) const;
+    // The world positions of way-point objects (missing ones left out), last first when reversed.
+    static std::vector<engine::Vec3> Positions(const std::vector<engine::Ref<engine::GameObject>>& points,
+                                               bool reverse);
     std::vector<engine::Vec3> GetWalkingAwayPath(bool reverse) const;
     std::vector<engine::Vec3> GetWalkingPastPathUp() const;   // last to first
     std::vector<engine::Vec3> GetWalkingPastPathDown() const; // first to last
