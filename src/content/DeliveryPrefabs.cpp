@@ -13,7 +13,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "presentation/BasicShipMovementHandler.h"
+#include "presentation/CharacterHandler.h"
 #include "presentation/ContinuousLayerHelper.h"
+#include "presentation/InitialLayerHelper.h"
 #include "presentation/ShipOrientationHandler.h"
 #include "production/delivery/DeliveryCatalog.h"
 #include "stations/BoxUI.h"
@@ -248,7 +250,9 @@ void DeliveryPrefabs::BuildShip(engine::GameObject& root, std::string_view hull,
     engine::GameObject* skipper = PrefabParts::Point(*panel, "Skipper", main.deck->transform()->localPosition());
     CharacterPrefab::Build(*skipper);
     skipper->transform()->SetLocalScale({SkipperScale, SkipperScale, 1.0f});
-    if (auto* layer = skipper->GetComponent<engine::SortingGroup>()) layer->sortingOrder = 1;
+    // On deck it keeps the order its ship gives it, shown or hidden.
+    if (auto* sorter = skipper->GetComponent<InitialLayerHelper>()) sorter->disableOnEnableLayerSet = true;
+    if (auto* character = skipper->GetComponent<CharacterHandler>()) character->SetLayer(1);
     orientation->character = skipper;
     parts->characterObject = skipper;
 

@@ -11,6 +11,7 @@
 #include "presentation/CharacterHandler.h"
 #include "presentation/CharacterOutfitHandler.h"
 #include "presentation/CharactersSpriteCatalog.h"
+#include "presentation/Emotions.h"
 #include "presentation/ShipOrientationHandler.h"
 #include "production/delivery/DeliveryHandler.h"
 #include "production/delivery/DeliveryModel.h"
@@ -35,17 +36,19 @@ using State = DeliveryHandlerState;
 int World() { return DataLoader::instance ? GameData::CurrentWorldID() : 1; }
 using Locked = DeliveryLockedState;
 
+using Emotion = Emotions::Emotion;
+
 CharacterExpressionHandler* Face(const ShipUI* parts) {
     CharacterHandler* skipper = parts ? parts->character() : nullptr;
-    return skipper ? skipper->GetComponent<CharacterExpressionHandler>() : nullptr;
+    return skipper ? skipper->expression.get() : nullptr;
 }
 
-// The skipper's moods: looking at the player for a while, or not.
-void LookAtPlayer(const ShipUI* parts, float seconds) {
-    if (CharacterExpressionHandler* face = Face(parts)) face->LookAtUser(seconds);
+void Mood(const ShipUI* parts, Emotion emotion, bool withEmoji = false, float emojiTimer = 0.0f) {
+    if (CharacterExpressionHandler* face = Face(parts)) face->SetEmotion(emotion, withEmoji, emojiTimer, false);
 }
-void LookAway(const ShipUI* parts) {
-    if (CharacterExpressionHandler* face = Face(parts)) face->StopLookingAtUser();
+
+void Moods(const ShipUI* parts, Emotion first, float seconds, Emotion then) {
+    if (CharacterExpressionHandler* face = Face(parts)) face->SetEmotions(first, seconds, then);
 }
 
 } // namespace
@@ -116,7 +119,7 @@ void DeliveryShipUI::SetState(State newState, float timeToComplete) {
     const engine::Action<> done = engine::Bind(this, &DeliveryShipUI::ReportStateDone);
     switch (newState) {
     case State::Wait:
-        LookAtPlayer(parts, WaitLookTime);
+        Moods(parts, Emotion::happy_atUser, WaitLookTime, Emotion::sleepy);
         SetHullTap(true);
         ReportStateDone();
         SetActionButton(!Managed(), true);
@@ -130,7 +133,7 @@ void DeliveryShipUI::SetState(State newState, float timeToComplete) {
         SetActionButton(false, true);
         break;
     case State::Arrive:
-        LookAway(parts);
+        Mood(parts, Emotion::happy, true, EmojiTime);
         SetHullTap(false);
         if (orientation) orientation->MaxPileInstant();
         if (movement)
@@ -140,7 +143,7 @@ void DeliveryShipUI::SetState(State newState, float timeToComplete) {
         SetActionButton(false, true);
         break;
     case State::Unload:
-        LookAtPlayer(parts, EmojiTime);
+        Mood(parts, Emotion::happy_atUser, true, EmojiTime);
         SetHullTap(false);
         if (movement) movement->StartWaiting(timeToComplete, done);
         else ReportStateDone();
@@ -191,7 +194,7 @@ void DeliveryShipUI::SetLockedState(Locked newLockedState) {
     switch (newLockedState) {
     case Locked::unlocked:
         if (lock) lock->UpdateStateCoins(LockedPanelUI::State::unlocked);
-        LookAtPlayer(parts, UnlockedLookTime);
+        Moods(parts, Emotion::happy_atUser, UnlockedLookTime, Emotion::happy);
         if (currentLockedState != Locked::unlocked) SetActionButton(true, true);
         SetHullTap(true);
         break;
@@ -200,14 +203,14 @@ void DeliveryShipUI::SetLockedState(Locked newLockedState) {
         if (lock)
             lock->UpdateStateCoins(newLockedState == Locked::unlockable ? LockedPanelUI::State::unlockable
                                                                         : LockedPanelUI::State::locked);
-        LookAway(parts);
+        Mood(parts, Emotion::sleepy, true, EmojiTime);
         SetActionButton(false, true);
         SetHullTap(true);
         break;
     case Locked::locked:
         if (lock) lock->UpdateStateCoins(LockedPanelUI::State::unlocked);
         panelShown = false;
-        LookAway(parts);
+        Mood(parts, Emotion::sleepy, true, EmojiTime);
         SetActionButton(false, true);
         SetHullTap(false);
         break;

@@ -40,6 +40,28 @@ const engine::Sprite* Picture(const std::string& name) {
     return name.empty() ? nullptr : SpriteLoader::GetSpriteByName(name, true);
 }
 
+// The parts of a section that stand on the pier go onto its middle line,
+// wherever the section lies and whichever way it faces.
+void PutOnPier(DockSectionUI& section) {
+    const float mirror = section.transform()->localScale().x;
+    const float x = -section.transform()->localPosition().x / (mirror != 0.0f ? mirror : 1.0f);
+    auto move = [x](engine::GameObject* go) {
+        if (!go) return;
+        engine::Vec3 local = go->transform()->localPosition();
+        local.x = x;
+        go->transform()->SetLocalPosition(local);
+    };
+    if (section.pile) move(section.pile->gameObject());
+    for (const auto* parts : {&section.baseSprites, &section.lastSprites})
+        for (const auto& go : *parts) move(go.get());
+    if (const StationWalkingPathHelper* path = section.path.get())
+        for (const auto* points : {&path->walkingToPath, &path->walkingAwayPath, &path->walkingPastPath})
+            for (const auto& point : *points) move(point.get());
+    if (section.pile) section.pile->UpdateSortingLayer();
+    for (const auto& go : section.baseSprites)
+        if (auto* layer = go ? go->GetComponent<InitialLayerHelper>() : nullptr) layer->SetLayerForCurrentPosition();
+}
+
 } // namespace
 
 void DockUI::Awake() {
@@ -125,7 +147,10 @@ void DockUI::SetDockForShipAmount(int amount, int worldID) {
         const engine::Vec3 local = s == 1       ? engine::Vec3{x_right, start_y, 0.0f}
                                    : s % 2 == 0 ? engine::Vec3{x_left, lastPos.y + step, 0.0f}
                                                 : engine::Vec3{x_right, lastPos.y + step, 0.0f};
-        if (s >= firstBoothWithPath) AddDockSection(local, s, worldID, path, endingPath);
+        if (s >= firstBoothWithPath) {
+            AddDockSection(local, s, worldID, path, endingPath);
+            if (DockSectionUI* section = dockSections[s].get()) PutOnPier(*section);
+        }
         lastPos = local;
     }
     currentAmount = std::max(currentAmount, amount);
@@ -203,22 +228,20 @@ void DockUI::SetChampion(const CharacterOutfitModel& outfit) {
         const engine::Vec3 at = championPoint ? championPoint->transform()->position() : transform()->position();
         champion = CharacterPool::instance->GetCharacter(at, CharacterHandler::LayerManagementType::initial);
         if (!champion) return;
-        champion->gameObject()->SetActive(true);
     }
-    if (auto* dresser = champion->GetComponent<CharacterOutfitHandler>()) dresser->SetCharacterOutfit(outfit);
-    if (auto* layer = champion->GetComponent<InitialLayerHelper>()) layer->SetLayerForCurrentPosition();
+    champion->ResetCharacter();
+    if (champion->outfit) champion->outfit->SetCharacterOutfit(outfit);
+    champion->SetLayerForCurrentPosition();
     if (champion->movement)
         champion->movement->Turn(dockOrd % 2 != 0 ? PellickExtensions::Direction_h::right
                                                   : PellickExtensions::Direction_h::left);
-    if (auto* button = champion->GetComponent<ButtonHandler>()) {
+    if (champion->button)
         if (DockSectionUI* first = GetDockSection(1))
-            button->SetClickFunction(engine::Bind(first, &DockSectionUI::OpenWindow), true);
-    }
+            champion->button->SetClickFunction(engine::Bind(first, &DockSectionUI::OpenWindow), true);
 }
 
 void DockUI::RemoveChampion() {
-    // Lent out until the world is reset, which gives every character back.
-    if (champion) champion->gameObject()->SetActive(false);
+    if (champion && CharacterPool::instance) CharacterPool::instance->ReturnCharacter(champion.get());
     champion = nullptr;
     visuallyAssignedChampionID = 0;
     UpdateSilhouette();

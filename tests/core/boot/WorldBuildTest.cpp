@@ -273,7 +273,8 @@ TEST_F(WorldBuildTest, SwitchRebuildsInStepsAndEndsWithLoadingDone) {
     EXPECT_EQ(resets, 1);
     // The old world stops at once: its handlers are switched off.
     EXPECT_FALSE(oldExport->enabled());
-    EXPECT_EQ(CharacterPool::instance->pooledCount(), 20);
+    // The walkers come back, and the skipper of the one ship shown joins them.
+    EXPECT_EQ(CharacterPool::instance->pooledCount(), 21);
     // A second switch while one runs is refused.
     InitGame::instance->SwitchWorld(3);
     EXPECT_TRUE(logs().Contains("A world switch is under way: the switch to world 3 is refused."));
