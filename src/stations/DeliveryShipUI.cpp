@@ -196,7 +196,8 @@ void DeliveryShipUI::SetLockedState(Locked newLockedState) {
         if (lock) lock->UpdateStateCoins(LockedPanelUI::State::unlocked);
         Moods(parts, Emotion::happy_atUser, UnlockedLookTime, Emotion::happy);
         if (currentLockedState != Locked::unlocked) SetActionButton(true, true);
-        SetHullTap(true);
+        // Every coin and progress change comes here: a ship on its trip keeps its tap off.
+        SetHullTap(currentState == State::Wait);
         break;
     case Locked::unlockable:
     case Locked::locked_next:

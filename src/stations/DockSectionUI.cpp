@@ -54,6 +54,8 @@ void DockSectionUI::Init(Orientation orientation, int dockOrder, int shipOrder, 
         pile->SetBoxSprites(SpriteLoader::GetSpriteByName(FactoryCatalog::GetBoxSpriteMain(world, dockOrd, 0), false));
         pile->SetVisualType(PileUI::VisualType::OnlyStorage, true);
         pile->UpdateSortingLayer();
+        // Shown with the open berth it stands on.
+        pile->SetActive(true);
     }
     for (const auto& go : lastSprites)
         if (auto* renderer = go ? go->GetComponent<engine::SpriteRenderer>() : nullptr) renderer->sprite = lockedSprite;
