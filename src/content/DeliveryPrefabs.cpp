@@ -210,8 +210,6 @@ void DeliveryPrefabs::BuildShip(engine::GameObject& root, std::string_view hull,
     auto* route = root.AddComponent<DeliveryShipMovementHandler>();
     // Out of the berth from a standstill, into it down to one; full speed between.
     route->movementFrom_start = engine::AnimationCurve{{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
-    route->movementFrom_end = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-    route->movementTowards_start = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     route->movementTowards_end = engine::AnimationCurve{{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
     // The hull's tap area.
     auto* hullTap = root.AddComponent<ButtonHandler>();
