@@ -216,7 +216,7 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
            "sorvell_512x512", "mubrax_512x512", "ustrel_512x512", "nimrath_512x512", "fenzoa_512x512",
            "belquin_512x512", "jilvox_512x512", "pardimo_512x512", "wexnor_512x512", "plimzO_512x512",
            "GenericCharacter"},
-          Style::Generic);
+          Style::Portrait);
     m.Add(UIbasic,
           {"CollectibleCardLower_MajorLevel_1", "CollectibleCardLower_MajorLevel_2",
            "CollectibleCardLower_MajorLevel_3", "CollectibleCardLower_MajorLevel_4",
@@ -224,8 +224,25 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
           Style::Panel);
     m.Add(UIbasic,
           {"IconMajorLevel_1_large", "IconMajorLevel_2_large", "IconMajorLevel_3_large", "IconMajorLevel_4_large",
-           "IconMajorLevel_5_large", "IconBoostEconomy"},
-          Style::Icon);
+           "IconMajorLevel_5_large"},
+          Style::Medal);
+    m.Add(UIbasic, {"IconBoostEconomy", "Icon_Attack", "Icon_Defense"}, Style::Icon);
+
+    // Item icons as the item table names them, the large variants that
+    // exist (others miss, so the "_large" probe falls back to the plain
+    // icon), and the boxes' chests: icons, bases, lids and lid backgrounds.
+    m.Add(UIbasic, {"Icon_GoldCoin", "Icon_GoldCoins"}, Style::Coin);
+    // The shop's free-box button while no box is ready.
+    m.Add(UIbasic, "Button_Gray", Style::Button);
+    m.Add(UIbasic, {"Icon_Credibility_Coin", "Icon_Collectibles", "Icon_Collectibles_large"}, Style::Icon);
+    m.Add(UIbasic, {"IconMajorLevel_1", "IconMajorLevel_2", "IconMajorLevel_3", "IconMajorLevel_4", "IconMajorLevel_5"},
+          Style::Medal);
+    for (int chest = 1; chest <= 7; ++chest) {
+        const std::string name = "chest_" + std::to_string(chest);
+        m.Add(UIbasic, {name + "_icon", name + "_icon_large"}, Style::Chest);
+        // The entry box opens as the small box's chest.
+        if (chest != 5) m.Add(UIbasic, {name + "_base", name + "_lid", name + "_lidBackground"}, Style::Chest);
+    }
 
     CharacterSpriteManifest::Add(m);
 

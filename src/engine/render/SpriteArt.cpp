@@ -10,6 +10,7 @@
 #include "engine/Fnv1a.h"
 #include "engine/Mathf.h"
 #include "engine/render/SpriteArtCharacter.h"
+#include "engine/render/SpriteArtPortrait.h"
 #include "engine/render/SpriteArtShapes.h"
 #include "engine/text/PixelFont.h"
 
@@ -116,6 +117,50 @@ RgbaImage MakeBox(std::string_view name, int s) {
     Fill(img, RoundRect(in, in, s - in, s - in, s * 0.03f), Gradient(Lighten(base, 0.15f), base, in, s - in));
     Fill(img, RoundRect(in, s * 0.47f, s - in, s * 0.53f, 0.0f), Darken(base, 0.15f));
     Letters(img, SpriteArt::Initials(good, 1), s / 2.0f, s / 2.0f, std::max(1, s / 24));
+    return img;
+}
+
+// Parts share one frame, so a base, its lid and the lid's inside stack into
+// the whole chest.
+RgbaImage MakeChest(std::string_view name, int s) {
+    RgbaImage img(s, s);
+    const std::vector<std::string> words = Words(name);
+    const bool inside = HasWord(words, "background");
+    const bool lid = HasWord(words, "lid") && !inside;
+    const bool base = HasWord(words, "base");
+    const bool whole = !inside && !lid && !base;
+    const std::string kind = StripWords(name, {"icon", "base", "lid", "background", "large"});
+    const Rgba8 wood = NameColor(kind, false);
+    const Rgba8 edge = Darken(wood, 0.5f);
+    const Rgba8 band{222, 176, 62, 255};
+    const Rgba8 bandEdge = Darken(band, 0.4f);
+    const float x0 = s * 0.1f, x1 = s * 0.9f, lidTop = s * 0.16f, seam = s * 0.46f, bottom = s * 0.88f;
+    const float w = s * 0.03f;
+    if (inside) Fill(img, RoundRect(x0 + w, lidTop + w, x1 - w, seam, s * 0.16f), Darken(wood, 0.7f));
+    if (whole || lid) {
+        Fill(img, RoundRect(x0, lidTop, x1, seam + w, s * 0.18f), edge);
+        Fill(img, RoundRect(x0 + w, lidTop + w, x1 - w, seam, s * 0.15f),
+             Gradient(Lighten(wood, 0.25f), wood, lidTop, seam));
+    }
+    if (whole || base) {
+        Fill(img, RoundRect(x0, seam, x1, bottom, s * 0.04f), edge);
+        Fill(img, RoundRect(x0 + w, seam + w, x1 - w, bottom - w, s * 0.02f),
+             Gradient(wood, Darken(wood, 0.2f), seam, bottom));
+    }
+    if (!inside) {
+        // The metal bands over the part drawn, and the lock on the seam.
+        const float top = (whole || lid) ? lidTop + w : seam;
+        const float low = (whole || base) ? bottom - w : seam + w;
+        for (float bx : {0.27f, 0.73f}) {
+            Fill(img, RoundRect(s * bx - s * 0.05f, top, s * bx + s * 0.05f, low, 0.0f), bandEdge);
+            Fill(img, RoundRect(s * bx - s * 0.035f, top, s * bx + s * 0.035f, low, 0.0f), band);
+        }
+        if (whole || base) {
+            Fill(img, RoundRect(s * 0.42f, seam - s * 0.06f, s * 0.58f, seam + s * 0.12f, s * 0.03f), bandEdge);
+            Fill(img, RoundRect(s * 0.44f, seam - s * 0.04f, s * 0.56f, seam + s * 0.10f, s * 0.02f), band);
+            Fill(img, Circle(s * 0.5f, seam + s * 0.03f, s * 0.02f), kInk);
+        }
+    }
     return img;
 }
 
@@ -362,6 +407,22 @@ RgbaImage MakePadlock(int s) {
     return img;
 }
 
+// Greys only: the image's colour gives the medal its own.
+RgbaImage MakeMedal(int s) {
+    RgbaImage img(s, s);
+    const float c = s * 0.5f;
+    Fill(img, Circle(c, c, s * 0.48f), Rgba8{140, 140, 140, 255});
+    Fill(img, Circle(c, c, s * 0.41f), Gradient(kWhite, Rgba8{205, 205, 205, 255}, s * 0.1f, s * 0.9f));
+    std::vector<Point> pts;
+    for (int i = 0; i < 10; ++i) {
+        const float a = -1.5707964f + static_cast<float>(i) * 0.62831855f;
+        const float r = (i % 2 == 0 ? 0.3f : 0.13f) * s;
+        pts.push_back({c + r * std::cos(a), s * 0.52f + r * std::sin(a)});
+    }
+    Fill(img, Polygon(std::move(pts)), Rgba8{120, 120, 120, 255});
+    return img;
+}
+
 RgbaImage MakeStar(std::string_view name, int s) {
     RgbaImage img(s, s);
     const Rgba8 base = WordColor(name).value_or(Rgba8{250, 200, 40, 255});
@@ -450,6 +511,7 @@ int SpriteArt::DefaultWidth(Style style) {
     case Style::Arrow:
     case Style::Padlock:
     case Style::Star: return 64;
+    case Style::Portrait: return 256;
     default: return 128;
     }
 }
@@ -460,6 +522,7 @@ SpriteArt::Size SpriteArt::PictureSize(std::string_view name, Style style) {
     switch (style) {
     case Style::Icon:
     case Style::Gem:
+    case Style::Medal:
     case Style::Coin: {
         const int s = HasWord(Words(name), "large") ? 256 : 128;
         return {s, s};
@@ -481,6 +544,7 @@ SpriteArt::Size SpriteArt::PictureSize(std::string_view name, Style style) {
     case Style::Arrow:
     case Style::Padlock:
     case Style::Star: return {64, 64};
+    case Style::Portrait: return {256, 256};
     default: break;
     }
     return {128, 128};
@@ -512,7 +576,10 @@ SpriteArt::Picture SpriteArt::Generate(std::string_view name, Style style) {
     case Style::Arrow: p.image = MakeArrow(name, size.width); break;
     case Style::Padlock: p.image = MakePadlock(size.width); break;
     case Style::Coin: p.image = MakeCoin(size.width); break;
+    case Style::Chest: p.image = MakeChest(name, size.width); break;
+    case Style::Medal: p.image = MakeMedal(size.width); break;
     case Style::Star: p.image = MakeStar(name, size.width); break;
+    case Style::Portrait: p.image = art::MakePortrait(name, size.width); break;
     default: p.image = MakeGeneric(name, size.width); break;
     }
     return p;
