@@ -202,6 +202,7 @@ void StationPrefabs::BuildFactory(engine::GameObject& root, int worldID) {
         engine::GameObject* machineObject =
             PrefabParts::Point(*building, "Machine" + std::to_string(n + 1), {n == 0 ? -0.45f : 0.45f, 0.35f, 0.0f});
         auto* machine = machineObject->AddComponent<FactoryAnimationUI>();
+        view->animations.emplace_back(machine);
         auto* animator = machineObject->AddComponent<engine::Animator>();
         animator->AddDriver({engine::Animator::DriverKind::Bob, "running", 0.06f, 0.45f});
         machine->animator = animator;
