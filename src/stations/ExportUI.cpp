@@ -15,10 +15,6 @@
 #include "core/media/SpriteLoader.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "presentation/CharacterHandler.h"
-#include "presentation/CharacterMovementHandler.h"
-#include "presentation/CharacterOutfitHandler.h"
-#include "presentation/CharacterPool.h"
 #include "production/boosts/BoostManager.h"
 #include "production/carrier/CarrierHandler.h"
 #include "production/carrier/CarrierModel.h"
@@ -33,6 +29,7 @@
 #include "stations/ExportShipUI.h"
 #include "stations/ExportWindow.h"
 #include "stations/SilhouetteUI.h"
+#include "stations/StationChampionUI.h"
 #include "ui/buttons/ButtonHandler.h"
 #include "ui/layout/ObjectSwitcherHelper.h"
 #include "ui/PopUpInfoBarManager.h"
@@ -239,41 +236,27 @@ void ExportUI::UpdateSilhouette() {
 
 void ExportUI::SetChampion() {
     const int id = GameData::Export().AssignedChampionID;
-    const auto& champions = GameData::Champions();
-    const auto found = id != 0 ? champions.find(id) : champions.end();
-    if (found == champions.end()) {
+    const CharacterOutfitModel* outfit = StationChampionUI::OutfitOf(id);
+    if (!outfit) {
         RemoveChampion();
         return;
     }
-    if (visuallyAssignedChampionID != id || !champion)
-        if (const CharacterOutfitModel* outfit = found->second.outfit()) {
-            SetChampion(*outfit);
-            visuallyAssignedChampionID = id;
-        }
+    if (id != visuallyAssignedChampionID || !champion) {
+        SetChampion(*outfit);
+        visuallyAssignedChampionID = id;
+    }
     UpdateSilhouette();
 }
 
 void ExportUI::SetChampion(const CharacterOutfitModel& outfit) {
-    if (!champion) {
-        if (!CharacterPool::instance) return;
-        const engine::Vec3 at = championPoint ? championPoint->transform()->position() : transform()->position();
-        champion = CharacterPool::instance->GetCharacter(at, CharacterHandler::LayerManagementType::initial);
-        if (!champion) return;
-    }
-    champion->ResetCharacter();
-    if (champion->outfit) champion->outfit->SetCharacterOutfit(outfit);
-    champion->SetLayerForCurrentPosition();
-    if (champion->movement) champion->movement->Turn(ExportCatalog::GetChampionOrientation(GameData::CurrentWorldID()));
-    if (champion->button) {
-        champion->button->externClickFunction = engine::Bind(this, &ExportUI::BuildingClick);
-        champion->button->SetActive(true);
-    }
+    const engine::Vec3 at = championPoint ? championPoint->transform()->position() : transform()->position();
+    StationChampionUI::Stand(champion, at, outfit, ExportCatalog::GetChampionOrientation(GameData::CurrentWorldID()),
+                             engine::Bind(this, &ExportUI::BuildingClick));
     UpdateSilhouette();
 }
 
 void ExportUI::RemoveChampion() {
-    if (champion && CharacterPool::instance) CharacterPool::instance->ReturnCharacter(champion.get());
-    champion = nullptr;
+    StationChampionUI::Return(champion);
     visuallyAssignedChampionID = 0;
     UpdateSilhouette();
 }

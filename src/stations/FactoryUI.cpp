@@ -13,10 +13,6 @@
 #include "core/media/SpriteLoader.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Animator.h"
-#include "presentation/CharacterHandler.h"
-#include "presentation/CharacterMovementHandler.h"
-#include "presentation/CharacterOutfitHandler.h"
-#include "presentation/CharacterPool.h"
 #include "presentation/DaylightManager.h"
 #include "production/boosts/BoostManager.h"
 #include "production/carrier/CarrierHandler.h"
@@ -32,6 +28,7 @@
 #include "stations/FactoryWindow.h"
 #include "stations/LockedPanelUI.h"
 #include "stations/SilhouetteUI.h"
+#include "stations/StationChampionUI.h"
 #include "ui/buttons/ButtonHandler.h"
 #include "ui/layout/ObjectSwitcherHelper.h"
 #include "ui/PopUpInfoBarManager.h"
@@ -256,43 +253,29 @@ void FactoryUI::SetChampion() {
     const FactoryHandler* handler = Handler();
     const FactoryModel* data = handler ? handler->Data() : nullptr;
     const int id = data ? data->AssignedChampionID : 0;
-    const auto& champions = GameData::Champions();
-    const auto found = id != 0 ? champions.find(id) : champions.end();
-    if (found == champions.end()) {
+    const CharacterOutfitModel* outfit = StationChampionUI::OutfitOf(id);
+    if (!outfit) {
         RemoveChampion();
         return;
     }
-    if (id != visuallyAssignedChampionID || !champion)
-        if (const CharacterOutfitModel* outfit = found->second.outfit()) {
-            SetChampion(*outfit);
-            visuallyAssignedChampionID = id;
-        }
+    if (id != visuallyAssignedChampionID || !champion) {
+        SetChampion(*outfit);
+        visuallyAssignedChampionID = id;
+    }
     UpdateSilhouette();
 }
 
 void FactoryUI::SetChampion(const CharacterOutfitModel& outfit) {
-    if (!champion) {
-        if (!CharacterPool::instance) return;
-        const engine::Vec3 at = championPoint ? championPoint->transform()->position() : transform()->position();
-        champion = CharacterPool::instance->GetCharacter(at, CharacterHandler::LayerManagementType::initial);
-        if (!champion) return;
-    }
-    champion->ResetCharacter();
-    if (champion->outfit) champion->outfit->SetCharacterOutfit(outfit);
-    champion->SetLayerForCurrentPosition();
+    const engine::Vec3 at = championPoint ? championPoint->transform()->position() : transform()->position();
     // Turned against the building's facing.
-    if (champion->movement)
-        champion->movement->Turn(orientation == Orientation::R ? CharacterMovementHandler::Direction_h::left
-                                                               : CharacterMovementHandler::Direction_h::right);
-    if (champion->button) {
-        champion->button->externClickFunction = engine::Bind(this, &FactoryUI::OnBuildingClick);
-        champion->button->SetActive(true);
-    }
+    StationChampionUI::Stand(champion, at, outfit,
+                             orientation == Orientation::R ? PellickExtensions::Direction_h::left
+                                                           : PellickExtensions::Direction_h::right,
+                             engine::Bind(this, &FactoryUI::OnBuildingClick));
 }
 
 void FactoryUI::RemoveChampion() {
-    if (champion && CharacterPool::instance) CharacterPool::instance->ReturnCharacter(champion.get());
-    champion = nullptr;
+    StationChampionUI::Return(champion);
     visuallyAssignedChampionID = 0;
     UpdateSilhouette();
 }
