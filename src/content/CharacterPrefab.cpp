@@ -4,6 +4,9 @@
 #include <string_view>
 
 #include "content/PrefabParts.h"
+#include "core/loading/LoadingBarFillSpriteHelper.h"
+#include "core/media/SpriteLoader.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
@@ -11,12 +14,20 @@
 #include "engine/scene/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "engine/text/TextMesh.h"
+#include "presentation/CharacterAnimationHandler.h"
 #include "presentation/CharacterExpressionHandler.h"
 #include "presentation/CharacterHandler.h"
 #include "presentation/CharacterMovementHandler.h"
 #include "presentation/CharacterOutfitHandler.h"
 #include "presentation/CharacterRig.h"
 #include "presentation/ExpressionModel.h"
+#include "presentation/InitialLayerHelper.h"
+#include "stations/ProductProjectileUI.h"
+#include "ui/buttons/ActionButtonHelper.h"
+#include "ui/buttons/ButtonHandler.h"
+#include "ui/FlyingObjectAnimation.h"
+#include "ui/RisingNumbers.h"
 
 namespace vellora {
 namespace {
@@ -44,7 +55,10 @@ enum Order : int {
     Hair = 15,
     Glasses = 16,
     NearArm = 20,
+    Held = 26, // the product in the near hand
     Effects = 40,
+    Flying = 45,
+    Panel = 50, // the amount panel, the action button and the speech bubble over the head
 };
 
 // Far limbs are drawn a little darker, for depth.
@@ -167,6 +181,109 @@ void Expressions(CharacterRig& rig) {
                                    Own(f.mouth, f.mouthStyle)});
 }
 
+// A looping emitter of one picture rising from above the head, off until
+// an emotion plays it.
+engine::ParticleSystem* Rising(GameObject& parent, std::string_view child, const engine::Sprite* sprite, Vec3 local) {
+    auto* particles = PrefabParts::Point(parent, child, local)->AddComponent<engine::ParticleSystem>();
+    particles->playOnAwake = false;
+    particles->loop = true;
+    particles->duration = 2.0f;
+    particles->rateOverTime = 1.5f;
+    particles->startLifetimeMin = particles->startLifetimeMax = 1.6f;
+    particles->startSpeedMin = 0.25f;
+    particles->startSpeedMax = 0.35f;
+    particles->shapeArcDegrees = 40.0f;
+    particles->startSizeMin = 0.16f;
+    particles->startSizeMax = 0.2f;
+    particles->endSizeFactor = 1.8f;
+    particles->endColorMultiply = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    particles->SetSprite(sprite);
+    particles->sortingOrder = Effects;
+    return particles;
+}
+
+// The load over the head: the count, and under it a bar with an icon.
+void AmountPanel(CharacterHandler& character, GameObject& root) {
+    GameObject* panel = PrefabParts::Point(root, "AmountPanel", {0.0f, 1.45f, 0.0f});
+    character.amountPanel = panel;
+    engine::TextMesh* label = PrefabParts::Label(*panel, "AmountText", {0.0f, 0.3f, 0.0f}, 0.42f, Panel + 3);
+    label->size = {2.0f, 0.5f};
+    label->text = "0";
+    character.amountDisplay = label->gameObject()->AddComponent<RisingNumbers>();
+
+    constexpr float kBarWidth = 1.0f, kBarHeight = 0.22f, kRim = 0.04f;
+    engine::SpriteRenderer* back =
+        Picture(*panel, "BarBackground", SpriteLoader::GetSpriteByName("LoadingBar_Black"), {}, 1.0f, Panel);
+    back->drawMode = engine::SpriteRenderer::DrawMode::Sliced;
+    back->size = {kBarWidth, kBarHeight};
+    // The filler grows to the right from the bar's left end.
+    engine::SpriteRenderer* filler =
+        Picture(*panel, "BarFiller", SpriteLoader::GetSpriteByName("LoadingBar_FillerYellow"),
+                {-kBarWidth / 2.0f + kRim, 0.0f, 0.0f}, 1.0f, Panel + 1);
+    filler->drawMode = engine::SpriteRenderer::DrawMode::Sliced;
+    filler->size = {0.0f, kBarHeight - 2.0f * kRim};
+    auto* slider = filler->gameObject()->AddComponent<LoadingBarFillSpriteHelper>();
+    // The sliced ends need this much width to be drawn whole.
+    slider->minWidth = 0.12f;
+    slider->maxWidth = kBarWidth - 2.0f * kRim;
+    slider->FillBarInstant(0.0f);
+    character.slider = slider;
+    character.sliderIcon = Picture(*panel, "SliderIcon", SpriteLoader::GetSpriteByName("box2_front"),
+                                   {-kBarWidth / 2.0f - 0.2f, 0.0f, 0.0f}, 0.3f, Panel + 2)
+                               ->gameObject();
+    panel->SetActive(false);
+}
+
+// The product held in the near hand, and where it flies from.
+void ThrowObject(CharacterHandler& character, GameObject& root, GameObject& hand) {
+    GameObject* handPanel = PrefabParts::Point(hand, "ThrowObjectHandPanel", {0.0f, -0.05f, 0.0f});
+    character.throwObjectHandPanel = handPanel;
+    character.throwObjectFlyingPanel = PrefabParts::Point(root, "ThrowObjectFlyingPanel", {});
+    GameObject* thrown = PrefabParts::Point(*handPanel, "ThrowObject", {});
+    thrown->AddComponent<engine::SpriteRenderer>()->sortingOrder = Held;
+    thrown->AddComponent<FlyingObjectAnimation>();
+    auto* projectile = thrown->AddComponent<ProductProjectileUI>();
+    projectile->productIcon = Picture(*thrown, "ProductIcon", nullptr, {}, 0.3f, Held)->gameObject();
+    projectile->projectileEffectPanel = PrefabParts::Point(*thrown, "EffectPanel", {});
+    character.throwObject = thrown;
+}
+
+// The tap on the character and the round action button over its head, both off.
+void Buttons(CharacterHandler& character, GameObject& root) {
+    GameObject* tapArea = PrefabParts::Point(root, "TapArea", {});
+    auto* collider = tapArea->AddComponent<engine::BoxCollider2D>();
+    collider->size = {0.8f, 1.3f};
+    collider->offset = {0.0f, 0.65f};
+    auto* button = tapArea->AddComponent<ButtonHandler>();
+    button->SetActive(false);
+    character.button = button;
+
+    GameObject* actionRoot = PrefabParts::Point(root, "ActionButton", {0.0f, 2.1f, 0.0f});
+    auto* actionCollider = actionRoot->AddComponent<engine::BoxCollider2D>();
+    actionCollider->size = {0.7f, 0.7f};
+    auto* action = actionRoot->AddComponent<ActionButtonHelper>();
+    GameObject* container = PrefabParts::Point(*actionRoot, "Container", {});
+    Picture(*container, "Plate", SpriteLoader::GetSpriteByName("Button_Station"), {}, 0.55f, Panel);
+    action->iconSprite = Picture(*container, "Icon", nullptr, {}, 0.4f, Panel + 1);
+    action->container = container;
+    action->SetActive(false);
+    character.actionButton = action;
+}
+
+// A bubble beside the head with a line of text; no one speaks yet.
+void SpeechBubble(CharacterExpressionHandler& expression, GameObject& root) {
+    GameObject* bubble = PrefabParts::Point(root, "SpeechBubble", {0.7f, 1.6f, 0.0f});
+    engine::SpriteRenderer* panel = Picture(*bubble, "Panel", Own("speech_bubble", Style::Panel), {}, 1.0f, Panel);
+    panel->drawMode = engine::SpriteRenderer::DrawMode::Sliced;
+    panel->size = {1.4f, 0.6f};
+    engine::TextMesh* text = PrefabParts::Label(*bubble, "Content", {}, 0.26f, Panel + 1);
+    text->size = {1.3f, 0.5f};
+    text->color = engine::Color(0.15f, 0.12f, 0.1f, 1.0f);
+    expression.speechBubble = bubble;
+    expression.speechBubbleContent = text;
+    bubble->SetActive(false);
+}
+
 } // namespace
 
 void CharacterPrefab::Register() { engine::Resources::RegisterTemplate("CharacterPrefab", Build); }
@@ -179,7 +296,10 @@ void CharacterPrefab::Build(GameObject& root) {
     auto* rig = root.AddComponent<CharacterRig>();
     rig->animator = animator;
     auto* outfit = root.AddComponent<CharacterOutfitHandler>();
-    root.AddComponent<CharacterExpressionHandler>();
+    auto* expression = root.AddComponent<CharacterExpressionHandler>();
+    character->outfit = outfit;
+    character->expression = expression;
+    character->animation = root.AddComponent<CharacterAnimationHandler>();
 
     GameObject* parts = PrefabParts::Point(root, "Rig", {});
     rig->parts = parts;
@@ -187,9 +307,14 @@ void CharacterPrefab::Build(GameObject& root) {
     movement->character = rig;
     movement->positionPointForLayerHandling = PrefabParts::Point(*parts, "Feet", {});
     character->movement = movement;
+    // Sorted once, by the feet, until a walker switches to following them.
+    auto* sorter = root.AddComponent<InitialLayerHelper>();
+    sorter->isCharacter = true;
+    sorter->layerOrderReferencePoint = movement->positionPointForLayerHandling;
     engine::SpriteRenderer* shadow =
         Picture(*parts, "Shadow", Own("character_shadow", Style::CharacterPart), {}, 0.6f, Shadow);
     shadow->transform()->SetLocalScale({0.6f, 0.18f, 1.0f});
+    character->shadow = shadow->gameObject();
 
     engine::SpriteRenderer* boost =
         Picture(*parts, "SpeedBoostPanel", Own("character_boost_glow", Style::Glow), {0.0f, 0.5f, 0.0f}, 1.4f, Boost);
@@ -241,7 +366,19 @@ void CharacterPrefab::Build(GameObject& root) {
     outfit->hairGO = rig->hairRenderer->gameObject();
     rig->glassesRenderer = Picture(*head, "Glasses", nullptr, {}, kHead, Glasses);
 
-    Arm(*rig, *outfit, *body, true);
+    GameObject* hand = Arm(*rig, *outfit, *body, true);
+    character->targetPoint = PrefabParts::Point(root, "TargetPoint", {0.0f, 0.6f, 0.0f});
+    ThrowObject(*character, root, *hand);
+
+    expression->sleepParticles =
+        Rising(*head, "SleepParticles", Own("character_sleep_z", Style::CharacterPart), {0.15f, 0.35f, 0.0f});
+    expression->musicParticles =
+        Rising(*head, "MusicParticles", Own("character_music_note", Style::CharacterPart), {0.25f, 0.05f, 0.0f});
+    SpeechBubble(*expression, root);
+    AmountPanel(*character, root);
+    Buttons(*character, root);
+    // Read the same way whichever way the character faces.
+    movement->notFlippingPanels = {character->amountPanel, character->actionButton->gameObject()};
 
     Expressions(*rig);
     rig->Initialize();

@@ -190,6 +190,11 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
     m.Add(UIbasic, "lock_star", Style::Star);
     m.Add(UIbasic, "lock_panel", Style::Panel);
 
+    // The bar over a character's head: its back and the fillers of a load
+    // (yellow), a champion's (green) and an enemy's (red) strength.
+    m.Add(UIbasic, {"LoadingBar_Black", "LoadingBar_FillerYellow", "LoadingBar_FillerGreen", "LoadingBar_FillerRed"},
+          Style::Bar);
+
     // The export-order buyers.
     m.Add(UIbasic, {"buyer_1", "buyer_2", "buyer_3", "buyer_4"}, Style::Icon);
 

@@ -3,125 +3,118 @@
 #include <algorithm>
 #include <string>
 
-#include "core/ConstantsCatalog.h"
-#include "core/boot/InitGame.h"
 #include "core/boot/PrefabLoader.h"
+#include "core/loading/LoadingBarFillSpriteHelper.h"
 #include "core/LogHelper.h"
+#include "core/media/SpriteLoader.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SortingGroup.h"
-#include "engine/scene/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "presentation/CharacterExpressionHandler.h"
-#include "presentation/CharacterMovementHandler.h"
+#include "engine/time/WallClock.h"
 #include "presentation/CharacterOutfitHandler.h"
-#include "presentation/CharacterRig.h"
 #include "presentation/CharactersSpriteCatalog.h"
 
 namespace vellora {
-namespace {
 
-constexpr float CharacterScale = 0.8f;
-
-// What a pooled character is made of, as opposed to what a job added.
-bool IsCharacterPart(const CharacterHandler& character, engine::Component* c) {
-    return c == &character || c == character.sortingGroup.get() || dynamic_cast<CharacterRig*>(c) ||
-           dynamic_cast<CharacterOutfitHandler*>(c) || dynamic_cast<CharacterExpressionHandler*>(c) ||
-           dynamic_cast<CharacterMovementHandler*>(c) || dynamic_cast<engine::Animator*>(c);
+CharacterPool::FillPacing CharacterPool::Pacing(int memoryMB, bool iPhone, int size) {
+    FillPacing p;
+    float x = memoryMB > 0 ? static_cast<float>(memoryMB) / 1000.0f : 2.0f;
+    if (memoryMB > 0 && iPhone) x *= 2.0f;
+    p.x = std::max(2.0f, x);
+    p.pause = 0.15f / p.x;
+    p.shortPause = p.pause / 5.0f;
+    p.budget = p.pause * static_cast<float>(size) * 2.0f;
+    p.startUpWait = 4.0f / p.x * 1.1f;
+    return p;
 }
 
-} // namespace
-
-void CharacterPool::OnEnable() { InitGame::OnGlobalWorldResetEvent.Add(this, &CharacterPool::ReturnLentCharacters); }
-
-void CharacterPool::OnDisable() {
-    InitGame::OnGlobalWorldResetEvent.Remove(this, &CharacterPool::ReturnLentCharacters);
-}
-
-float CharacterPool::MemoryFactor() {
+CharacterPool::FillPacing CharacterPool::DevicePacing() {
     const engine::Platform& platform = engine::Platform::Current();
-    const int memoryMB = platform.systemMemoryMB();
-    if (memoryMB <= 0) return 2.0f;
-    float gb = static_cast<float>(memoryMB) / 1024.0f;
-    if (platform.kind() == engine::PlatformKind::IPhone) gb *= 2.0f;
-    return std::max(gb, 2.0f);
+    return Pacing(platform.systemMemoryMB(), platform.kind() == engine::PlatformKind::IPhone);
+}
+
+float CharacterPool::FillPause(const FillPacing& pacing, int i, int size, double elapsed) {
+    const bool early = i % 3 == 0 && static_cast<float>(i) < static_cast<float>(size) * 0.5f &&
+                       elapsed < static_cast<double>(pacing.budget) * 0.5;
+    return early ? pacing.pause : pacing.shortPause;
 }
 
 float CharacterPool::CreateCharacterPool() {
-    const float x = MemoryFactor();
-    if (instance) instance->StartCoroutine(Fill(instance.get(), 0.15f / x));
-    return 4.0f / x * 1.1f;
+    const FillPacing pacing = DevicePacing();
+    if (instance) instance->StartCoroutine(instance->FillSequence(pacing, AmountCharacters));
+    return pacing.startUpWait;
 }
 
-engine::Routine CharacterPool::Fill(engine::Ref<CharacterPool> pool, float interval) {
-    for (int i = 0; i < ConstantsCatalog::amountCharacterPool; ++i) {
-        if (!pool) co_return;
-        pool->pool_.push_back(pool->CreateCharacter());
-        co_await engine::WaitSeconds{interval};
+engine::Routine CharacterPool::FillSequence(FillPacing pacing, int size) {
+    // Real time: a slow device stops early and makes the rest on demand.
+    const engine::DateTime start = engine::WallClock::Current().UtcNow();
+    for (int i = 0; i < size; ++i) {
+        CreateCharacter("Character_" + std::to_string(i));
+        const float pause = FillPause(pacing, i, size, (engine::WallClock::Current().UtcNow() - start).TotalSeconds());
+        co_await engine::WaitSeconds{pause};
+        const double elapsed = (engine::WallClock::Current().UtcNow() - start).TotalSeconds();
+        if (i % 3 == 0 && elapsed > static_cast<double>(pacing.budget)) co_return;
     }
 }
 
-CharacterHandler* CharacterPool::CreateCharacter() {
-    ++created_;
-    const std::string name = "Character" + std::to_string(created_);
-    engine::GameObject* go =
-        PrefabLoader::instance
-            ? PrefabLoader::instance->SpawnCharacter(ConstantsCatalog::characterPoolPosition, CharacterScale, name)
-            : nullptr;
-    if (!go) {
+CharacterHandler* CharacterPool::SpawnCharacter(const std::string& name) {
+    engine::GameObject* go = PrefabLoader::instance
+                                 ? PrefabLoader::instance->SpawnCharacter(PoolPosition, CharacterHandler::Scale, name)
+                                 : nullptr;
+    CharacterHandler* character = go ? go->GetComponent<CharacterHandler>() : nullptr;
+    if (!character) {
         // Without its template the character still exists, unseen.
         LogHelper::LogError("No character template: " + name + " is created without its rig.");
-        go = engine::GameObject::Create(name, transform());
-        go->transform()->SetPosition(ConstantsCatalog::characterPoolPosition);
-        auto* bare = go->AddComponent<CharacterHandler>();
-        bare->sortingGroup = go->AddComponent<engine::SortingGroup>();
-        return bare;
+        if (!go) {
+            go = engine::GameObject::Create(name, transform());
+            go->transform()->SetPosition(PoolPosition);
+            go->transform()->SetLocalScale({CharacterHandler::Scale, CharacterHandler::Scale, CharacterHandler::Scale});
+        }
+        character = go->AddComponent<CharacterHandler>();
+        character->sortingGroup = go->AddComponent<engine::SortingGroup>();
+        return character;
     }
-    if (auto* outfit = go->GetComponent<CharacterOutfitHandler>())
-        outfit->SetCharacterOutfit(CharactersSpriteCatalog::fallbackCharacterOutfit());
-    return go->GetComponent<CharacterHandler>();
+    if (character->outfit) character->outfit->SetCharacterOutfit(CharactersSpriteCatalog::fallbackCharacterOutfit());
+    return character;
 }
 
-void CharacterPool::ReturnLentCharacters() {
-    for (const engine::Ref<CharacterHandler>& ref : lent_) {
-        CharacterHandler* character = ref.get();
-        if (!character) continue;
-        engine::GameObject* go = character->gameObject();
-        // A walk or a load wait under way ends here, never at the parking place.
-        if (character->movement) character->movement->StopRunning();
-        for (int i = 0; i < go->componentCount(); ++i)
-            if (!IsCharacterPart(*character, go->GetComponentAt(i))) engine::Object::Destroy(go->GetComponentAt(i));
-        const CharacterRig* rig = go->GetComponent<CharacterRig>();
-        const std::vector<engine::Transform*> children = go->transform()->children();
-        for (engine::Transform* child : children)
-            if (!rig || child->gameObject() != rig->parts.get()) engine::Object::Destroy(child->gameObject());
-        character->SetLayerType(CharacterHandler::LayerManagementType::initial);
-        character->EnableAmount(false, false);
-        character->transform()->SetPosition(ConstantsCatalog::characterPoolPosition);
-        pool_.push_back(character);
-    }
-    lent_.clear();
+void CharacterPool::CreateCharacter(const std::string& name) {
+    pool_.emplace_back(SpawnCharacter(name.empty() ? "AddonCharacter" : name));
 }
 
 CharacterHandler* CharacterPool::GetCharacter(engine::Vec3 position,
                                               CharacterHandler::LayerManagementType layerManagementType) {
-    std::erase_if(pool_, [](const engine::Ref<CharacterHandler>& c) { return !c; });
-    CharacterHandler* character = nullptr;
     if (pool_.empty()) {
-        character = CreateCharacter();
-        LogHelper::LogError("Pool empty. Creating additional character #" + std::to_string(created_));
-    } else {
-        character = pool_.back().get();
-        pool_.pop_back();
+        ++additionalCustomersCounter;
+        LogHelper::LogError("Pool empty. Creating additional character #" + std::to_string(additionalCustomersCounter));
+        CreateCharacter("");
     }
-    character->transform()->SetPosition(position);
+    CharacterHandler* character = pool_.front().get();
+    pool_.erase(pool_.begin());
+    if (!character) character = SpawnCharacter("Replacing Null Character");
+    character->SetPosition(position);
     character->SetLayerType(layerManagementType);
-    lent_.push_back(character);
+    character->SetLayerForPosition(position);
     return character;
 }
 
-int CharacterPool::lentCount() const {
-    return static_cast<int>(std::count_if(lent_.begin(), lent_.end(), [](const auto& c) { return bool(c); }));
+void CharacterPool::ReturnCharacter(CharacterHandler* character) {
+    if (!character) return;
+    character->SetPosition(PoolPosition);
+    character->ResetCharacter();
+    if (character->slider)
+        if (auto* bar = character->slider->GetComponent<engine::SpriteRenderer>())
+            bar->sprite = SpriteLoader::GetSpriteByName("LoadingBar_FillerYellow");
+    character->RemoveRoleComponents();
+    character->SetActive(true);
+    if (!Contains(character)) pool_.emplace_back(character);
+}
+
+bool CharacterPool::Contains(const CharacterHandler* character) const {
+    return std::any_of(pool_.begin(), pool_.end(),
+                       [character](const engine::Ref<CharacterHandler>& c) { return c.get() == character; });
 }
 
 int CharacterPool::pooledCount() const {

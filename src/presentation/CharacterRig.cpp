@@ -102,10 +102,12 @@ CharacterRig::Pose CharacterRig::PoseNow(float dt) {
     }
 
     if (cheering_ >= 0.0f) {
+        // Both arms up in a V beside the head, the hands waving.
         const float wave = 12.0f * std::sin(cheering_ * 9.0f);
-        p.armR = 165.0f + wave;
-        p.armL = 165.0f - wave;
-        p.forearmR = p.forearmL = 10.0f;
+        p.armR = -120.0f + wave;
+        p.armL = 120.0f - wave;
+        p.forearmR = -45.0f;
+        p.forearmL = 45.0f;
         p.bodyLift = 0.06f * std::fabs(std::sin(cheering_ * 6.0f));
     }
     if (Param(Megafon)) {

@@ -5,6 +5,9 @@
 
 #include "content/CharacterPrefab.h"
 #include "engine/scene/Resources.h"
+#include "presentation/CharacterAnimationHandler.h"
+#include "presentation/CharacterExpressionHandler.h"
+#include "presentation/CharacterHandler.h"
 #include "presentation/CharacterOutfitHandler.h"
 #include "presentation/CharacterRig.h"
 #include "presentation/CharactersSpriteCatalog.h"
@@ -104,6 +107,44 @@ TEST_F(CharacterPictureTest, EachFaceIsToldFromTheOthers) {
                 if (same(set, i, j)) EXPECT_EQ(n, 0);
                 else EXPECT_GT(n, 60);
             }
+}
+
+// Asleep under its rising Zs, angry, cheering with its arms up, and below
+// them fallen on its back: one champion in four poses, and standing.
+TEST_F(CharacterPictureTest, SleepyAngryCheeringAndFallen) {
+    using Animation = CharacterAnimationHandler::CharacterAnimation;
+    const float scale = 1.6f;
+    const Vec3 feet[] = {{-1.8f, 0.2f, 0}, {-0.6f, 0.2f, 0}, {0.6f, 0.2f, 0}, {1.8f, 0.2f, 0}, {0.8f, -2.4f, 0}};
+    enum { Sleepy, Angry, Cheering, Standing, Fallen };
+    std::vector<CharacterHandler*> people;
+    for (const Vec3& at : feet)
+        people.push_back(
+            Spawn(at, scale, &CharactersSpriteCatalog::GetChampionOutfit("tazzo"))->GetComponent<CharacterHandler>());
+    people[Sleepy]->expression->SetEmotion(Emotions::Emotion::sleepy);
+    people[Angry]->expression->SetEmotion(Emotions::Emotion::angry);
+    people[Cheering]->animation->StartAnimation(Animation::Cheer);
+    people[Fallen]->animation->StartAnimation(Animation::DieBack);
+    RunFor(1.5);
+    backend->Draw(engine());
+    WritePicture("poses.png");
+
+    auto figure = [](Rgba8 c) { return !Sea(c); };
+    const float head = 0.884f * scale;
+    // Zs over the sleeper's head, none over the one standing.
+    EXPECT_GT(Count(feet[Sleepy] + Vec3{0.3f, head + 0.9f, 0}, 0.35f, 0.35f, figure), 100);
+    EXPECT_EQ(Count(feet[Standing] + Vec3{0.3f, head + 0.9f, 0}, 0.35f, 0.35f, figure), 0);
+    // The angry face is not the standing one's.
+    const std::vector<Rgba8> angry = Pixels(feet[Angry] + Vec3{0.05f, 0.84f * scale, 0}, 0.26f, 0.2f);
+    const std::vector<Rgba8> calm = Pixels(feet[Standing] + Vec3{0.05f, 0.84f * scale, 0}, 0.26f, 0.2f);
+    int differing = 0;
+    for (size_t k = 0; k < angry.size(); ++k) differing += !(angry[k] == calm[k]);
+    EXPECT_GT(differing, 100);
+    // A hand up beside the head while cheering.
+    EXPECT_GT(Count(feet[Cheering] + Vec3{0.45f, head, 0}, 0.1f, 0.1f, figure), 30);
+    EXPECT_EQ(Count(feet[Standing] + Vec3{0.45f, head, 0}, 0.1f, 0.1f, figure), 0);
+    // Fallen: nothing at head height, the body along the ground.
+    EXPECT_LT(Count(feet[Fallen] + Vec3{0, head, 0}, 0.15f, 0.15f, figure), 20);
+    EXPECT_GT(Count(feet[Fallen] + Vec3{-0.8f, 0.25f, 0}, 0.3f, 0.15f, figure), 300);
 }
 
 } // namespace

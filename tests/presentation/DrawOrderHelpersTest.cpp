@@ -121,7 +121,6 @@ TEST_F(DrawOrderHelpersTest, ACharacterSortsByItsPositionAndNeverAdoptsARenderer
     layer->isCharacter = true;
     go->SetActive(true);
     EXPECT_TRUE(layer->sprites.empty());
-    EXPECT_EQ(character->layer, -250);
     EXPECT_EQ(character->sortingGroup->sortingOrder, -250);
     EXPECT_EQ(sprite->sortingOrder, 0);
     // With a mover, by its feet.
@@ -130,7 +129,7 @@ TEST_F(DrawOrderHelpersTest, ACharacterSortsByItsPositionAndNeverAdoptsARenderer
     movement->positionPointForLayerHandling->transform()->SetLocalPosition({0, -0.5f, 0});
     character->movement = movement;
     layer->UpdateLayer();
-    EXPECT_EQ(character->layer, -200);
+    EXPECT_EQ(character->sortingGroup->sortingOrder, -200);
 
     // Without a character there is nothing to sort.
     GameObject* lone = At({0, 1.0f, 0});

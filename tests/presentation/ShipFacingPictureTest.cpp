@@ -12,6 +12,7 @@
 #include "presentation/CharacterMovementHandler.h"
 #include "presentation/CharacterOutfitHandler.h"
 #include "presentation/CharactersSpriteCatalog.h"
+#include "presentation/InitialLayerHelper.h"
 #include "presentation/ShipOrientationHandler.h"
 #include "support/GameStateTest.h"
 #include "support/WorldPictureTest.h"
@@ -39,6 +40,8 @@ protected:
         skipper->GetComponent<CharacterOutfitHandler>()->SetCharacterOutfit(
             CharactersSpriteCatalog::GetDeliveryShipCharacterOutfit(1));
         auto* character = skipper->GetComponent<CharacterHandler>();
+        // On deck it keeps the order its ship gives it, shown or hidden.
+        skipper->GetComponent<InitialLayerHelper>()->disableOnEnableLayerSet = true;
         character->SetLayer(10000);
         GameObject* panel = PrefabParts::Point(*skipper, "LabelPanel", {});
         PrefabParts::Label(*panel, "Label", {0.0f, 1.6f, 0.0f}, 0.5f, 50)->text = "Sk";

@@ -83,12 +83,13 @@ engine::Vec3 SpawnPoint(const StationWalkingPathHelper* path, int dockOrd, Carri
     return engine::Vec3::zero();
 }
 
-void AddTutorialArrow(const PrefabLoader& loader, engine::GameObject& carrier, Element kind) {
+engine::GameObject* AddTutorialArrow(const PrefabLoader& loader, engine::GameObject& carrier, Element kind) {
     engine::GameObject* arrow = loader.InstantiatePrefabByName(TutorialArrowPrefab, {}, &carrier, true);
-    if (!arrow) return;
+    if (!arrow) return nullptr;
     arrow->transform()->SetLocalPosition(TutorialArrowOffset);
     if (auto* element = arrow->GetComponentInChildren<TutorialElementUI>(true)) element->type = kind;
     if (auto* group = arrow->GetComponentInChildren<engine::SortingGroup>(true)) group->sortingOrder = 0;
+    return arrow;
 }
 
 } // namespace
@@ -137,6 +138,8 @@ void InitGameObjectManager::InitGameObjectsStart() {
         DestroyChildren(old->worldBackgroundPanel.get());
     }
     DestroyChildren(worldObjectsPanel.get());
+    for (const engine::Ref<engine::GameObject>& arrow : carrierArrows_) engine::Object::Destroy(arrow.get());
+    carrierArrows_.clear();
     WorldObjects::instance = nullptr;
 
     const PrefabLoader* loader = Loader();
@@ -253,7 +256,7 @@ void InitGameObjectManager::InitCarriers() {
                                               : loader->SpawnCharacterCarrier(position, leg.variant);
             if (!carrier) continue;
             if (type == CarrierType::Character && dockOrd == 1 && leg.arrow != Element::None)
-                AddTutorialArrow(*loader, *carrier, leg.arrow);
+                carrierArrows_.emplace_back(AddTutorialArrow(*loader, *carrier, leg.arrow));
             auto* view = carrier->GetComponent<CarrierCarrierUI>();
             if (!view) continue;
             view->Init(dockOrd, type, leg.variant, orientation);

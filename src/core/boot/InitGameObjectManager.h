@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/Event.h"
 #include "engine/scene/GameObject.h"
@@ -53,6 +55,11 @@ public:
 protected:
     // A later copy does not replace the first.
     void Awake() override;
+
+private:
+    // The tutorial arrows over borrowed walkers: they belong to the world
+    // and go with it, while the walkers go back to the pool.
+    std::vector<engine::Ref<engine::GameObject>> carrierArrows_;
 };
 
 } // namespace vellora

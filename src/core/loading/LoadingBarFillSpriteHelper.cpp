@@ -38,7 +38,16 @@ void LoadingBarFillSpriteHelper::FillBarAnimated(float fillAmount, float duratio
         FillBarInstant(fill);
         return;
     }
-    animation_ = StartCoroutine(Animate(start, WidthOf(fill), duration));
+    targetWidth_ = WidthOf(fill);
+    animation_ = StartCoroutine(Animate(start, targetWidth_, duration));
+}
+
+void LoadingBarFillSpriteHelper::OnDisable() {
+    // Hiding ends the animation; the bar is shown again at its fill.
+    if (!IsRunning(animation_)) return;
+    StopCoroutine(animation_);
+    animation_ = {};
+    SetWidth(targetWidth_);
 }
 
 engine::Routine LoadingBarFillSpriteHelper::Animate(float start, float target, float duration) {

@@ -21,11 +21,14 @@ public:
     void FillBarInstant(float fillAmount);
     // Runs the width from 0 (startingAtZero) or from where it stands to the
     // fill's width over `duration` seconds, ending exactly on it. A bar that
-    // is not shown fills at once.
+    // is not shown fills at once; one hidden on the way ends on the fill.
     void FillBarAnimated(float fillAmount, float duration, bool startingAtZero);
 
     float width() const;
     bool animating() const { return IsRunning(animation_); }
+
+protected:
+    void OnDisable() override;
 
 private:
     engine::SpriteRenderer* filler() const;
@@ -34,6 +37,7 @@ private:
     engine::Routine Animate(float start, float target, float duration);
 
     engine::RoutineHandle animation_;
+    float targetWidth_ = 0.0f;
 };
 
 } // namespace vellora

@@ -172,11 +172,13 @@ void DrawListBuilder::EmitWorld(const Camera& cam, DrawList& out) {
             const float w = size.x * scale.x * ppu * (sr->flipX ? -1.0f : 1.0f);
             const float h = size.y * scale.y * ppu * (sr->flipY ? -1.0f : 1.0f);
             const Vec2 p = toTarget(t->position());
-            if (w == 0.0f || h == 0.0f || OffTarget(p.x, p.y, w, h, width_, height_)) break;
+            const Vec2 pivot = s->pivot();
+            // The picture's middle, for culling: the pivot need not be it.
+            const float cx = p.x + (0.5f - pivot.x) * w, cy = p.y + (pivot.y - 0.5f) * h;
+            if (w == 0.0f || h == 0.0f || OffTarget(cx, cy, w, h, width_, height_)) break;
             DrawCommand c;
             c.kind = DrawCommand::Kind::Sprite;
             c.sprite = s;
-            const Vec2 pivot = s->pivot();
             c.pivotX = pivot.x;
             c.pivotY = 1.0f - pivot.y;
             c.x = p.x - c.pivotX * w;

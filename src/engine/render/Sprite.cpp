@@ -20,7 +20,8 @@ struct KeyHash {
 } // namespace
 
 Sprite::Sprite(std::string name, SpriteArt::Style style)
-    : name_(std::move(name)), style_(style), border_(SpriteArt::SliceBorder(style)) {
+    : name_(std::move(name)), style_(style), border_(SpriteArt::SliceBorder(style)),
+      pivot_(SpriteArt::Pivot(name_, style)) {
     const SpriteArt::Size size = SpriteArt::PictureSize(name_, style_);
     width_ = size.width;
     height_ = size.height;

@@ -31,8 +31,8 @@ public:
     int height() const { return height_; }
     const SpriteArt::Border& border() const { return border_; }
     float pixelsPerUnit() const { return kPixelsPerUnit; }
-    // Fraction of the picture, (0, 0) bottom left; the centre.
-    Vec2 pivot() const { return {0.5f, 0.5f}; }
+    // Fraction of the picture, (0, 0) bottom left (SpriteArt::Pivot).
+    Vec2 pivot() const { return pivot_; }
     // Size in world units.
     Vec2 size() const { return {width_ / kPixelsPerUnit, height_ / kPixelsPerUnit}; }
 
@@ -46,6 +46,7 @@ private:
     int width_;
     int height_;
     SpriteArt::Border border_;
+    Vec2 pivot_;
 };
 
 } // namespace vellora::engine

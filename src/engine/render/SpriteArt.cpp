@@ -424,6 +424,12 @@ SpriteArt::Border SpriteArt::SliceBorder(Style style) {
     }
 }
 
+Vec2 SpriteArt::Pivot(std::string_view name, Style style) {
+    if (style == Style::Auto) style = GuessStyle(name);
+    if (style == Style::Bar && HasWord(Words(name), "filler")) return {0.0f, 0.5f};
+    return {0.5f, 0.5f};
+}
+
 int SpriteArt::DefaultWidth(Style style) {
     if (art::IsCharacterStyle(style)) return 64;
     switch (style) {

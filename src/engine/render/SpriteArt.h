@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/render/RgbaImage.h"
+#include "engine/Vec2.h"
 
 namespace vellora::engine {
 
@@ -93,6 +94,10 @@ public:
     // picture that replaces it can scale the margins.
     static Border SliceBorder(Style style);
     static int DefaultWidth(Style style);
+    // Where a picture is held, as a fraction of it from its bottom left: the
+    // centre, but a bar's filler ("LoadingBar_FillerGreen") by its left end,
+    // so that it grows to the right.
+    static Vec2 Pivot(std::string_view name, Style style);
 
     // Up to `count` capitals from the words of a name ("island_level_1" ->
     // "IL", "MissingSprite" -> "MS").

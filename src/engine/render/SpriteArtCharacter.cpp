@@ -487,12 +487,29 @@ void Megaphone(RgbaImage& img) {
     Fill(img, RoundRect(2, 26, 12, 38, 2), Rgba8{60, 60, 66, 255});
 }
 
+// A sleeper's "Z", white with a dark rim, for the sleep particles.
+void SleepZ(RgbaImage& img) {
+    const std::vector<Point> z{{14, 14}, {50, 14}, {14, 50}, {50, 50}};
+    Fill(img, Stroke(z, 7.0f), kInk);
+    Fill(img, Stroke(z, 4.5f), kWhite);
+}
+
+// A quaver, for the whistling notes.
+void MusicNote(RgbaImage& img) {
+    Fill(img, Ellipse(22, 48, 11, 8), kInk);
+    Fill(img, Capsule(31, 46, 31, 10, 3.0f), kInk);
+    Fill(img, Polygon({{31, 8}, {50, 18}, {50, 26}, {31, 17}}), kInk);
+    Fill(img, Ellipse(22, 47, 8, 5.5f), kWhite);
+}
+
 void CharacterPart(RgbaImage& img, std::string_view name) {
     const std::vector<std::string> w = Words(name);
     auto has = [&](std::string_view word) { return HasWord(w, word); };
     if (has("head")) return Head(img);
     if (has("shadow")) return Fill(img, Ellipse(32, 32, 30, 28), Rgba8{0, 0, 0, 70});
     if (has("megaphone")) return Megaphone(img);
+    if (has("sleep")) return SleepZ(img);
+    if (has("note")) return MusicNote(img);
     if (has("nose")) return Nose(img, name);
     if (has("glasses")) return Glasses(img);
     if (has("scars")) return Scars(img);
@@ -528,7 +545,7 @@ Shape ShapeOf(std::string_view name) {
     const std::vector<std::string> w = Words(name);
     auto has = [&](std::string_view word) { return HasWord(w, word); };
     for (std::string_view head : {"head", "nose", "glasses", "scars", "moustache", "beard", "mask", "bag", "backpack",
-                                  "shadow", "megaphone", "hair"})
+                                  "shadow", "megaphone", "sleep", "note", "hair"})
         if (has(head)) return Shape::Head;
     if (has("torso")) return Shape::Torso;
     if (has("pelvis")) return Shape::Pelvis;

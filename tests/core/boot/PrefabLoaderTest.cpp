@@ -6,6 +6,7 @@
 #include "battle/BattleCatalog.h"
 #include "battle/BattleMapUI.h"
 #include "champions/CompanionUI.h"
+#include "content/CharacterPrefab.h"
 #include "content/WorldObjectPrefab.h"
 #include "core/ConstantsCatalog.h"
 #include "core/boot/GameScenes.h"
@@ -226,6 +227,7 @@ TEST_F(Prefabs, CharacterCarriersAreLentByThePool) {
     EXPECT_EQ(loader->SpawnCharacterCarrier({}, CarrierVariant::Export), nullptr);
     EXPECT_EQ(logs().Count("No character pool: the carrier is not spawned.", engine::LogLevel::Error), 1);
 
+    Template("CharacterPrefab", CharacterPrefab::Build);
     Create("CharacterPool")->AddComponent<CharacterPool>();
     for (CarrierVariant leg : {CarrierVariant::Delivery, CarrierVariant::Factory, CarrierVariant::Export}) {
         GameObject* carrier = loader->SpawnCharacterCarrier({4, -2, 0}, leg);
@@ -237,8 +239,9 @@ TEST_F(Prefabs, CharacterCarriersAreLentByThePool) {
         EXPECT_EQ(carrier->GetComponent<CharacterCarrierExport>() != nullptr, leg == CarrierVariant::Export);
         const auto* character = carrier->GetComponent<CharacterHandler>();
         EXPECT_EQ(character->currentType, CharacterHandler::LayerManagementType::continuous);
-        EXPECT_TRUE(character->amountShown);
-        EXPECT_TRUE(character->sliderIconShown);
+        // Their load shows over their heads, with the icon.
+        EXPECT_TRUE(character->amountPanel->activeSelf());
+        EXPECT_TRUE(character->sliderIcon->activeSelf());
     }
 }
 

@@ -251,8 +251,8 @@ TEST_F(WorldBuildTest, SwitchRebuildsInStepsAndEndsWithLoadingDone) {
         doneAt = engine::Time::time();
     });
     ExportHandler* oldExport = Registry().GetExportHandler();
-    const int lent = CharacterPool::instance->lentCount();
-    EXPECT_EQ(lent, 6);
+    // Six walkers of world 1 out of the twenty pooled characters.
+    EXPECT_EQ(CharacterPool::instance->pooledCount(), 14);
 
     // The backend is not ready: the switch waits after the world id changed,
     // with the busy overlay over everything.
@@ -268,7 +268,7 @@ TEST_F(WorldBuildTest, SwitchRebuildsInStepsAndEndsWithLoadingDone) {
     EXPECT_EQ(resets, 1);
     // The old world stops at once: its handlers are switched off.
     EXPECT_FALSE(oldExport->enabled());
-    EXPECT_EQ(CharacterPool::instance->lentCount(), 0);
+    EXPECT_EQ(CharacterPool::instance->pooledCount(), 20);
     // A second switch while one runs is refused.
     InitGame::instance->SwitchWorld(3);
     EXPECT_TRUE(logs().Contains("A world switch is under way: the switch to world 3 is refused."));
@@ -297,15 +297,18 @@ TEST_F(WorldBuildTest, SwitchRebuildsInStepsAndEndsWithLoadingDone) {
     EXPECT_EQ(ViewManager::instance->zoom, 21.0f);
     EXPECT_TRUE(ReportingEventsManager::WasSent("design", "WorldStarted:World2"));
     // The new world's walking carriers are taken from the pool again.
-    EXPECT_EQ(CharacterPool::instance->lentCount(), 3);
+    EXPECT_EQ(CharacterPool::instance->pooledCount(), 17);
 
     SwitchAndWait(3);
     ExpectWorld(3);
     SwitchAndWait(1);
     ExpectWorld(1);
+    // The walkers' tutorial arrows went with their worlds: world 1's two are
+    // the only ones among the pooled characters.
+    EXPECT_EQ(CharacterPool::instance->gameObject()->GetComponentsInChildren<TutorialElementUI>(true).size(), 2u);
     // Three worlds later the pool still has enough characters.
     EXPECT_EQ(logs().Count("Pool empty"), 0);
-    EXPECT_EQ(CharacterPool::instance->lentCount() + CharacterPool::instance->pooledCount(), 20);
+    EXPECT_EQ(CharacterPool::instance->pooledCount(), 14);
     EXPECT_EQ(logs().Count("", LogLevel::Error), 0);
 }
 

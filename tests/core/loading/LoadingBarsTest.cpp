@@ -103,6 +103,14 @@ TEST_F(LoadingBarsTest, BarsThatAreNotShownFillAtOnce) {
     sprite->gameObject()->SetActive(false);
     sprite->FillBarAnimated(0.25f, 1.0f, true);
     EXPECT_EQ(renderer->size, (Vec2{1.5f, 0.4f}));
+
+    // Hidden on the way, the sprite bar is shown again at its fill.
+    sprite->gameObject()->SetActive(true);
+    sprite->FillBarAnimated(1.0f, 1.0f, false);
+    RunFor(0.25);
+    sprite->gameObject()->SetActive(false);
+    EXPECT_EQ(renderer->size, (Vec2{4.5f, 0.4f}));
+    EXPECT_FALSE(sprite->animating());
 }
 
 TEST_F(LoadingBarsTest, FillsOutsideZeroToOneAndNotANumberAreClamped) {
