@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "engine/render/SpriteRenderer.h"
 #include "production/delivery/DeliveryModel.h"
+#include "stations/DeliveryProducerUI.h"
 #include "stations/DeliveryShipUI.h"
 
 namespace vellora {
@@ -14,12 +15,18 @@ constexpr float LockedAlpha = 0.35f;
 bool Plays(DeliveryType type) {
     return type == DeliveryType::Ship || type == DeliveryType::Mine || type == DeliveryType::Pump;
 }
+bool Produces(DeliveryType type) { return type == DeliveryType::Mine || type == DeliveryType::Pump; }
 } // namespace
 
 void DeliveryUI::Init(int dockOrd, int shipOrd, DeliveryType type) {
     this->dockOrd = dockOrd;
     this->shipOrd = shipOrd;
     this->type = type;
+    if (auto* producer = Produces(type) ? GetComponent<DeliveryProducerUI>() : nullptr) {
+        producer->Init(dockOrd, shipOrd);
+        RefreshLockLook();
+        return;
+    }
     SetState(DeliveryHandlerState::Wait, 0.0f);
     RefreshLockLook();
 }
@@ -47,6 +54,10 @@ void DeliveryUI::SetState(DeliveryHandlerState newState, float timeToComplete) {
     if (recordCalls) calls.push_back({newState, timeToComplete});
     if (!Plays(type)) return;
     currentState = newState;
+    if (auto* producer = Produces(type) ? GetComponent<DeliveryProducerUI>() : nullptr) {
+        producer->SetState(newState, timeToComplete);
+        return;
+    }
     reports.Play(newState == DeliveryHandlerState::Wait ? 0.0f : timeToComplete);
 }
 
@@ -55,6 +66,7 @@ void DeliveryUI::SetUpgradeLevel(int newLevel, bool init) {
         if (auto* ship = GetComponent<DeliveryShipUI>()) ship->SetUpgradeLevel(newLevel, init);
     } else if (type == DeliveryType::Mine || type == DeliveryType::Pump) {
         producerVisualLevel = newLevel;
+        if (auto* producer = GetComponent<DeliveryProducerUI>()) producer->SetUpgradeLevel(newLevel, init, false);
     }
 }
 
