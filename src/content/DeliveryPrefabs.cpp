@@ -280,7 +280,7 @@ void DeliveryPrefabs::BuildProducer(engine::GameObject& root, std::string_view p
         engine::GameObject* group = PrefabParts::Point(*panel, "Level" + std::to_string(level), {});
         auto* switcher = group->AddComponent<ObjectSwitcherHelper>();
         switcher->activate_objectsDeactivate = false;
-        const float size = 0.62f + 0.06f * static_cast<float>(level);
+        const float size = 0.85f + 0.05f * static_cast<float>(level);
         engine::GameObject* building =
             PrefabParts::Picture(*group, "Building", picture, {0.0f, 0.6f, 0.0f}, {size, size, 1.0f})->gameObject();
         auto* machine = building->AddComponent<engine::Animator>();
