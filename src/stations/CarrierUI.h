@@ -132,7 +132,7 @@ public:
     void SetXScale(float x);
     // The carrier building has no boost look.
     void UpdateAdBoostVisuals();
-    void SetBoostView(int) {}
+    void SetBoostView(LevelButtonUI::BoostViewType) {}
 
     // Tests: a leg's reporter (null when the leg's carrier is missing), and
     // every registered carrier's mode at once.
