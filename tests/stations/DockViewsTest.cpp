@@ -85,6 +85,42 @@ TEST_F(DockViewsTest, AMirroredSectionKeepsItsLabelsReadable) {
     EXPECT_EQ(section->transform()->localScale(), Vec3(1, 1, 1));
 }
 
+TEST_F(DockViewsTest, ALargerAmountAddsOnlyTheMissingSectionsAndConfiguredPositionsFallBackDownwards) {
+    auto* dock = Create("Dock")->AddComponent<DockUI>();
+    dock->x_right = 1.0f;
+    dock->x_left = -1.0f;
+    dock->Init({}, 1, 2);
+    DockSectionUI* second = dock->GetDockSection(2);
+    dock->SetDockForShipAmount(3, 1);
+    EXPECT_EQ(dock->GetDockSection(2), second);
+    EXPECT_EQ(dock->currentAmount, 3);
+    EXPECT_EQ(dock->lastPos, dock->GetDockSection(3)->transform()->localPosition());
+    dock->SetDockForShipAmount(1, 1); // a smaller amount removes none
+    EXPECT_EQ(dock->dockSections.size(), 3u);
+
+    // Configured positions: beyond the last one, 2 lower for each slot more.
+    auto* manual = Create("Manual")->AddComponent<DockUI>();
+    manual->manuallyDefinedPositions = true;
+    for (Vec3 at : {Vec3(1, 0, 0), Vec3(-1, -3, 0)}) {
+        GameObject* point = Create("Position", manual->transform());
+        point->transform()->SetLocalPosition(at);
+        manual->positions.emplace_back(point);
+    }
+    logs().Clear();
+    manual->Init({}, 2, 4);
+    EXPECT_EQ(manual->GetDockSection(2)->transform()->localPosition(), Vec3(-1, -3, 0));
+    EXPECT_EQ(manual->GetDockSection(3)->transform()->localPosition(), Vec3(-1, -5, 0));
+    EXPECT_EQ(manual->GetDockSection(4)->transform()->localPosition(), Vec3(-1, -7, 0));
+    EXPECT_TRUE(logs().Contains(
+        "Dock section position not configured for dock 2 and docksection 4. Returning dynamic fallback"));
+
+    auto* none = Create("None")->AddComponent<DockUI>();
+    none->manuallyDefinedPositions = true;
+    none->Init({}, 3, 1);
+    EXPECT_EQ(none->GetDockSection(1)->transform()->localPosition(), Vec3::zero());
+    EXPECT_TRUE(logs().Contains("Docks section positions not configured for dock 3"));
+}
+
 TEST_F(DockViewsTest, SectionPanelsFollowTheLockState) {
     data().Worlds.at(1).ProgressStars = 2; // badges may show
     const int lastOrd = WorldCatalog::GetWorldConfig(1).AmountStationsPerDock.at(1);
