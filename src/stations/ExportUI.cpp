@@ -15,6 +15,8 @@
 #include "core/media/SpriteLoader.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "presentation/CharacterHandler.h"
+#include "presentation/CharacterPool.h"
 #include "production/boosts/BoostManager.h"
 #include "production/carrier/CarrierHandler.h"
 #include "production/carrier/CarrierModel.h"
@@ -29,7 +31,7 @@
 #include "stations/ExportShipUI.h"
 #include "stations/ExportWindow.h"
 #include "stations/SilhouetteUI.h"
-#include "stations/StationChampionUI.h"
+#include "stations/StationChampionPlace.h"
 #include "ui/buttons/ButtonHandler.h"
 #include "ui/layout/ObjectSwitcherHelper.h"
 #include "ui/PopUpInfoBarManager.h"
@@ -236,7 +238,9 @@ void ExportUI::UpdateSilhouette() {
 
 void ExportUI::SetChampion() {
     const int id = GameData::Export().AssignedChampionID;
-    const CharacterOutfitModel* outfit = StationChampionUI::OutfitOf(id);
+    const auto& champions = GameData::Champions();
+    const auto found = id != 0 ? champions.find(id) : champions.end();
+    const CharacterOutfitModel* outfit = found != champions.end() ? found->second.outfit() : nullptr;
     if (!outfit) {
         RemoveChampion();
         return;
@@ -250,13 +254,20 @@ void ExportUI::SetChampion() {
 
 void ExportUI::SetChampion(const CharacterOutfitModel& outfit) {
     const engine::Vec3 at = championPoint ? championPoint->transform()->position() : transform()->position();
-    StationChampionUI::Stand(champion, at, outfit, ExportCatalog::GetChampionOrientation(GameData::CurrentWorldID()),
-                             engine::Bind(this, &ExportUI::BuildingClick));
+    if (!StationChampionPlace::Dress(champion, at, outfit,
+                                     ExportCatalog::GetChampionOrientation(GameData::CurrentWorldID()) ==
+                                         PellickExtensions::Direction_h::right))
+        return;
+    if (champion->button) {
+        champion->button->externClickFunction = engine::Bind(this, &ExportUI::BuildingClick);
+        champion->button->SetActive(true);
+    }
     UpdateSilhouette();
 }
 
 void ExportUI::RemoveChampion() {
-    StationChampionUI::Return(champion);
+    if (champion && CharacterPool::instance) CharacterPool::instance->ReturnCharacter(champion.get());
+    champion = nullptr;
     visuallyAssignedChampionID = 0;
     UpdateSilhouette();
 }

@@ -14,6 +14,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Animator.h"
 #include "presentation/DaylightManager.h"
+#include "presentation/CharacterHandler.h"
+#include "presentation/CharacterPool.h"
 #include "production/boosts/BoostManager.h"
 #include "production/carrier/CarrierHandler.h"
 #include "production/factory/FactoryCatalog.h"
@@ -28,7 +30,7 @@
 #include "stations/FactoryWindow.h"
 #include "stations/LockedPanelUI.h"
 #include "stations/SilhouetteUI.h"
-#include "stations/StationChampionUI.h"
+#include "stations/StationChampionPlace.h"
 #include "ui/buttons/ButtonHandler.h"
 #include "ui/layout/ObjectSwitcherHelper.h"
 #include "ui/PopUpInfoBarManager.h"
@@ -105,7 +107,7 @@ void FactoryUI::Init() {
     if (silhouette) silhouette->Init(engine::Bind(this, &FactoryUI::OnBuildingClick));
     UpdateAdBoostVisuals();
     UpdateSilhouette();
-    const engine::Sprite* icon = SpriteLoader::GetSpriteByName(FactoryCatalog::GetProduct(world, dock, 0).Icon);
+    const engine::Sprite* icon = FactoryCatalog::GetProductIcon(world, dock, 0);
     const engine::Color color = FactoryCatalog::GetProductColor(world, dock);
     for (const auto& machine : animations)
         if (machine) machine->SetProduct(icon, color);
@@ -222,7 +224,7 @@ void FactoryUI::SetLockedState(LockedState newLockedState) {
                                       : newLockedState == LockedState::Unlockable ? LockedPanelUI::State::unlockable
                                                                                   : LockedPanelUI::State::locked);
     // The factory leg's carrier only shows once the factory is open.
-    if (CarrierCarrierUI* carrier = CarrierFactory()) carrier->gameObject()->SetActive(unlocked);
+    if (CarrierCarrierUI* carrier = CarrierFactory()) carrier->SetActive(unlocked);
     if (!invisible) {
         if (levelButton)
             levelButton->SetActive(
@@ -253,7 +255,9 @@ void FactoryUI::SetChampion() {
     const FactoryHandler* handler = Handler();
     const FactoryModel* data = handler ? handler->Data() : nullptr;
     const int id = data ? data->AssignedChampionID : 0;
-    const CharacterOutfitModel* outfit = StationChampionUI::OutfitOf(id);
+    const auto& champions = GameData::Champions();
+    const auto found = id != 0 ? champions.find(id) : champions.end();
+    const CharacterOutfitModel* outfit = found != champions.end() ? found->second.outfit() : nullptr;
     if (!outfit) {
         RemoveChampion();
         return;
@@ -268,14 +272,17 @@ void FactoryUI::SetChampion() {
 void FactoryUI::SetChampion(const CharacterOutfitModel& outfit) {
     const engine::Vec3 at = championPoint ? championPoint->transform()->position() : transform()->position();
     // Turned against the building's facing.
-    StationChampionUI::Stand(champion, at, outfit,
-                             orientation == Orientation::R ? PellickExtensions::Direction_h::left
-                                                           : PellickExtensions::Direction_h::right,
-                             engine::Bind(this, &FactoryUI::OnBuildingClick));
+    if (!StationChampionPlace::Dress(champion, at, outfit, orientation == Orientation::L)) return;
+    if (champion->button) {
+        champion->button->externClickFunction = engine::Bind(this, &FactoryUI::OnBuildingClick);
+        champion->button->SetActive(true);
+    }
+    UpdateSilhouette();
 }
 
 void FactoryUI::RemoveChampion() {
-    StationChampionUI::Return(champion);
+    if (champion && CharacterPool::instance) CharacterPool::instance->ReturnCharacter(champion.get());
+    champion = nullptr;
     visuallyAssignedChampionID = 0;
     UpdateSilhouette();
 }

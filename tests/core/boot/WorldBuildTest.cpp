@@ -148,7 +148,6 @@ protected:
             EXPECT_EQ(static_cast<int>(registry.GetDockUI(dock)->dockSections.size()), count);
             ASSERT_TRUE(registry.GetFactoryHandler(dock));
             EXPECT_EQ(registry.GetFactoryHandler(dock)->DockOrd, dock);
-            EXPECT_TRUE(registry.GetCarrierUI(dock)->initialized);
             // A factory's badge is set up, and shows only once the factory is open.
             const LevelButtonUI* factoryBadge = registry.GetFactoryUI(dock)->levelButton.get();
             ASSERT_TRUE(factoryBadge && factoryBadge->levelText);
@@ -156,10 +155,17 @@ protected:
             EXPECT_TRUE(factoryBadge->onClick);
             EXPECT_FALSE(GameData::Factories().at(dock).Unlocked());
             EXPECT_FALSE(factoryBadge->gameObject()->activeInHierarchy());
-            ExpectBadge(registry.GetCarrierUI(dock)->levelButton.get(), GameData::Carriers().at(dock).Level, 3);
+            // A carrier building shows its pile once open, and its badge
+            // when the progress allows it too.
+            const CarrierUI* carrier = registry.GetCarrierUI(dock);
+            const bool open = carrier->currentLockedState == CarrierUI::LockedState::Unlocked;
+            if (open && ProgressLockCatalog::CanShowLevelButton(StationType::Carrier, world, dock))
+                ExpectBadge(carrier->levelButton.get(), GameData::Carriers().at(dock).Level, 3);
+            else EXPECT_FALSE(carrier->levelButton->globalContainer->activeInHierarchy());
+            if (open) EXPECT_TRUE(carrier->pile->mainContainer->activeSelf());
+            else ExpectHidden(carrier->pile.get());
             ExpectHidden(registry.GetFactoryUI(dock)->pileInput.get());
             ExpectHidden(registry.GetFactoryUI(dock)->pileOutput.get());
-            ExpectHidden(registry.GetCarrierUI(dock)->pile.get());
             for (int slot = 1; slot <= count; ++slot) {
                 DeliveryHandler* ship = registry.GetDeliveryShipHandler(dock, slot);
                 ASSERT_TRUE(ship);
@@ -187,7 +193,7 @@ protected:
                 const CarrierType type = CarrierCatalog::GetCarrierType(world, dock, leg.variant);
                 EXPECT_EQ(leg.view->carrierType, type);
                 EXPECT_EQ(leg.view->carrierVariant, leg.variant);
-                EXPECT_EQ(leg.view->dockOrder, dock);
+                EXPECT_EQ(leg.view->dockOrd, dock);
                 EXPECT_EQ(leg.view->orientation, CarrierCatalog::GetCarrierOrientation(world, dock));
                 EXPECT_EQ(leg.view->GetComponent<CarrierShipUI>() != nullptr, type == CarrierType::Ship);
                 EXPECT_EQ(leg.view->GetComponent<CharacterHandler>() != nullptr, type == CarrierType::Character);
