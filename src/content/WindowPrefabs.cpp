@@ -6,14 +6,12 @@
 #include "battle/BattleStartWindow.h"
 #include "battle/BattleWindow.h"
 #include "champions/BoxPreviewWindow.h"
-#include "champions/BoxWindow.h"
 #include "champions/ChampionAssignWindow.h"
 #include "champions/ChampionUpgradeWindow.h"
 #include "champions/CollectiblesWindow.h"
-#include "champions/GrantAnimationWindow.h"
-#include "champions/SmallGrantAnimationWindow.h"
 #include "content/ChampionCardPrefabs.h"
 #include "content/HudPrefabs.h"
+#include "content/RewardPrefabs.h"
 #include "content/SettingsPrefab.h"
 #include "content/ShopPrefab.h"
 #include "content/UiParts.h"
@@ -203,6 +201,7 @@ ButtonScale* WindowPrefabs::CloseButton(engine::Transform* parent) {
 
 void WindowPrefabs::Register() {
     ChampionCardPrefabs::Register();
+    RewardPrefabs::Register();
     WorldSwitchPrefabs::Register();
     Window<DeliveryWindow>("DeliveryWindow", "Delivery");
     Window<CarrierWindow>("CarrierWindow", "Carriers");
@@ -221,11 +220,8 @@ void WindowPrefabs::Register() {
     Window<MonumentWindow>("MonumentWindow", "Monument");
     Window<ExportOrderWindow>("ExportOrderWindow", "Export Orders");
     Window<DoubleAdWindow>("DoubleAdWindow", "Double Income");
-    Window<BoxPreviewWindow>("BoxPreviewWindow", "Box");
+    Window<BoxPreviewWindow>("BoxPreviewWindow", "", Layout::Dialog, RewardPrefabs::PreviewContent);
     Window<StarUpWindow>("StarUpWindow", "Star Up");
-    Window<GrantAnimationWindow>("GrantAnimationWindow", "Reward");
-    Window<SmallGrantAnimationWindow>("SmallGrantAnimationWindow", "Reward");
-    Window<BoxWindow>("BoxWindow", "Box");
     Window<AdOfferWindow>("AdOfferWindow", "Offer");
     WelcomeBackPrefab::Register();
     Window<NoAdWindow>("NoAdWindow", "No Ads");

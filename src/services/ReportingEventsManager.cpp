@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameData.h"
+#include "core/LogHelper.h"
 #include "services/AppsFlyerHelper.h"
 
 namespace vellora {
@@ -36,6 +37,20 @@ void ReportingEventsManager::ReportBuildingUnlocked(StationType station, int doc
                                                   0);
     else if (station == StationType::Factory)
         AppsFlyerHelper::instance->ReportProgress("factory_" + std::to_string(dockOrd) + "_unlock", 0);
+}
+
+void ReportingEventsManager::ReportMajorLevel(StationType station, int dockOrd, int shipOrd, int step) {
+    std::string name;
+    switch (station) {
+    case StationType::Delivery:
+        name = "delivery_" + std::to_string(dockOrd) + "_" + std::to_string(shipOrd) + "_level";
+        break;
+    case StationType::Carrier: name = "carrier_" + std::to_string(dockOrd) + "_level"; break;
+    case StationType::Factory: name = "factory_" + std::to_string(dockOrd) + "_level"; break;
+    case StationType::Export: name = "export_level"; break;
+    }
+    LogHelper::Log("Major level " + name + " " + std::to_string(step));
+    if (AppsFlyerHelper::instance) AppsFlyerHelper::instance->ReportProgress(name, step);
 }
 
 void ReportingEventsManager::ReportFactoryExpand(int dockOrd, int expand) {

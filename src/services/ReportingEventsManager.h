@@ -33,6 +33,9 @@ public:
     // "factory_<dock>_unlock" while the attribution reporter exists.
     static void ReportBuildingUnlocked(StationType station, int dockOrd, int ord);
     // Attribution progress "factory_<dock>_expand" with the stage.
+    // The boost step a level purchase reached, as a progress event named by
+    // station and dock (and slot for ships).
+    static void ReportMajorLevel(StationType station, int dockOrd, int shipOrd, int step);
     static void ReportFactoryExpand(int dockOrd, int expand);
     // Design "OrderCompleted:<reward>"; the completed-order counter + 1.
     static void ReportOrderCompleted(const std::string& reward);

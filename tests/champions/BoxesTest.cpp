@@ -258,16 +258,23 @@ TEST_F(BoxesTest, AnOpenedBoxGrantsEveryElementAndItsBadgesFlyAfterTheWindow) {
     const int gems = GameData::Gems(), tokens = GameData::Tokens();
     BoxManager::OpenLootBox("StarUpBox");
     const auto& content = BoxManager::CurrentBoxContent.elements;
+    EXPECT_EQ(content.size(), 6u);
+    ASSERT_TRUE(BoxWindow::instance->IsOpen());
+    // Tapped through: each element is granted as it shows, the summary last.
+    for (int i = 0; i < 12 && BoxWindow::instance->IsOpen(); ++i) {
+        RunFor(1.5);
+        if (BoxWindow::instance->currentState() == BoxWindow::State::Summary) {
+            EXPECT_EQ(flights().ParticleTargetMovementMajorLevel_3->emitter->particleCount(), 0);
+        }
+        Tap({540, 960});
+    }
+    EXPECT_FALSE(BoxWindow::instance->IsOpen());
     EXPECT_EQ(GameData::Champions().at(4).Amount, Of(LootType::ChampionPoints)[0].Amount);
     EXPECT_EQ(GameData::Gems() - gems, Of(LootType::Gems)[0].Amount);
     EXPECT_EQ(GameData::Tokens() - tokens, Of(LootType::Tokens)[0].Amount);
     for (Rarity r : {Rarity::Common, Rarity::Great, Rarity::Rare}) EXPECT_EQ(GameData::RarityBadges().at(r), 1);
-    EXPECT_EQ(content.size(), 6u);
-    EXPECT_FALSE(BoxWindow::instance->IsOpen());
 
-    EXPECT_EQ(flights().gemParticleTargetMovement->emitter->particleCount(), 10);
-    EXPECT_EQ(flights().starTokenParticleTargetMovement->emitter->particleCount(), 10);
-    // Rarest first, 0.7 s apart.
+    // The badges fly after the window, rarest first, 0.7 s apart.
     EXPECT_EQ(flights().ParticleTargetMovementMajorLevel_3->emitter->particleCount(), 1);
     EXPECT_EQ(flights().ParticleTargetMovementMajorLevel_2->emitter->particleCount(), 0);
     RunFor(0.75);

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "champions/BoxCatalog.h"
+#include "champions/GrantAnimationWindow.h"
+#include "champions/ItemCatalog.h"
 #include "champions/ItemManager.h"
 #include "core/media/AudioManager.h"
 #include "core/economy/CurrencyManager.h"
@@ -223,13 +225,22 @@ void ExportOrderHandler::CompleteOrder() {
 
     if (BoxCatalog::Boxes::IsBox(key)) {
         ItemManager::GrantReward({key, TruncatedAmount(amount)});
-    } else if (key == ExportOrderCatalog::RewardCoins) {
-        // What closing the reward window grants; the window comes with the
-        // windows, until then it closes at once.
-        CurrencyManager::AddCoins(amount);
-        if (BackgroundAnimationUI::instance) BackgroundAnimationUI::instance->PlayCoinAnimationTitleBar(25);
     } else {
-        ItemManager::GrantReward({key, TruncatedAmount(amount)});
+        // Granted as the reward window closes, or at once without one.
+        GrantAnimationWindow::Config config = ItemCatalog::GrantAnimationConfigForItem(key);
+        if (key == ExportOrderCatalog::RewardCoins) {
+            config.optionalDoubleAmount = amount;
+            config.executeOnCloseAction = [amount] {
+                CurrencyManager::AddCoins(amount);
+                if (BackgroundAnimationUI::instance) BackgroundAnimationUI::instance->PlayCoinAnimationTitleBar(25);
+            };
+        } else {
+            const int count = TruncatedAmount(amount);
+            config.optionalAmount = count;
+            config.executeOnCloseAction = [key, count] { ItemManager::GrantReward({key, count}); };
+        }
+        if (GrantAnimationWindow::instance) GrantAnimationWindow::instance->Open(config);
+        else config.executeOnCloseAction();
     }
 
     CancleOrder();
