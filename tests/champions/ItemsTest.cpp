@@ -280,11 +280,16 @@ TEST_F(ItemsTest, ABoxRewardOpensExactlyOneBoxWhateverTheAmount) {
     const int tokens = GameData::Tokens();
     ItemManager::GrantReward({"BigBox", 3});
     EXPECT_EQ(BoxManager::CurrentBoxContent.boxID, "BigBox");
+    ASSERT_TRUE(BoxWindow::instance->IsOpen());
+    for (int i = 0; i < 12 && BoxWindow::instance->IsOpen(); ++i) {
+        RunFor(1.5);
+        Tap({540, 960});
+    }
+    EXPECT_FALSE(BoxWindow::instance->IsOpen());
     // One Big Box at 0 stars: 50 to 74 tokens.
     EXPECT_GE(GameData::Tokens() - tokens, 50);
     EXPECT_LT(GameData::Tokens() - tokens, 75);
     EXPECT_EQ(ItemManager::ItemAmountInInventory("BigBox"), 0);
-    EXPECT_FALSE(BoxWindow::instance->IsOpen());
 }
 
 } // namespace

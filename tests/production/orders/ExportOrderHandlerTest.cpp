@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "champions/ChampionModel.h"
+#include "champions/GrantAnimationWindow.h"
+#include "content/RewardPrefabs.h"
+#include "core/NumberFormat.h"
+#include "engine/scene/Resources.h"
+#include "engine/text/Text.h"
 #include "core/economy/CurrencyManager.h"
 #include "core/GameData.h"
 #include "core/economy/IdleCashManager.h"
@@ -230,6 +235,33 @@ TEST_F(ExportOrderHandlerTest, RewardIsGrantedOnlyOnceAndOnlyWhenCarriedOff) {
     const double coins = GameData::Coins();
     handler->CompleteOrder();
     EXPECT_DOUBLE_EQ(GameData::Coins(), coins + 1000.0);
+}
+
+TEST_F(ExportOrderHandlerTest, ANonBoxRewardIsGrantedWhenTheRewardWindowCloses) {
+    IdleReport();
+    RewardPrefabs::Register();
+    engine::Resources::Instantiate("GrantAnimationWindowPrefab");
+    GrantAnimationWindow& window = *GrantAnimationWindow::instance;
+
+    ReadyOrder({"Coins", 1000.0});
+    Order().Doubled = true;
+    const double coins = GameData::Coins();
+    handler->CompleteOrder();
+    EXPECT_FALSE(Order().InProgress);
+    EXPECT_TRUE(window.IsOpen());
+    EXPECT_EQ(window.optionalAmountText->text, NumberFormat::Default(2000.0));
+    EXPECT_DOUBLE_EQ(GameData::Coins(), coins);
+    RunFor(2.3); // it closes by itself
+    EXPECT_FALSE(window.IsOpen());
+    EXPECT_DOUBLE_EQ(GameData::Coins(), coins + 2000.0);
+
+    GameData::SetTokens(0);
+    ReadyOrder({"Tokens", 30.0});
+    handler->CompleteOrder();
+    EXPECT_EQ(window.optionalAmountText->text, "x30");
+    EXPECT_EQ(GameData::Tokens(), 0);
+    window.Close();
+    EXPECT_EQ(GameData::Tokens(), 30);
 }
 
 TEST_F(ExportOrderHandlerTest, HiddenOutsideTheOrdersWorldAndLockedWithoutAFactory) {
