@@ -70,7 +70,8 @@ void ItemCardUI::InitChampion(int id) {
 }
 
 void ItemCardUI::UpdateChampionCard() {
-    if (championCard) championCard->UpdateForLootbox();
+    // From the owned record: the card's own copy predates the grant.
+    if (championCard && championCard->champion) championCard->Init(championCard->champion->ID, true);
 }
 
 void ItemCardUI::InitForLootbox(const BoxCatalog::LootReturnElement& loot) {

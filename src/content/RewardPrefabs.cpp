@@ -34,7 +34,7 @@ using engine::Vec2;
 
 constexpr Color kWhite = Color::white();
 constexpr Color kDark = Color::FromBytes(52, 40, 30);
-constexpr Color kShade = Color::FromBytes(10, 12, 30, 225);
+constexpr Color kShade = Color::FromBytes(14, 16, 36, 250);
 constexpr Color kPill = Color::FromBytes(30, 30, 40, 220);
 
 constexpr const char* kItemCard = "ItemCardPrefab";
@@ -98,7 +98,8 @@ void BuildItemCard(GameObject& root) {
         champion->SetActive(false);
     }
 
-    Image* pill = Panel(t, "AmountAddPanel", {0.12f, 0.83f}, {0.88f, 0.98f}, kPill);
+    // Under the card, clear of the champion card's name and level.
+    Image* pill = Panel(t, "AmountAddPanel", {0.15f, -0.14f}, {0.85f, -0.01f}, kPill);
     card->amountAddPanel = pill->gameObject();
     card->amountAddText = UiParts::Line(pill->transform(), "AmountAddText", "+0", 46, kWhite, {0.05f, 0}, {0.95f, 1});
     card->amountAddPanel->SetActive(false);
@@ -126,7 +127,7 @@ void BuildPresentation(GameObject& root) {
     element->titleText = UiParts::Line(t, "TitleText", "", 84, Color::FromBytes(255, 214, 90), {0, 0.88f}, {1, 1});
     element->subTitleText = UiParts::Label(t, "SubTitleText", "", 42, kWhite, {0.04f, 0.7f}, {0.96f, 0.87f},
                                            engine::TextAnchor::MiddleCenter, false);
-    RectTransform* cardPanel = UiParts::Area(t, "CardContentPanel", {0.25f, 0.2f}, {0.75f, 0.68f});
+    RectTransform* cardPanel = UiParts::Area(t, "CardContentPanel", {0.25f, 0.27f}, {0.75f, 0.68f});
     element->cardContentPanel = cardPanel->gameObject();
     if (GameObject* card = engine::Resources::Instantiate(kItemCard, {}, cardPanel->transform()))
         element->itemCardUI = card->GetComponent<ItemCardUI>();
@@ -151,12 +152,13 @@ void BuildBoxWindow(GameObject& root) {
     RectTransform* intro = UiParts::Area(t, "IntroPanel", {0.12f, 0.3f}, {0.88f, 0.7f});
     window->introPanel = intro->gameObject();
     auto* chest = intro->gameObject()->AddComponent<BoxAnimationUI>();
-    chest->boxTopBackground = Picture(intro->transform(), "BoxTopBackground", {0, 0.3f}, {1, 0.85f});
-    chest->boxBottom = Picture(intro->transform(), "BoxBottom", {0, 0}, {1, 0.62f});
-    chest->boxTop = Picture(intro->transform(), "BoxTop", {0, 0.38f}, {1, 0.9f});
+    // The three pictures share one frame, each drawing its part in place.
+    chest->boxTopBackground = Picture(intro->transform(), "BoxTopBackground", {0, 0}, {1, 1});
+    chest->boxBottom = Picture(intro->transform(), "BoxBottom", {0, 0}, {1, 1});
+    chest->boxTop = Picture(intro->transform(), "BoxTop", {0, 0}, {1, 1});
     window->boxAnimation = chest;
 
-    window->contentPanel = UiParts::Area(t, "ContentPanel", {0.05f, 0.19f}, {0.95f, 0.86f})->gameObject();
+    window->contentPanel = UiParts::Area(t, "ContentPanel", {0.05f, 0.23f}, {0.95f, 0.88f})->gameObject();
 
     RectTransform* small = UiParts::Area(t, "SmallBoxPanel", {0.38f, 0.03f}, {0.62f, 0.16f});
     window->smallBoxPanel = small->gameObject();
@@ -165,7 +167,7 @@ void BuildBoxWindow(GameObject& root) {
         Panel(small->transform(), "CountBadge", {0.62f, 0.6f}, {1.0f, 1.0f}, Color::FromBytes(220, 50, 50), "");
     window->cardAmountText = UiParts::Line(count->transform(), "CardAmountText", "0", 52, kWhite);
 
-    RectTransform* hint = UiParts::Area(t, "TapToContinue", {0, 0.87f}, {1, 0.93f});
+    RectTransform* hint = UiParts::Area(t, "TapToContinue", {0, 0.165f}, {1, 0.215f});
     window->tapToContinue = hint->gameObject();
     window->tapToContinueText = UiParts::Line(hint->transform(), "TapToContinueText", "", 60, kWhite);
     hint->gameObject()->SetActive(false);
