@@ -17,9 +17,11 @@
 #include "engine/input/PinchZoom.h"
 #include "engine/input/ViewConstraint.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "presentation/CameraPositionHelper.h"
+#include "presentation/DaylightGlobalLightHelper.h"
 #include "presentation/ViewManager.h"
 #include "services/AppsFlyerHelper.h"
 #include "services/GameAnalyticsLaunchHelper.h"
@@ -62,6 +64,18 @@ void BuildMainCamera() {
     };
 }
 
+// The world's global light: white by day, a dark blue at night (its colour
+// above 1 in blue, so only a dimmed light shows it).
+void BuildGlobalLight() {
+    engine::GameObject* go = engine::GameObject::Create("GlobalLight");
+    auto* light = go->AddComponent<engine::Light2D>();
+    light->type = engine::Light2D::Type::Global;
+    light->color = {1.0f, 1.1f, 1.8f, 1.0f};
+    auto* follow = go->AddComponent<DaylightGlobalLightHelper>();
+    follow->minValue = 0.42f;
+    follow->ignoreDuringBattle = true;
+}
+
 // The SDK wrappers come first so that they have started when the start-up
 // first looks at them. The server clock lives here because the first login
 // already delivers a time, long before the world exists.
@@ -88,6 +102,7 @@ void BuildMain(engine::Scene&) {
     Single<TimeReduceHelper>("TimeReduceHelper");
     Single<AutoScrollHelper>("AutoScrollHelper");
     BuildMainCamera();
+    BuildGlobalLight();
     Single<AdOfferManager>("AdOfferManager");
     Single<AppsFlyerHelper>("AppsFlyerHelper");
     Single<InitGameObjectManager>("InitGameObjectManager");
