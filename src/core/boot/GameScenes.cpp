@@ -40,30 +40,6 @@ void Single(const char* name) {
 
 void Built(const char* name, void (*build)(engine::GameObject&)) { build(*engine::GameObject::Create(name)); }
 
-// The camera with the touch controller's parts (zoom, drag, constraint, in
-// that order of their per-frame steps), its view manager and glide. The
-// lower zoom bound stays below the smallest upper one (16.5).
-void BuildMainCamera() {
-    engine::GameObject* cameraObject = engine::GameObject::Create("MainCamera");
-    cameraObject->transform()->SetPosition({0.0f, 0.0f, -20.0f});
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->mainCamera = true;
-    camera->orthographicSize = 20.0f;
-    camera->backgroundColor = engine::Color::FromBytes(52, 128, 186);
-    auto* pinch = cameraObject->AddComponent<engine::PinchZoom>();
-    pinch->lowerBound = 9.0f;
-    pinch->upperBound = 24.0f;
-    pinch->damping = 8.0f;
-    cameraObject->AddComponent<engine::DragPan>();
-    cameraObject->AddComponent<engine::ViewConstraint>();
-    cameraObject->AddComponent<ViewManager>();
-    cameraObject->AddComponent<CameraPositionHelper>()->smoothTime = 0.25f;
-    // Gestures that start on the HUD or a window leave the world alone.
-    engine::GestureGate::startsOverUI = [] {
-        return WindowManager::instance && WindowManager::instance->IsPointerOverGameObject();
-    };
-}
-
 // The world's global light: white by day, a dark blue at night (its colour
 // above 1 in blue, so only a dimmed light shows it).
 void BuildGlobalLight() {
@@ -101,13 +77,38 @@ void BuildMain(engine::Scene&) {
     Built("BlackScreen", &ScreenPrefabs::BuildFade);
     Single<TimeReduceHelper>("TimeReduceHelper");
     Single<AutoScrollHelper>("AutoScrollHelper");
-    BuildMainCamera();
+    GameScenes::BuildMainCamera();
     BuildGlobalLight();
     Single<AdOfferManager>("AdOfferManager");
     Single<AppsFlyerHelper>("AppsFlyerHelper");
     Single<InitGameObjectManager>("InitGameObjectManager");
 }
 } // namespace
+
+// The camera with the touch controller's parts (zoom, drag, constraint, in
+// that order of their per-frame steps), its view manager and glide. The
+// lower zoom bound stays below the smallest upper one (16.5).
+engine::GameObject* GameScenes::BuildMainCamera() {
+    engine::GameObject* cameraObject = engine::GameObject::Create("MainCamera");
+    cameraObject->transform()->SetPosition({0.0f, 0.0f, -20.0f});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->mainCamera = true;
+    camera->orthographicSize = 20.0f;
+    camera->backgroundColor = engine::Color::FromBytes(52, 128, 186);
+    auto* pinch = cameraObject->AddComponent<engine::PinchZoom>();
+    pinch->lowerBound = 9.0f;
+    pinch->upperBound = 24.0f;
+    pinch->damping = 8.0f;
+    cameraObject->AddComponent<engine::DragPan>();
+    cameraObject->AddComponent<engine::ViewConstraint>();
+    cameraObject->AddComponent<ViewManager>();
+    cameraObject->AddComponent<CameraPositionHelper>()->smoothTime = 0.25f;
+    // Gestures that start on the HUD or a window leave the world alone.
+    engine::GestureGate::startsOverUI = [] {
+        return WindowManager::instance && WindowManager::instance->IsPointerOverGameObject();
+    };
+    return cameraObject;
+}
 
 void GameScenes::Register() {
     GameTemplates::Register();
