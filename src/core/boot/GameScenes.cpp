@@ -18,6 +18,7 @@
 #include "engine/input/ViewConstraint.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
+#include "engine/scene/BuildScope.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "presentation/CameraPositionHelper.h"
@@ -43,6 +44,7 @@ void Built(const char* name, void (*build)(engine::GameObject&)) { build(*engine
 // The world's global light: white by day, a dark blue at night (its colour
 // above 1 in blue, so only a dimmed light shows it).
 void BuildGlobalLight() {
+    engine::BuildScope wakeWithSettings;
     engine::GameObject* go = engine::GameObject::Create("GlobalLight");
     auto* light = go->AddComponent<engine::Light2D>();
     light->type = engine::Light2D::Type::Global;
@@ -89,6 +91,7 @@ void BuildMain(engine::Scene&) {
 // that order of their per-frame steps), its view manager and glide. The
 // lower zoom bound stays below the smallest upper one (16.5).
 engine::GameObject* GameScenes::BuildMainCamera() {
+    engine::BuildScope wakeWithSettings;
     engine::GameObject* cameraObject = engine::GameObject::Create("MainCamera");
     cameraObject->transform()->SetPosition({0.0f, 0.0f, -20.0f});
     auto* camera = cameraObject->AddComponent<engine::Camera>();
