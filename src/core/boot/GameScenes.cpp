@@ -21,6 +21,7 @@
 #include "engine/scene/BuildScope.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "presentation/CameraActivationHelper.h"
 #include "presentation/CameraPositionHelper.h"
 #include "presentation/DaylightGlobalLightHelper.h"
 #include "presentation/ViewManager.h"
@@ -106,6 +107,8 @@ engine::GameObject* GameScenes::BuildMainCamera() {
     cameraObject->AddComponent<engine::ViewConstraint>();
     cameraObject->AddComponent<ViewManager>();
     cameraObject->AddComponent<CameraPositionHelper>()->smoothTime = 0.25f;
+    // Off until the loading is done: the world is not seen half built.
+    cameraObject->AddComponent<CameraActivationHelper>();
     // Gestures that start on the HUD or a window leave the world alone.
     engine::GestureGate::startsOverUI = [] {
         return WindowManager::instance && WindowManager::instance->IsPointerOverGameObject();
