@@ -175,6 +175,22 @@ TEST_F(ViewManagerTest, InTheTutorialAClosedFocusGlidesToTheTutorialPoint) {
     EXPECT_LT(engine::Vec2::Distance(At().xy(), TutorialPoint().xy()), 0.3f);
 }
 
+TEST_F(ViewManagerTest, TheFirstDockZoomUsesTheWholeMaximumZoomOut) {
+    SaveGameManager::PlayerPrefs::SwitchMaxZoomDisabled(true);
+    ASSERT_FALSE(PlatformHelper::Performance::MaxZoomEnabled());
+    const std::pair<int, float> cases[] = {{0, 21.0f}, {1, 16.0f}};
+    for (const auto& [won, zoom] : cases) {
+        WonBattles(won);
+        view().ZoomInAnimation();
+        EXPECT_EQ(pinch().upperBound, 35.0f);
+        EXPECT_EQ(pinch().zoomTarget, 35.0f);
+        RunFor(1.1);
+        EXPECT_EQ(pinch().zoomTarget, zoom) << won;
+        EXPECT_EQ(pinch().upperBound, won == 0 ? 21.0f : 16.5f);
+        EXPECT_EQ(glide().target, view().Objects()->GetWorldBackgroundUI()->GetDockPosition(1));
+    }
+}
+
 TEST_F(ViewManagerTest, GlidesStopAtTheEdgesOrOnTheirTarget) {
     WonBattles(1);
     view().SetViewMode(Mode::mainIsland, true);
