@@ -37,16 +37,16 @@ constexpr float kTutorialFocusZoom = 21.0f;
 constexpr float kFirstDockZoomOut = 35.0f;
 constexpr float kBorderMargin = 5.0f;
 
-// A station view's focus point: its own where it has one, else where it stands.
-template <class View>
-engine::Vec3 FocusPointOf(const View* view) {
-    if (!view) return {};
-    if constexpr (requires { view->GetViewFocusPosition(); }) return view->GetViewFocusPosition();
-    else return view->transform()->position();
-}
-
 // No battle won yet; without a loaded player (tools, tests) there is no tutorial.
 bool ViewTutorial() { return DataLoader::instance && ProgressLockCatalog::ViewModeTutorial(); }
+
+// An edge of the world's scroll plane; the default plane's stands in without a world.
+float Edge(float (engine::ScrollPlane::*edge)() const, float standIn) {
+    const WorldBackgroundUI* background =
+        WorldObjects::instance ? WorldObjects::instance->GetWorldBackgroundUI() : nullptr;
+    const engine::ScrollPlane* plane = background ? background->scrollPlane.get() : nullptr;
+    return plane ? (plane->*edge)() : standIn;
+}
 
 float Distance2D(engine::Vec3 a, engine::Vec3 b) { return engine::Vec2::Distance(a.xy(), b.xy()); }
 } // namespace
@@ -225,28 +225,31 @@ void ViewManager::FocusExportOrder() {
 void ViewManager::FocusDockSection(int dockOrd, int shipOrd) {
     IslandCheck();
     const DockUI* dock = Objects() ? Objects()->GetDockUI(dockOrd) : nullptr;
-    if (const DockSectionUI* section = dock ? dock->GetDockSection(shipOrd) : nullptr) GlideTo(FocusPointOf(section));
+    if (const DockSectionUI* section = dock ? dock->GetDockSection(shipOrd) : nullptr)
+        GlideTo(section->GetViewFocusPosition());
     RememberZoom();
     SetZoomTarget(12.0f);
 }
 
 void ViewManager::FocusCarrier(int dockOrd, int zoom) {
     IslandCheck();
-    if (const CarrierUI* view = Objects() ? Objects()->GetCarrierUI(dockOrd) : nullptr) GlideTo(FocusPointOf(view));
+    if (const CarrierUI* view = Objects() ? Objects()->GetCarrierUI(dockOrd) : nullptr)
+        GlideTo(view->GetViewFocusPosition());
     RememberZoom();
     SetZoomTarget(static_cast<float>(zoom));
 }
 
 void ViewManager::FocusFactory(int dockOrd, int zoom) {
     IslandCheck();
-    if (const FactoryUI* view = Objects() ? Objects()->GetFactoryUI(dockOrd) : nullptr) GlideTo(FocusPointOf(view));
+    if (const FactoryUI* view = Objects() ? Objects()->GetFactoryUI(dockOrd) : nullptr)
+        GlideTo(view->GetViewFocusPosition());
     RememberZoom();
     SetZoomTarget(static_cast<float>(zoom));
 }
 
 void ViewManager::FocusExport(int zoom) {
     IslandCheck();
-    if (const ExportUI* view = Objects() ? Objects()->GetExportUI() : nullptr) GlideTo(FocusPointOf(view));
+    if (const ExportUI* view = Objects() ? Objects()->GetExportUI() : nullptr) GlideTo(view->GetViewFocusPosition());
     RememberZoom();
     SetZoomTarget(static_cast<float>(zoom));
 }
@@ -321,22 +324,10 @@ void ViewManager::SetZoomBasedOnPlaneWidth(const engine::ScrollPlane* plane) {
     else if (engine::Camera* cam = Camera()) cam->orthographicSize = zoom;
 }
 
-float ViewManager::RightGameBoarder() const {
-    const engine::ScrollPlane* plane = MainScrollPlane();
-    return plane ? plane->Right() + kBorderMargin : kBorderMargin;
-}
-float ViewManager::LeftGameBoarder() const {
-    const engine::ScrollPlane* plane = MainScrollPlane();
-    return plane ? plane->Left() - kBorderMargin : -kBorderMargin;
-}
-float ViewManager::TopGameBoarder() const {
-    const engine::ScrollPlane* plane = MainScrollPlane();
-    return plane ? plane->Top() + kBorderMargin : kBorderMargin;
-}
-float ViewManager::BottomGameBoarder() const {
-    const engine::ScrollPlane* plane = MainScrollPlane();
-    return plane ? plane->Bottom() - kBorderMargin : -kBorderMargin;
-}
+float ViewManager::RightGameBoarder() { return Edge(&engine::ScrollPlane::Right, 10.0f) + kBorderMargin; }
+float ViewManager::LeftGameBoarder() { return Edge(&engine::ScrollPlane::Left, -10.0f) - kBorderMargin; }
+float ViewManager::TopGameBoarder() { return Edge(&engine::ScrollPlane::Top, 10.0f) + kBorderMargin; }
+float ViewManager::BottomGameBoarder() { return Edge(&engine::ScrollPlane::Bottom, -10.0f) - kBorderMargin; }
 
 bool ViewManager::ReachedMaxX() const {
     const engine::ViewConstraint* constraint = Constraint();

@@ -86,11 +86,13 @@ public:
     float GetZoomBasedOnPlaneWidth(const engine::ScrollPlane* plane) const;
     void SetZoomBasedOnPlaneWidth(const engine::ScrollPlane* plane);
 
-    // Where the export ship sails in and out: 5 beyond the island's plane.
-    float RightGameBoarder() const;
-    float LeftGameBoarder() const;
-    float TopGameBoarder() const;
-    float BottomGameBoarder() const;
+    // The edges of the game area, where the export ship sails in and out:
+    // the world's scroll plane widened by 5 on every side (a plane of the
+    // engine's default size without a world).
+    static float RightGameBoarder();
+    static float LeftGameBoarder();
+    static float TopGameBoarder();
+    static float BottomGameBoarder();
 
     bool ReachedMaxX() const;
     bool ReachedMaxY() const;
