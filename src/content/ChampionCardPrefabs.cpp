@@ -4,20 +4,32 @@
 
 #include "battle/BattleCardUI.h"
 #include "battle/BattleWindow.h"
+#include "champions/CardSortButtonUI.h"
 #include "champions/ChampionAssignWindow.h"
 #include "champions/ChampionCardFullUI.h"
+#include "champions/ChampionCardRarityBackgroundUI.h"
+#include "champions/ChampionCardRarityBadgeUI.h"
 #include "champions/ChampionCardSimpleUI.h"
+#include "champions/ChampionValueDisplayButtonUI.h"
 #include "champions/CollectiblesWindow.h"
 #include "champions/RarityCatalog.h"
 #include "content/UiParts.h"
+#include "content/WindowPrefabs.h"
+#include "core/loading/LoadingBarFillHelper.h"
 #include "engine/render/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Transform.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/RisingNumbers.h"
+#include "ui/buttons/ButtonScale.h"
+#include "ui/buttons/CustomToggleUI.h"
 
 namespace vellora {
 namespace {
@@ -25,84 +37,279 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::RectTransform;
+using engine::TextAnchor;
+using engine::Transform;
 using engine::Vec2;
 
+constexpr Color kWhite = Color::white();
 constexpr Color kCardColor = Color::FromBytes(64, 56, 84);
-constexpr Color kLockColor = Color::FromBytes(20, 16, 30, 170);
+constexpr Color kPlate = Color::FromBytes(24, 20, 36, 200);
+constexpr Color kLockShade = Color::FromBytes(20, 16, 30, 170);
+constexpr Color kHeaderInk = Color::FromBytes(52, 40, 30);
+constexpr Color kNewColor = Color::FromBytes(230, 60, 50);
+constexpr Color kStationColor = Color::FromBytes(40, 120, 200, 230);
+constexpr std::string_view kPillSprite = "button_grey";
+
+// The collection's grid: three cards a row at the full width of the screen.
+constexpr Vec2 kFullCardCell{320.0f, 470.0f};
+constexpr float kFullCardSpacing = 24.0f;
+constexpr float kSectionHeaderHeight = 86.0f;
+
+// A plate between the anchors, for a label that must read on any background.
+RectTransform* Plate(Transform* parent, std::string_view name, Vec2 min, Vec2 max, Color color = kPlate) {
+    RectTransform* rt = UiParts::Area(parent, name, min, max);
+    UiParts::Picture(rt->gameObject(), kPillSprite, color)->raycastTarget = false;
+    return rt;
+}
+
+// An animated number on a new label.
+RisingNumbers* Number(Transform* parent, std::string_view name, float fontSize, Vec2 min, Vec2 max,
+                      TextAnchor alignment = TextAnchor::MiddleCenter) {
+    engine::Text* label = UiParts::Line(parent, name, "", fontSize, kWhite, min, max, alignment);
+    return label->gameObject()->AddComponent<RisingNumbers>();
+}
 
 // The portrait in the upper part of a card, kept in its proportions.
-engine::Image* Portrait(engine::Transform* card) {
-    engine::Image* image =
-        UiParts::Picture(UiParts::Area(card, "Portrait", {0.08f, 0.3f}, {0.92f, 0.94f})->gameObject(), "");
+engine::Image* Portrait(Transform* card, Vec2 min, Vec2 max) {
+    engine::Image* image = UiParts::Picture(UiParts::Area(card, "Portrait", min, max)->gameObject(), "");
     image->preserveAspect = true;
     image->raycastTarget = false;
     return image;
 }
 
-// A card's background: the lower part of an unassigned card.
-void Background(GameObject& root) {
-    UiParts::Area(&root);
-    engine::Image* back = UiParts::Picture(&root, RarityCatalog::cardLowerNotAssigned, kCardColor);
-    back->raycastTarget = true;
+GameObject* Hidden(GameObject* go) {
+    go->SetActive(false);
+    return go;
+}
+
+// A decoration per rarity along the card's top edge: more stars for a rarer one.
+GameObject* Decoration(Transform* card, std::string_view name, int stars) {
+    RectTransform* row = UiParts::Area(card, name, {0.3f, 0.925f}, {0.7f, 0.99f});
+    const float width = 1.0f / 5.0f;
+    const float start = 0.5f - width * static_cast<float>(stars) * 0.5f;
+    for (int i = 0; i < stars; ++i) {
+        const float x = start + width * static_cast<float>(i);
+        UiParts::Icon(row->transform(), "Star", "lock_star", {x, 0}, {x + width, 1}, Color(1, 1, 1, 0.85f));
+    }
+    return Hidden(row->gameObject());
+}
+
+// One of the card's three values: its icon over the number.
+RisingNumbers* Value(Transform* panel, std::string_view name, std::string_view icon, float x0, float x1) {
+    RectTransform* cell = UiParts::Area(panel, name, {x0, 0}, {x1, 1});
+    UiParts::Icon(cell->transform(), "Icon", icon, {0.2f, 0.5f}, {0.8f, 0.98f});
+    return Number(cell->transform(), "Value", 30, {0, 0.02f}, {1, 0.5f});
 }
 
 void BuildFullCard(GameObject& root) {
-    Background(root);
+    UiParts::Area(&root);
+    engine::Image* back = UiParts::Picture(&root, "window_panel", kCardColor);
+    back->raycastTarget = true;
     auto* card = root.AddComponent<ChampionCardFullUI>();
-    engine::Transform* t = root.transform();
-    card->championIcon = Portrait(t);
-    card->championNameText = UiParts::Line(t, "Name", "", 18, Color::white(), {0.04f, 0.14f}, {0.96f, 0.28f});
-    card->championLevelText = UiParts::Line(t, "Level", "", 22, Color::white(), {0.04f, 0.02f}, {0.96f, 0.14f});
-    card->mainButton = root.AddComponent<engine::Button>();
-    card->mainButton->SetEnabled(false); // until the manager activates it
-    RectTransform* lock = UiParts::Area(t, "LockOverlay", {0, 0}, {1, 1});
-    UiParts::Picture(lock->gameObject(), "", kLockColor)->raycastTarget = false;
-    UiParts::Line(lock->transform(), "Label", "?", 72, Color::white(), {0, 0.4f}, {1, 0.8f});
-    card->lockOverlay = lock->gameObject();
-}
+    Transform* t = root.transform();
 
-// The name line and the level panel of a small or battle card.
-engine::Text* SmallName(engine::Transform* card) {
-    return UiParts::Line(card, "Name", "", 19, Color::white(), {0.04f, 0.15f}, {0.96f, 0.29f});
-}
-RectTransform* LevelPanel(engine::Transform* card) {
-    return UiParts::Area(card, "LevelPanel", {0.04f, 0.02f}, {0.96f, 0.15f});
-}
-engine::Text* LevelLine(RectTransform* panel) {
-    return UiParts::Line(panel->transform(), "Level", "", 26, Color::white());
+    auto* background = root.AddComponent<ChampionCardRarityBackgroundUI>();
+    background->backgroundImage = back;
+    background->decorationCommon = Decoration(t, "DecorationCommon", 1);
+    background->decorationGreat = Decoration(t, "DecorationGreat", 2);
+    background->decorationRare = Decoration(t, "DecorationRare", 3);
+    background->decorationEpic = Decoration(t, "DecorationEpic", 4);
+    background->decorationLegendary = Decoration(t, "DecorationLegendary", 5);
+    card->rarityBackgroundUI = background;
+
+    // The picture and what darkens it while the champion is not owned.
+    card->championIcon = Portrait(t, {0.1f, 0.44f}, {0.9f, 0.92f});
+    card->topPanelLocked =
+        Hidden(UiParts::Shade(t, "TopPanelLocked", {0.1f, 0.44f}, {0.9f, 0.92f}, kLockShade)->gameObject());
+    RectTransform* notFound = Plate(t, "TopNotFoundText", {0.1f, 0.62f}, {0.9f, 0.74f});
+    UiParts::Line(notFound->transform(), "Label", "NOT FOUND", 30, kWhite);
+    card->topNotFoundText = Hidden(notFound->gameObject());
+
+    // The badges stacked at the left edge of the picture.
+    RectTransform* badges = UiParts::Area(t, "RarityBadges", {0.02f, 0.5f}, {0.2f, 0.9f});
+    auto* badgeUI = badges->gameObject()->AddComponent<ChampionCardRarityBadgeUI>();
+    badgeUI->container = badges->gameObject();
+    card->rarityBadgeUI = badgeUI;
+
+    // The level on its disc at the top left, a padlock in its place when not owned.
+    RectTransform* level = UiParts::Area(t, "LevelPanel", {0.02f, 0.86f}, {0.24f, 1.0f});
+    UiParts::Icon(level->transform(), "Disc", "Button_Station_purple", {0, 0}, {1, 1});
+    card->championLevelText = Number(level->transform(), "LevelText", 40, {0, 0.05f}, {1, 0.95f});
+    RectTransform* levelLocked = UiParts::Area(t, "LevelIconLocked", {0.02f, 0.86f}, {0.24f, 1.0f});
+    UiParts::Icon(levelLocked->transform(), "Disc", "Button_Station_purple", {0, 0}, {1, 1});
+    UiParts::Icon(levelLocked->transform(), "Padlock", "padlock", {0.22f, 0.2f}, {0.78f, 0.8f});
+    card->levelIconLocked = Hidden(levelLocked->gameObject());
+    card->levelUpArrow =
+        Hidden(UiParts::Icon(t, "LevelUpArrow", "upgrade_arrow", {0.2f, 0.86f}, {0.32f, 0.99f})->gameObject());
+
+    // The marks at the top right: new, evolution ready, in the battle lineup.
+    RectTransform* fresh = Plate(t, "NewBadge", {0.66f, 0.92f}, {0.98f, 0.99f}, kNewColor);
+    UiParts::Line(fresh->transform(), "Label", "NEW", 26, kWhite);
+    card->newBadge = Hidden(fresh->gameObject());
+    RectTransform* evolve = UiParts::Area(t, "CanEvolvePanel", {0.76f, 0.76f}, {0.98f, 0.91f});
+    UiParts::Icon(evolve->transform(), "Disc", "Button_Station", {0, 0}, {1, 1});
+    card->evolveIcon =
+        UiParts::Icon(evolve->transform(), "EvolveIcon", "upgrade_arrow_double", {0.18f, 0.15f}, {0.82f, 0.85f});
+    card->canEvolvePanel = Hidden(evolve->gameObject());
+    RectTransform* battle = UiParts::Area(t, "ChampUsedInBattlePanel", {0.78f, 0.62f}, {0.98f, 0.75f});
+    UiParts::Icon(battle->transform(), "Icon", "Icon_Battle", {0, 0}, {1, 1});
+    card->champUsedInBattlePanel = Hidden(battle->gameObject());
+
+    // Where the champion works, across the foot of the picture.
+    RectTransform* station = Plate(t, "ChampAssignedSomewherePanel", {0.12f, 0.45f}, {0.88f, 0.52f}, kStationColor);
+    card->champAssignedSomewhereText = UiParts::Line(station->transform(), "Label", "", 22, kWhite);
+    card->champAssignedSomewherePanel = Hidden(station->gameObject());
+
+    // The name, on a darker plate when not owned.
+    RectTransform* namePanel = Plate(t, "NamePanel", {0.04f, 0.35f}, {0.96f, 0.43f});
+    card->namePanelLocked =
+        Hidden(Plate(namePanel->transform(), "NamePanelLocked", {0, 0}, {1, 1}, kLockShade)->gameObject());
+    card->championNameText = UiParts::Line(namePanel->transform(), "Name", "", 26, kWhite, {0.03f, 0}, {0.97f, 1});
+
+    // The cards towards the next stage.
+    RectTransform* bar = UiParts::Area(t, "CardBarScalePanel", {0.06f, 0.26f}, {0.94f, 0.33f});
+    RectTransform* track = UiParts::Area(bar->transform(), "Track", {0, 0}, {1, 1});
+    UiParts::Picture(track->gameObject(), "LoadingBar_Track_black")->raycastTarget = false;
+    RectTransform* fill = UiParts::Area(track->transform(), "Fill", {0, 0}, {0, 1});
+    UiParts::Picture(fill->gameObject(), "LoadingBar_FillerGreen")->raycastTarget = false;
+    card->fillableBar = fill->gameObject()->AddComponent<LoadingBarFillHelper>();
+    card->cardAmountText = Number(bar->transform(), "CardAmountText", 26, {0, 0}, {1, 1});
+    card->cardBarScalePanel = bar->gameObject();
+
+    // Attack, defense and economy.
+    RectTransform* boosts = Plate(t, "BoostsPanel", {0.04f, 0.03f}, {0.96f, 0.24f});
+    Transform* b = boosts->transform();
+    card->attackPowerText = Value(b, "Attack", "Icon_Attack", 0.0f, 0.33f);
+    card->defensePowerText = Value(b, "Defense", "Icon_Defense", 0.33f, 0.67f);
+    card->economyPowerText = Value(b, "Economy", "IconBoostEconomy", 0.67f, 1.0f);
+    card->boostsPanel = boosts->gameObject();
+
+    // Not owned and more stars needed: the card shaded, the stars in the middle.
+    RectTransform* lock = UiParts::Area(t, "LockOverlay", {0, 0}, {1, 1});
+    UiParts::Picture(lock->gameObject(), "window_panel", kLockShade)->raycastTarget = false;
+    card->lockOverlay = Hidden(lock->gameObject());
+    RectTransform* stars = Plate(t, "LockedStarsPanel", {0.18f, 0.56f}, {0.82f, 0.72f});
+    UiParts::Icon(stars->transform(), "Star", "star_symbol", {0.06f, 0.1f}, {0.4f, 0.9f});
+    card->lockedStarsAmount = UiParts::Line(stars->transform(), "LockedStarsAmount", "", 44, kWhite, {0.42f, 0},
+                                            {0.95f, 1}, TextAnchor::MiddleLeft);
+    card->lockedStarsPanel = Hidden(stars->gameObject());
+
+    card->mainButton = root.AddComponent<ButtonScale>();
+    card->mainButton->SetEnabled(false); // until the manager activates it
 }
 
 void BuildSimpleCard(GameObject& root) {
-    Background(root);
+    UiParts::Area(&root);
     auto* card = root.AddComponent<ChampionCardSimpleUI>();
-    engine::Transform* t = root.transform();
-    card->champPortrait = Portrait(t);
-    card->champName = SmallName(t);
-    RectTransform* level = LevelPanel(t);
+    card->background = UiParts::Picture(&root, "window_panel", RarityCatalog::GetBaseColorForNotAssigned());
+    card->background->raycastTarget = true;
+    Transform* t = root.transform();
+    RectTransform* lower = UiParts::Area(t, "LowerBackground", {0, 0}, {1, 0.32f});
+    card->lowerBackground = UiParts::Picture(lower->gameObject(), RarityCatalog::cardLowerNotAssigned);
+    card->lowerBackground->raycastTarget = false;
+
+    card->champPortrait = Portrait(t, {0.1f, 0.32f}, {0.9f, 0.95f});
+    RectTransform* assign = UiParts::Area(t, "AssignPanel", {0.2f, 0.42f}, {0.8f, 0.88f});
+    UiParts::Line(assign->transform(), "Plus", "+", 96, Color(1, 1, 1, 0.35f));
+    card->assignPanel = assign->gameObject();
+    card->champName = UiParts::Line(t, "Name", "", 20, kWhite, {0.04f, 0.17f}, {0.96f, 0.31f});
+
+    RectTransform* level = UiParts::Area(t, "MinorLevelPanel", {0.02f, 0.8f}, {0.32f, 0.99f});
+    UiParts::Icon(level->transform(), "Disc", "Button_Station_purple", {0, 0}, {1, 1});
+    card->minorLevel = UiParts::Line(level->transform(), "MinorLevel", "", 26, kWhite);
     card->minorLevelPanel = level->gameObject();
-    card->minorLevel = LevelLine(level);
-    card->mainButton = root.AddComponent<engine::Button>();
+
+    RectTransform* boost = Plate(t, "EcoBoostPanel", {0.1f, 0.02f}, {0.9f, 0.16f});
+    card->champBoost =
+        UiParts::Icon(boost->transform(), "ChampBoost", "IconBoostEconomy", {0.02f, 0.05f}, {0.32f, 0.95f})
+            ->gameObject();
+    card->ecoBoostText = UiParts::Line(boost->transform(), "EcoBoostText", "", 24, kWhite, {0.34f, 0}, {0.98f, 1},
+                                       TextAnchor::MiddleLeft);
+    card->ecoBoostPanel = boost->gameObject();
+
+    RectTransform* fresh = Plate(t, "ChampNewBadge", {0.6f, 0.88f}, {0.98f, 0.99f}, kNewColor);
+    UiParts::Line(fresh->transform(), "Label", "NEW", 20, kWhite);
+    card->champNewBadge = Hidden(fresh->gameObject());
+    RectTransform* station = Plate(t, "ChampAssignedSomewherePanel", {0.04f, 0.34f}, {0.96f, 0.44f}, kStationColor);
+    card->champAssignedSomewhereText = UiParts::Line(station->transform(), "Label", "", 18, kWhite);
+    card->champAssignedSomewherePanel = Hidden(station->gameObject());
+
+    card->mainButton = root.AddComponent<ButtonScale>();
 }
 
 void BuildBattleCard(GameObject& root) {
-    Background(root);
+    UiParts::Area(&root);
+    UiParts::Picture(&root, RarityCatalog::cardLowerNotAssigned, kCardColor)->raycastTarget = true;
     auto* card = root.AddComponent<BattleCardUI>();
-    engine::Transform* t = root.transform();
-    card->portrait = Portrait(t);
-    card->nameText = SmallName(t);
-    card->levelText = LevelLine(LevelPanel(t));
+    Transform* t = root.transform();
+    card->portrait = Portrait(t, {0.08f, 0.3f}, {0.92f, 0.94f});
+    card->nameText = UiParts::Line(t, "Name", "", 19, kWhite, {0.04f, 0.15f}, {0.96f, 0.29f});
+    card->levelText = UiParts::Line(UiParts::Area(t, "LevelPanel", {0.04f, 0.02f}, {0.96f, 0.15f})->transform(),
+                                    "Level", "", 26, kWhite);
+}
+
+engine::GridLayoutGroup* AddGrid(GameObject* go, Vec2 cell, Vec2 spacing, int columns) {
+    auto* grid = go->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = cell;
+    grid->spacing = spacing;
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = columns;
+    grid->childAlignment = TextAnchor::UpperCenter;
+    return grid;
 }
 
 // A grid of cards between the anchors of its parent.
-GameObject* Grid(engine::Transform* parent, std::string_view name, Vec2 min, Vec2 max, Vec2 cell, int columns) {
+GameObject* Grid(Transform* parent, std::string_view name, Vec2 min, Vec2 max, Vec2 cell, int columns) {
     RectTransform* area = UiParts::Area(parent, name, min, max);
-    auto* grid = area->gameObject()->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = cell;
-    grid->spacing = {12, 12};
-    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = columns;
-    grid->childAlignment = engine::TextAnchor::UpperCenter;
+    AddGrid(area->gameObject(), cell, {12, 12}, columns);
     return area->gameObject();
+}
+
+// The sort button of a grid: "Sort:  <key>" on a pill.
+CardSortButtonUI* SortButton(Transform* parent, CardSortButtonUI::Type type, GameObject* grid, Vec2 min, Vec2 max) {
+    RectTransform* rt = Plate(parent, "CardSortButton", min, max, Color::FromBytes(40, 52, 72, 230));
+    rt->gameObject()->GetComponent<engine::Image>()->raycastTarget = true;
+    rt->gameObject()->AddComponent<ButtonScale>();
+    auto* sort = rt->gameObject()->AddComponent<CardSortButtonUI>();
+    sort->sortType = type;
+    sort->sortGrid = grid;
+    sort->titleText = UiParts::Line(rt->transform(), "Title", "", 34, Color::FromBytes(200, 210, 225));
+    return sort;
+}
+
+// A section header of the collection list (the sticky one too).
+GameObject* SectionHeader(Transform* parent, std::string_view name, std::string_view title, engine::Text** text) {
+    RectTransform* rt = RectTransform::For(GameObject::Create(std::string(name), parent));
+    rt->SetAnchors({0, 1}, {1, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetSizeDelta({0, kSectionHeaderHeight});
+    RectTransform* plate =
+        Plate(rt->transform(), "Plate", {0.03f, 0.1f}, {0.97f, 0.9f}, Color::FromBytes(236, 224, 200));
+    engine::Text* label = UiParts::Line(plate->transform(), "Text", title, 40, kHeaderInk);
+    if (text) *text = label;
+    return rt->gameObject();
+}
+
+// A panel of the collection list: cards three a row, sized by the window.
+GameObject* CardPanel(Transform* list, std::string_view name) {
+    RectTransform* rt = RectTransform::For(GameObject::Create(std::string(name), list));
+    rt->SetAnchors({0, 1}, {1, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetSizeDelta({0, 0});
+    engine::GridLayoutGroup* grid = AddGrid(rt->gameObject(), kFullCardCell, {kFullCardSpacing, kFullCardSpacing}, 3);
+    grid->padding.top = 8;
+    grid->padding.bottom = 24;
+    return rt->gameObject();
+}
+
+// One badge counter: the rarity's badge over its count.
+engine::Text* BadgeCounter(Transform* row, Rarity rarity, int index) {
+    const float x0 = 0.2f * static_cast<float>(index);
+    RectTransform* cell =
+        UiParts::Area(row, "Badge" + RarityCatalog::GetName(rarity), {x0 + 0.01f, 0}, {x0 + 0.19f, 1});
+    UiParts::Icon(cell->transform(), "Icon", RarityCatalog::CardEvolveBadgeName(rarity), {0.02f, 0.1f}, {0.45f, 0.9f},
+                  RarityCatalog::GetBaseColorForRarity(rarity));
+    return UiParts::Line(cell->transform(), "Amount", "0", 40, kHeaderInk, {0.47f, 0}, {1, 1}, TextAnchor::MiddleLeft);
 }
 
 } // namespace
@@ -114,22 +321,71 @@ void ChampionCardPrefabs::Register() {
 }
 
 void ChampionCardPrefabs::CollectiblesContent(CollectiblesWindow& window, RectTransform* content) {
-    // Owned champions on top, then the findable ones, then those that need stars.
-    engine::Transform* t = content->transform();
-    const Vec2 cell{140, 196};
-    window.unlockedContentPanel = Grid(t, "UnlockedContentPanel", {0.03f, 0.62f}, {0.97f, 0.91f}, cell, 7);
-    window.notFoundContentPanel = Grid(t, "NotFoundContentPanel", {0.03f, 0.32f}, {0.97f, 0.61f}, cell, 7);
-    window.lockedContentPanel = Grid(t, "LockedContentPanel", {0.03f, 0.02f}, {0.97f, 0.31f}, cell, 7);
+    Transform* t = content->transform();
+    window.championCardPrefab = "ChampionCardFullPrefab";
+
+    // The badge counters, then the sort key and the value switch.
+    RectTransform* badges = Plate(t, "BadgeCounters", {0.03f, 0.925f}, {0.97f, 1.0f}, Color::FromBytes(236, 224, 200));
+    Transform* b = badges->transform();
+    window.commonBadgeAmountText = BadgeCounter(b, Rarity::Common, 0);
+    window.greatBadgeAmountText = BadgeCounter(b, Rarity::Great, 1);
+    window.rareBadgeAmountText = BadgeCounter(b, Rarity::Rare, 2);
+    window.epicBadgeAmountText = BadgeCounter(b, Rarity::Epic, 3);
+    window.legendaryBadgeAmountText = BadgeCounter(b, Rarity::Legendary, 4);
+
+    // The scrolled list: each section's header over its panel.
+    RectTransform* viewport = UiParts::Area(t, "Viewport", {0, 0}, {1, 0.85f});
+    viewport->gameObject()->AddComponent<engine::RectMask2D>();
+    UiParts::Picture(viewport->gameObject(), "", Color::clear()); // a drag starts anywhere in it
+    RectTransform* list = RectTransform::For(GameObject::Create("Content", viewport->transform()));
+    list->SetAnchors({0, 1}, {1, 1});
+    list->SetPivot({0.5f, 1});
+    list->SetSizeDelta({0, 0});
+    Transform* l = list->transform();
+    window.unlockedSpacer = SectionHeader(l, "UnlockedSpacer", "UNLOCKED", nullptr);
+    window.unlockedContentPanel = CardPanel(l, "UnlockedContentPanel");
+    window.notFoundSpacer = SectionHeader(l, "NotFoundSpacer", "NOT FOUND", nullptr);
+    window.notFoundContentPanel = CardPanel(l, "NotFoundContentPanel");
+    window.lockedSpacer = SectionHeader(l, "LockedSpacer", "LOCKED", nullptr);
+    window.lockedContentPanel = CardPanel(l, "LockedContentPanel");
+    window.scrollContent = list;
+    auto* scroll = viewport->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->content = list;
+    scroll->horizontal = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    // Over the list, where its first header stands when scrolled to the top.
+    engine::Text* stickyText = nullptr;
+    window.staticSpacer = SectionHeader(viewport->transform(), "StaticSpacer", "UNLOCKED", &stickyText);
+    window.staticSpacerText = stickyText;
+
+    SortButton(t, CardSortButtonUI::Type::CollectionWindow, window.unlockedContentPanel.get(), {0.03f, 0.86f},
+               {0.62f, 0.915f});
+    RectTransform* toggleArea = UiParts::Area(t, "ValueDisplayButton", {0.65f, 0.86f}, {0.97f, 0.915f});
+    auto* toggle = toggleArea->gameObject()->AddComponent<CustomToggleUI>();
+    auto face = [toggleArea](std::string_view name, std::string_view sprite, std::string_view word) {
+        RectTransform* rt = UiParts::Area(toggleArea->transform(), name, {0, 0}, {1, 1});
+        UiParts::Picture(rt->gameObject(), sprite);
+        UiParts::Line(rt->transform(), "Label", word, 32, kWhite);
+        return rt->gameObject();
+    };
+    toggle->OnSwitch = face("On", WindowPrefabs::ConfirmButtonSprite, "VALUES");
+    toggle->OffSwitch = face("Off", "Button_BlueGray", "FACTORS");
+    toggle->OffSwitch->SetActive(false);
+    toggleArea->gameObject()->AddComponent<ChampionValueDisplayButtonUI>();
 }
 
 void ChampionCardPrefabs::AssignContent(ChampionAssignWindow& window, RectTransform* content) {
     window.championCardGrid =
-        Grid(content->transform(), "ChampionCardGrid", {0.04f, 0.03f}, {0.96f, 0.86f}, {150, 200}, 5);
+        Grid(content->transform(), "ChampionCardGrid", {0.04f, 0.03f}, {0.96f, 0.8f}, {150, 200}, 5);
+    SortButton(content->transform(), CardSortButtonUI::Type::AssignWindow, window.championCardGrid.get(),
+               {0.25f, 0.81f}, {0.75f, 0.86f});
 }
 
 void ChampionCardPrefabs::BattleContent(BattleWindow& window, RectTransform* content) {
     window.championCardGrid =
-        Grid(content->transform(), "ChampionCardGrid", {0.04f, 0.03f}, {0.96f, 0.86f}, {150, 200}, 5);
+        Grid(content->transform(), "ChampionCardGrid", {0.04f, 0.03f}, {0.96f, 0.8f}, {150, 200}, 5);
+    SortButton(content->transform(), CardSortButtonUI::Type::BattleWindow, window.championCardGrid.get(),
+               {0.25f, 0.81f}, {0.75f, 0.86f});
 }
 
 } // namespace vellora

@@ -216,7 +216,7 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
            "sorvell_512x512", "mubrax_512x512", "ustrel_512x512", "nimrath_512x512", "fenzoa_512x512",
            "belquin_512x512", "jilvox_512x512", "pardimo_512x512", "wexnor_512x512", "plimzO_512x512",
            "GenericCharacter"},
-          Style::Generic);
+          Style::Portrait);
     m.Add(UIbasic,
           {"CollectibleCardLower_MajorLevel_1", "CollectibleCardLower_MajorLevel_2",
            "CollectibleCardLower_MajorLevel_3", "CollectibleCardLower_MajorLevel_4",
@@ -224,8 +224,9 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
           Style::Panel);
     m.Add(UIbasic,
           {"IconMajorLevel_1_large", "IconMajorLevel_2_large", "IconMajorLevel_3_large", "IconMajorLevel_4_large",
-           "IconMajorLevel_5_large", "IconBoostEconomy"},
-          Style::Icon);
+           "IconMajorLevel_5_large"},
+          Style::Medal);
+    m.Add(UIbasic, {"IconBoostEconomy", "Icon_Attack", "Icon_Defense"}, Style::Icon);
 
     CharacterSpriteManifest::Add(m);
 

@@ -18,22 +18,19 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "services/AppsFlyerHelper.h"
+#include "ui/RisingNumbers.h"
 #include "services/ReportingEventsManager.h"
-#include "support/GameStateTest.h"
+#include "support/CardWindowsTest.h"
 #include "ui/WindowManager.h"
 
 namespace vellora {
 namespace {
 
 // The prebuilt card views in the windows the game creates at start.
-class ChampionCardSetsTest : public test::GameStateTest {
+class ChampionCardSetsTest : public test::CardWindowsTest {
 protected:
     void SetUp() override {
-        GameStateTest::SetUp();
-        Create("PrefabLoader")->AddComponent<PrefabLoader>();
-        WindowPrefabs::Register();
-        WindowPrefabs::BuildWindowManager(*Create("WindowManager"));
-        WindowManager::instance->Init();
+        CardWindowsTest::SetUp();
         ASSERT_TRUE(CollectiblesWindow::instance && ChampionAssignWindow::instance && BattleWindow::instance);
     }
 
@@ -61,7 +58,8 @@ TEST_F(ChampionCardSetsTest, CardsFollowTheOwnedChampions) {
     EXPECT_EQ(Cards(collection.unlockedContentPanel), 0);
     ChampionCardFullUI* second = ChampionManager::PreLoadedChampionCards().at(2);
     EXPECT_EQ(second->existState, ChampionCardFullUI::ExistState::NotFound);
-    EXPECT_TRUE(second->lockOverlay->activeSelf());
+    EXPECT_FALSE(second->lockOverlay->activeSelf());
+    EXPECT_TRUE(second->topNotFoundText->activeSelf());
     EXPECT_TRUE(second->mainButton->enabled());
     EXPECT_TRUE(ChampionManager::PreLoadedSimpleChampionCards().empty());
 
@@ -70,7 +68,7 @@ TEST_F(ChampionCardSetsTest, CardsFollowTheOwnedChampions) {
     ChampionManager::UnlockChampion(2);
     EXPECT_EQ(IdsIn(collection.unlockedContentPanel), (std::vector<int>{2}));
     EXPECT_EQ(second->existState, ChampionCardFullUI::ExistState::Unlocked);
-    EXPECT_FALSE(second->lockOverlay->activeSelf());
+    EXPECT_FALSE(second->topNotFoundText->activeSelf());
     ASSERT_EQ(ChampionManager::PreLoadedSimpleChampionCards().size(), 1u);
     ChampionCardSimpleUI* small = ChampionManager::PreLoadedSimpleChampionCards().at(2);
     EXPECT_EQ(small->currentState, ChampionCardSimpleUI::State::Assigned);
@@ -81,7 +79,7 @@ TEST_F(ChampionCardSetsTest, CardsFollowTheOwnedChampions) {
     // The cards are re-initialised in place after a change.
     GameData::SetTokens(100);
     ChampionManager::LevelUpChampion(2, 2);
-    EXPECT_EQ(second->championLevelText->text, "3");
+    EXPECT_EQ(second->championLevelText->GetComponent<engine::Text>()->text, "3 "); // the game's numbers end in a blank
     EXPECT_EQ(small->minorLevel->text, "3");
     EXPECT_EQ(ChampionManager::PreLoadedBattleChampionCards().at(2)->levelText->text, "3");
     EXPECT_EQ(ChampionManager::PreLoadedSimpleChampionCards().at(2).get(), small); // not rebuilt

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "champions/ChampionCatalog.h"
 #include "content/SpriteManifests.h"
+#include "engine/render/SpriteArtPortrait.h"
 
 using vellora::SpriteManifests;
 using Style = vellora::engine::SpriteArt::Style;
@@ -25,4 +29,22 @@ TEST(SpriteManifests, BuiltInNamesSitInTheirAtlases) {
     EXPECT_FALSE(m.Contains(SpriteManifests::WorldAtlas(2), "dock1_way_1"));
     EXPECT_TRUE(m.HasGroup(SpriteManifests::Character));
     EXPECT_FALSE(m.HasGroup(SpriteManifests::WorldAtlas(4)));
+}
+
+TEST(SpriteManifests, EveryChampionPortraitShowsSomeoneElse) {
+    const auto& catalog = vellora::ChampionCatalog::catalog();
+    ASSERT_EQ(catalog.size(), 16u);
+    std::vector<vellora::engine::art::PortraitLook> looks;
+    for (const auto& [id, row] : catalog) {
+        EXPECT_EQ(SpriteManifests::Shared().Find(SpriteManifests::UIbasic, row.PortraitName), Style::Portrait) << id;
+        const auto look = vellora::engine::art::PortraitLookFor(row.PortraitName);
+        EXPECT_FALSE(look.silhouette) << id;
+        // Told apart at a glance: never the same cut, hair and shirt as another.
+        for (const auto& other : looks)
+            EXPECT_FALSE(look.hairStyle == other.hairStyle && look.hairColor == other.hairColor &&
+                         look.shirtHue == other.shirtHue)
+                << id;
+        looks.push_back(look);
+    }
+    EXPECT_TRUE(vellora::engine::art::PortraitLookFor(vellora::ChampionCatalog::genericPortrait).silhouette);
 }

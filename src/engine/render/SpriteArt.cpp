@@ -10,6 +10,7 @@
 #include "engine/Fnv1a.h"
 #include "engine/Mathf.h"
 #include "engine/render/SpriteArtCharacter.h"
+#include "engine/render/SpriteArtPortrait.h"
 #include "engine/render/SpriteArtShapes.h"
 #include "engine/text/PixelFont.h"
 
@@ -362,6 +363,22 @@ RgbaImage MakePadlock(int s) {
     return img;
 }
 
+// Greys only: the image's colour gives the medal its own.
+RgbaImage MakeMedal(int s) {
+    RgbaImage img(s, s);
+    const float c = s * 0.5f;
+    Fill(img, Circle(c, c, s * 0.48f), Rgba8{140, 140, 140, 255});
+    Fill(img, Circle(c, c, s * 0.41f), Gradient(kWhite, Rgba8{205, 205, 205, 255}, s * 0.1f, s * 0.9f));
+    std::vector<Point> pts;
+    for (int i = 0; i < 10; ++i) {
+        const float a = -1.5707964f + static_cast<float>(i) * 0.62831855f;
+        const float r = (i % 2 == 0 ? 0.3f : 0.13f) * s;
+        pts.push_back({c + r * std::cos(a), s * 0.52f + r * std::sin(a)});
+    }
+    Fill(img, Polygon(std::move(pts)), Rgba8{120, 120, 120, 255});
+    return img;
+}
+
 RgbaImage MakeStar(std::string_view name, int s) {
     RgbaImage img(s, s);
     const Rgba8 base = WordColor(name).value_or(Rgba8{250, 200, 40, 255});
@@ -450,6 +467,7 @@ int SpriteArt::DefaultWidth(Style style) {
     case Style::Arrow:
     case Style::Padlock:
     case Style::Star: return 64;
+    case Style::Portrait: return 256;
     default: return 128;
     }
 }
@@ -460,6 +478,7 @@ SpriteArt::Size SpriteArt::PictureSize(std::string_view name, Style style) {
     switch (style) {
     case Style::Icon:
     case Style::Gem:
+    case Style::Medal:
     case Style::Coin: {
         const int s = HasWord(Words(name), "large") ? 256 : 128;
         return {s, s};
@@ -481,6 +500,7 @@ SpriteArt::Size SpriteArt::PictureSize(std::string_view name, Style style) {
     case Style::Arrow:
     case Style::Padlock:
     case Style::Star: return {64, 64};
+    case Style::Portrait: return {256, 256};
     default: break;
     }
     return {128, 128};
@@ -512,7 +532,9 @@ SpriteArt::Picture SpriteArt::Generate(std::string_view name, Style style) {
     case Style::Arrow: p.image = MakeArrow(name, size.width); break;
     case Style::Padlock: p.image = MakePadlock(size.width); break;
     case Style::Coin: p.image = MakeCoin(size.width); break;
+    case Style::Medal: p.image = MakeMedal(size.width); break;
     case Style::Star: p.image = MakeStar(name, size.width); break;
+    case Style::Portrait: p.image = art::MakePortrait(name, size.width); break;
     default: p.image = MakeGeneric(name, size.width); break;
     }
     return p;

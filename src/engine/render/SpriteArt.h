@@ -23,6 +23,7 @@ public:
                        // (SpriteArtCharacter.h)
         Glow,          // a soft white disc for lights and particles
         Generic,       // a rounded box in the name's colour with its initials
+        Portrait,      // a person's head and shoulders, their looks picked from the name (SpriteArtPortrait.h)
         Missing,       // the magenta checker of the fallback picture
         Island,        // land seen from above: a sand rim and grass (all sand when the name says "beach"); its
                        // outline from the name
@@ -38,6 +39,7 @@ public:
         Star,          // a five-pointed star in the name's colour word (else gold); a token (the
                        // name says so): a white star on a disc in the name's colour
         Coin,          // a gold coin with a raised rim
+        Medal,         // a pale medal with a star, for the renderer to tint
         // Face glyphs of the character rig, in the head's frame; a name
         // starting "portrait_" draws the same glyph bolder. Open eyes look
         // left when the name ends in "l", right when it ends in "r".
