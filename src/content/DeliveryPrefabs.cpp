@@ -1,21 +1,34 @@
 #include "content/DeliveryPrefabs.h"
 
 #include <string>
+#include <vector>
 
+#include "content/CharacterPrefab.h"
 #include "content/PrefabParts.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/scene/AnimationCurve.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "presentation/BasicShipMovementHandler.h"
+#include "presentation/CharacterHandler.h"
+#include "presentation/ContinuousLayerHelper.h"
+#include "presentation/InitialLayerHelper.h"
 #include "presentation/ShipOrientationHandler.h"
 #include "production/delivery/DeliveryCatalog.h"
+#include "stations/BoxUI.h"
+#include "stations/DeliveryShipMovementHandler.h"
 #include "stations/DeliveryShipPileUI.h"
 #include "stations/DeliveryShipUI.h"
 #include "stations/DeliveryUI.h"
+#include "stations/LockedPanelUI.h"
 #include "stations/ShipUpgradeHandler.h"
+#include "stations/ShipUI.h"
 #include "stations/ShipUpgradeLayerUI.h"
+#include "ui/buttons/ActionButtonHelper.h"
+#include "ui/buttons/ButtonHandler.h"
 
 namespace vellora {
 namespace {
@@ -47,13 +60,11 @@ constexpr ProducerTemplate Producers[] = {
 using engine::Vec3;
 
 // The foam behind a view's stern: a fading line and a few bubbles left in
-// the water, both off until the ship sails that way. Sorted just behind
-// the hull.
+// the water, both off until the ship sails that way. Drawn behind the hull.
 void Wake(engine::GameObject& view, Vec3 stern, engine::Ref<engine::ParticleSystem>& particles,
           engine::Ref<engine::TrailRenderer>& trail) {
     engine::GameObject* wake = PrefabParts::Point(view, "Wake", stern);
-    wake->AddComponent<engine::SortingGroup>();
-    PrefabParts::SortByHeight(*wake, 0.3f);
+    wake->AddComponent<engine::SortingGroup>()->sortingOrder = -1;
     auto* line = wake->AddComponent<engine::TrailRenderer>();
     line->time = 0.8f;
     line->startWidth = 0.14f;
@@ -79,45 +90,146 @@ void Wake(engine::GameObject& view, Vec3 stern, engine::Ref<engine::ParticleSyst
     particles = foam;
 }
 
+// Spray at the bow of a look layer, played while the ship sails that way
+// with its first look.
+engine::ParticleSystem* Spray(engine::GameObject& layer) {
+    engine::GameObject* bow = PrefabParts::Point(layer, "Spray", {0.42f, 0.02f, 0.0f});
+    auto* spray = bow->AddComponent<engine::ParticleSystem>();
+    spray->playOnAwake = false;
+    spray->loop = true;
+    spray->rateOverTime = 8.0f;
+    spray->startLifetimeMin = 0.25f;
+    spray->startLifetimeMax = 0.45f;
+    spray->startSpeedMin = 0.1f;
+    spray->startSpeedMax = 0.35f;
+    spray->startSizeMin = 0.04f;
+    spray->startSizeMax = 0.08f;
+    spray->shapeRadius = 0.05f;
+    spray->endColorMultiply = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    spray->simulationSpace = engine::ParticleSystem::SimulationSpace::World;
+    spray->sortingOrder = 1;
+    return spray;
+}
+
+// The cargo of one view: three sets of boxes on deck, stacked two, four and
+// six high, all dark until the ship comes back loaded.
+DeliveryShipPileUI* Cargo(engine::GameObject& view) {
+    engine::GameObject* cargo = PrefabParts::Point(view, "Cargo", {0.22f, 0.1f, 0.0f});
+    auto* pile = cargo->AddComponent<DeliveryShipPileUI>();
+    constexpr float Box = 0.16f;
+    struct Set {
+        const char* name;
+        int columns, rows;
+        std::vector<engine::Ref<BoxUI>> DeliveryShipPileUI::*boxes;
+    };
+    for (const Set& set :
+         {Set{"Small", 2, 1, &DeliveryShipPileUI::boxes_small}, Set{"Medium", 2, 2, &DeliveryShipPileUI::boxes_medium},
+          Set{"Large", 3, 2, &DeliveryShipPileUI::boxes_large}}) {
+        engine::GameObject* holder = PrefabParts::Point(*cargo, set.name, {});
+        int n = 0;
+        for (int row = 0; row < set.rows; ++row)
+            for (int column = 0; column < set.columns; ++column) {
+                const Vec3 at{(static_cast<float>(column) - 0.5f * static_cast<float>(set.columns - 1)) * Box,
+                              static_cast<float>(row) * Box * 0.9f, 0.0f};
+                engine::SpriteRenderer* sprite =
+                    PrefabParts::FixedPicture(*holder, "Box" + std::to_string(++n), "box2_front", at,
+                                              {Box / 0.96f, Box / 0.96f, 1.0f}, 2 + row);
+                auto* box = sprite->gameObject()->AddComponent<BoxUI>();
+                box->SetActive(false);
+                (pile->*set.boxes).emplace_back(box);
+            }
+    }
+    return pile;
+}
+
 struct ShipView {
     engine::GameObject* view;
     DeliveryShipPileUI* pile;
     engine::GameObject* deck;
+    ShipUpgradeHandler* looks;
 };
 
-// One drawn view of a ship: its hull, cargo, the skipper's place and its
-// wake. The diagonal views show the side view's hull turned (and mirrored
-// for the one facing left) until they get pictures of their own.
+// One drawn view of a ship: its hull, cargo, the skipper's place, its wake
+// and its fifteen looks. The diagonal views show the side view's hull
+// turned (and mirrored for the one facing left) until they get pictures of
+// their own.
 ShipView View(engine::GameObject& panel, std::string_view name, std::string_view hull, float turn, float mirror,
-              engine::Ref<engine::ParticleSystem>& particles, engine::Ref<engine::TrailRenderer>& trail) {
+              DeliveryProducerType type, engine::Ref<engine::ParticleSystem>& particles,
+              engine::Ref<engine::TrailRenderer>& trail) {
     engine::GameObject* view = PrefabParts::Point(panel, name, {});
+    view->AddComponent<engine::SortingGroup>();
     view->transform()->SetLocalRotationZ(turn);
     view->transform()->SetLocalScale({mirror, 1.0f, 1.0f});
-    PrefabParts::Picture(*view, "Hull", hull, {0.0f, 0.1f, 0.0f}, {0.85f, 0.85f, 1.0f});
-    // The skipper in front of the cabin, the cargo under the sail.
-    auto* pile = PrefabParts::Point(*view, "Cargo", {0.3f, 0.08f, 0.0f})->AddComponent<DeliveryShipPileUI>();
+    PrefabParts::FixedPicture(*view, "Hull", hull, {0.0f, 0.1f, 0.0f}, {0.85f, 0.85f, 1.0f}, 0);
+    DeliveryShipPileUI* pile = Cargo(*view);
     engine::GameObject* deck = PrefabParts::Point(*view, "SkipperPoint", {-0.22f, 0.05f, 0.0f});
     Wake(*view, {-0.45f, 0.0f, 0.0f}, particles, trail);
-    return {view, pile, deck};
+
+    auto* looks = view->AddComponent<ShipUpgradeHandler>();
+    for (int level = 0; level < DeliveryPrefabs::LookLevels; ++level) {
+        engine::GameObject* layerObject = PrefabParts::Point(*view, "Look" + std::to_string(level), {});
+        auto* layer = layerObject->AddComponent<ShipUpgradeLayerUI>();
+        layer->mainContainer = PrefabParts::Point(*layerObject, "Container", {});
+        PrefabParts::FixedPicture(*layer->mainContainer, "AddOn", DeliveryCatalog::GetDeliveryShipAddon(type, level),
+                                  {0.45f, 0.35f, 0.0f}, {0.3f, 0.3f, 1.0f}, 1);
+        layer->particles.emplace_back(Spray(*layerObject));
+        // The hull shows its first look until the slot's level says otherwise.
+        layer->SetActive(level == 0);
+        looks->upgradeLayers.emplace_back(layer);
+    }
+    return {view, pile, deck, looks};
+}
+
+// The round start button above the ship, with the icon of the goods it fetches.
+ActionButtonHelper* StartButton(engine::GameObject& root) {
+    engine::GameObject* go = PrefabParts::Point(root, "ActionButton", {0.0f, 2.25f, 0.0f});
+    auto* button = go->AddComponent<ActionButtonHelper>();
+    go->AddComponent<engine::BoxCollider2D>()->size = {0.8f, 0.8f};
+    go->AddComponent<engine::SortingGroup>();
+    PrefabParts::SortByHeight(*go, PrefabParts::BadgeLift);
+    engine::GameObject* container = PrefabParts::Point(*go, "Container", {});
+    PrefabParts::FixedPicture(*container, "Plate", "Button_Station", {}, {0.75f, 0.75f, 1.0f}, 0);
+    button->iconSprite =
+        PrefabParts::FixedPicture(*container, "Icon", "box2_iso", {0.0f, 0.02f, 0.0f}, {0.42f, 0.42f, 1.0f}, 1);
+    button->container = container;
+    button->SetActive(false);
+    return button;
 }
 
 } // namespace
 
 void DeliveryPrefabs::BuildShip(engine::GameObject& root, std::string_view hull, DeliveryProducerType type) {
+    // Sorted as a whole by its height while it sails; its parts in a fixed order.
+    root.AddComponent<engine::SortingGroup>();
+    auto* layer = root.AddComponent<ContinuousLayerHelper>();
+    layer->updateWithLateInit = true;
     root.AddComponent<DeliveryUI>();
-    root.AddComponent<DeliveryShipUI>();
+    auto* ship = root.AddComponent<DeliveryShipUI>();
+    auto* parts = root.AddComponent<ShipUI>();
     root.AddComponent<BasicShipMovementHandler>();
+    auto* route = root.AddComponent<DeliveryShipMovementHandler>();
+    // Out of the berth from a standstill, into it down to one; full speed between.
+    route->movementFrom_start = engine::AnimationCurve{{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
+    route->movementFrom_end = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    route->movementTowards_start = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    route->movementTowards_end = engine::AnimationCurve{{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
+    // The hull's tap area.
+    auto* hullTap = root.AddComponent<ButtonHandler>();
+    hullTap->externClickFunction = engine::Bind(ship, &DeliveryShipUI::ShipClick);
+    root.AddComponent<engine::BoxCollider2D>()->size = {1.3f, 1.0f};
+    hullTap->SetActive(false);
+
     auto* orientation = root.AddComponent<ShipOrientationHandler>();
     engine::GameObject* panel = PrefabParts::Point(root, "ShipPanel", {});
     orientation->shipPanel = panel;
     // The side view faces right, the bottom-diagonal one bottom left, the
     // top-diagonal one top right; the others are these mirrored.
     const ShipView main =
-        View(*panel, "ViewMain", hull, 0.0f, 1.0f, orientation->particlesMain, orientation->trailMain);
+        View(*panel, "ViewMain", hull, 0.0f, 1.0f, type, orientation->particlesMain, orientation->trailMain);
     const ShipView iso1 =
-        View(*panel, "ViewIso1", hull, 20.0f, -1.0f, orientation->particlesIso1, orientation->trailIso1);
+        View(*panel, "ViewIso1", hull, 20.0f, -1.0f, type, orientation->particlesIso1, orientation->trailIso1);
     const ShipView iso2 =
-        View(*panel, "ViewIso2", hull, 20.0f, 1.0f, orientation->particlesIso2, orientation->trailIso2);
+        View(*panel, "ViewIso2", hull, 20.0f, 1.0f, type, orientation->particlesIso2, orientation->trailIso2);
     orientation->viewMain = main.view;
     orientation->viewIso1 = iso1.view;
     orientation->viewIso2 = iso2.view;
@@ -127,22 +239,25 @@ void DeliveryPrefabs::BuildShip(engine::GameObject& root, std::string_view hull,
     orientation->charPosMain = main.deck;
     orientation->charPosIso1 = iso1.deck;
     orientation->charPosIso2 = iso2.deck;
+    orientation->visualUpgradeMain = main.looks;
+    orientation->visualUpgradeIso1 = iso1.looks;
+    orientation->visualUpgradeIso2 = iso2.looks;
     iso1.view->SetActive(false);
     iso2.view->SetActive(false);
 
-    engine::GameObject& side = *main.view;
-    auto* looks = side.AddComponent<ShipUpgradeHandler>();
-    orientation->visualUpgradeMain = looks;
-    for (int level = 0; level < LookLevels; ++level) {
-        engine::GameObject* layerObject = PrefabParts::Point(side, "Look" + std::to_string(level), {});
-        auto* layer = layerObject->AddComponent<ShipUpgradeLayerUI>();
-        layer->mainContainer = PrefabParts::Point(*layerObject, "Container", {});
-        PrefabParts::Picture(*layer->mainContainer, "AddOn", DeliveryCatalog::GetDeliveryShipAddon(type, level),
-                             {0.45f, 0.35f, 0.0f}, {0.3f, 0.3f, 1.0f});
-        // The hull shows its first look until the slot's level says otherwise.
-        layer->SetActive(level == 0);
-        looks->upgradeLayers.emplace_back(layer);
-    }
+    // The skipper stands on the shown view's deck, in front of its hull, and
+    // is hidden with the ship.
+    engine::GameObject* skipper = PrefabParts::Point(*panel, "Skipper", main.deck->transform()->localPosition());
+    CharacterPrefab::Build(*skipper);
+    skipper->transform()->SetLocalScale({SkipperScale, SkipperScale, 1.0f});
+    // On deck it keeps the order its ship gives it, shown or hidden.
+    if (auto* sorter = skipper->GetComponent<InitialLayerHelper>()) sorter->disableOnEnableLayerSet = true;
+    if (auto* character = skipper->GetComponent<CharacterHandler>()) character->SetLayer(1);
+    orientation->character = skipper;
+    parts->characterObject = skipper;
+
+    parts->lockedPanel = PrefabParts::LockPanel(root, {0.0f, 0.95f, 0.0f});
+    parts->actionButton = StartButton(root);
 }
 
 void DeliveryPrefabs::BuildProducer(engine::GameObject& root, std::string_view picture) {

@@ -9,15 +9,19 @@ class GameObject;
 }
 
 // The templates of the delivery slots: the ships ("DeliveryLogPrefab_1",
-// "DeliveryShipPrefab_<n>"), with one look layer per look level carrying the
-// level's add-on picture, and the mines and pumps of the beaches. The log
-// raft also serves as the carrier boat.
+// "DeliveryShipPrefab_<n>") and the mines and pumps of the beaches. A ship
+// has three drawn views, each with its cargo in three sizes, its wake and
+// one look layer per look level carrying the level's add-on picture; a
+// skipper on deck, the coin lock, the start button and the hull's tap
+// area. The log raft also serves as the carrier boat.
 class DeliveryPrefabs {
 public:
     DeliveryPrefabs() = delete;
 
     // Look layers of a ship: levels 0 to 14.
     static constexpr int LookLevels = 15;
+    // The skipper is a person of the world at this scale.
+    static constexpr float SkipperScale = 0.42f;
 
     static void BuildShip(engine::GameObject& root, std::string_view hull, DeliveryProducerType type);
     static void BuildProducer(engine::GameObject& root, std::string_view picture);

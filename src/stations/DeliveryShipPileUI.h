@@ -1,5 +1,10 @@
 #pragma once
+#include <vector>
+
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/time/Routine.h"
+#include "stations/BoxUI.h"
 #include "stations/DeliveryShipPileSize.h"
 
 namespace vellora {
@@ -7,26 +12,39 @@ namespace engine {
 class Sprite;
 }
 
-// The cargo boxes on one view of a ship. A stand-in until the ship views
-// come: it keeps what it was last told (size, full or empty and over which
-// time, the box pictures) and draws nothing.
+// The cargo boxes on one view of a ship, in three sets of which only the
+// current size shows. A fill lights the boxes from the last to the first,
+// an empty darkens them from the first to the last, one box every
+// time / boxes seconds.
+//
+//   pile->SetSize(DeliveryShipPileUI::Size::large);
+//   pile->SetEmptyAnimated(unloadTime);
 class DeliveryShipPileUI : public engine::Component {
 public:
     using Size = DeliveryShipPileSize;
 
+    std::vector<engine::Ref<BoxUI>> boxes_small;
+    std::vector<engine::Ref<BoxUI>> boxes_medium;
+    std::vector<engine::Ref<BoxUI>> boxes_large;
     Size currentSize = Size::none;
-    bool full = false;
-    // The time of the last animated fill or empty; 0 for an instant one.
-    float lastTimeToComplete = 0.0f;
-    const engine::Sprite* boxSprite = nullptr;
 
-    // Nothing for none or the size it has.
+    // Nothing for none or the size it has; else that set lit, the others dark.
     void SetSize(Size newSize);
     void SetMaxInstant();
     void SetEmptyInstant();
+    // A sequence over the time while the pile is shown, else at once. A
+    // running sequence goes on beside a new one.
     void SetMaxAnimated(float timeToComplete);
     void SetEmptyAnimated(float timeToComplete);
-    void SetBoxSprites(const engine::Sprite* sprite) { boxSprite = sprite; }
+    // Every box of the three sets.
+    void SetBoxSprites(const engine::Sprite* sprite);
+
+    // The boxes of a size; none has none.
+    const std::vector<engine::Ref<BoxUI>>& Boxes(Size size) const;
+
+private:
+    void SetAll(bool active);
+    engine::Routine Sequence(std::vector<engine::Ref<BoxUI>> boxes, bool active, float delay);
 };
 
 } // namespace vellora

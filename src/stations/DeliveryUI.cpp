@@ -1,61 +1,154 @@
 #include "stations/DeliveryUI.h"
 
+#include <cmath>
+
+#include "core/boot/InitGameObjectManager.h"
 #include "core/economy/CurrencyManager.h"
 #include "core/save/DataLoader.h"
 #include "core/GameData.h"
 #include "engine/render/SpriteRenderer.h"
+#include "production/carrier/CarrierHandler.h"
+#include "production/delivery/DeliveryHandler.h"
 #include "production/delivery/DeliveryModel.h"
+#include "production/locks/ProgressLockCatalog.h"
+#include "production/locks/StarLockCatalog.h"
+#include "production/world/WorldObjects.h"
 #include "stations/DeliveryShipUI.h"
+#include "stations/DeliveryWindow.h"
+#include "stations/DockSectionUI.h"
+#include "stations/DockUI.h"
+#include "stations/LockedPanelUI.h"
+#include "stations/ShipUI.h"
+#include "stations/StationTapUI.h"
 
 namespace vellora {
 namespace {
 constexpr float LockedAlpha = 0.35f;
 
-bool Plays(DeliveryType type) {
-    return type == DeliveryType::Ship || type == DeliveryType::Mine || type == DeliveryType::Pump;
-}
+bool IsProducer(DeliveryType type) { return type == DeliveryType::Mine || type == DeliveryType::Pump; }
 } // namespace
 
 void DeliveryUI::Init(int dockOrd, int shipOrd, DeliveryType type) {
     this->dockOrd = dockOrd;
-    this->shipOrd = shipOrd;
-    this->type = type;
+    ord = shipOrd;
+    deliveryType = type;
+    if (type == DeliveryType::Ship)
+        if (auto* ship = GetComponent<DeliveryShipUI>()) ship->Init(dockOrd, shipOrd);
     SetState(DeliveryHandlerState::Wait, 0.0f);
-    RefreshLockLook();
+    UpdatePile(0.0f);
+    UpdateLockedState();
 }
 
-void DeliveryUI::OnEnable() { CurrencyManager::OnCoinsChangedEvent.Add(this, &DeliveryUI::RefreshLockLook); }
-
-void DeliveryUI::OnDisable() { CurrencyManager::OnCoinsChangedEvent.Remove(this, &DeliveryUI::RefreshLockLook); }
-
-void DeliveryUI::RefreshLockLook() {
-    // A view without a slot (a raft serving as a carrier boat) or a save has no lock.
-    if (!DataLoader::instance || dockOrd == 0) return;
-    const auto& docks = GameData::Docks();
-    const auto dock = docks.find(dockOrd);
-    if (dock == docks.end()) return;
-    const auto slot = dock->second.Deliveries.find(shipOrd);
-    const bool locked = slot == dock->second.Deliveries.end() || !slot->second.Unlocked;
-    if (locked == lockedLook) return;
-    lockedLook = locked;
-    const engine::Color tint = engine::Color::white().WithAlpha(locked ? LockedAlpha : 1.0f);
-    for (engine::SpriteRenderer* renderer : gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
-        renderer->color = tint;
+void DeliveryUI::OnEnable() {
+    CurrencyManager::OnCoinsChangedEvent.Add(this, &DeliveryUI::UpdateLockedState);
+    ProgressLockCatalog::OnProgressEvent.Add(this, &DeliveryUI::UpdateLockedState);
+    InitGameObjectManager::OnGameObjectsInitializedEvent.Add(this, &DeliveryUI::LateInit);
 }
+
+void DeliveryUI::OnDisable() {
+    CurrencyManager::OnCoinsChangedEvent.Remove(this, &DeliveryUI::UpdateLockedState);
+    ProgressLockCatalog::OnProgressEvent.Remove(this, &DeliveryUI::UpdateLockedState);
+    InitGameObjectManager::OnGameObjectsInitializedEvent.Remove(this, &DeliveryUI::LateInit);
+}
+
+void DeliveryUI::LateInit() { UpdatePile(0.0f); }
 
 void DeliveryUI::SetState(DeliveryHandlerState newState, float timeToComplete) {
     if (recordCalls) calls.push_back({newState, timeToComplete});
-    if (!Plays(type)) return;
-    currentState = newState;
-    reports.Play(newState == DeliveryHandlerState::Wait ? 0.0f : timeToComplete);
+    if (deliveryType == DeliveryType::Ship) {
+        currentState = newState;
+        if (auto* ship = GetComponent<DeliveryShipUI>()) ship->SetState(newState, timeToComplete);
+    } else if (IsProducer(deliveryType)) {
+        currentState = newState;
+        reports.Play(newState == DeliveryHandlerState::Wait ? 0.0f : timeToComplete);
+    }
 }
 
 void DeliveryUI::SetUpgradeLevel(int newLevel, bool init) {
-    if (type == DeliveryType::Ship) {
+    if (deliveryType == DeliveryType::Ship) {
         if (auto* ship = GetComponent<DeliveryShipUI>()) ship->SetUpgradeLevel(newLevel, init);
-    } else if (type == DeliveryType::Mine || type == DeliveryType::Pump) {
+    } else if (IsProducer(deliveryType)) {
         producerVisualLevel = newLevel;
     }
+}
+
+DockSectionUI* DeliveryUI::Section() const {
+    if (!WorldObjects::instance) return nullptr;
+    const DockUI* dock = WorldObjects::instance->GetDockUI(dockOrd);
+    return dock ? dock->GetDockSection(ord) : nullptr;
+}
+
+void DeliveryUI::UpdatePile(float timeToComplete) {
+    DockSectionUI* section = Section();
+    PileUI* pile = section ? section->pile.get() : nullptr;
+    if (!pile || !DataLoader::instance) return;
+    const CarrierHandler* carrier = WorldObjects::instance->GetCarrierHandler(dockOrd, false);
+    const DeliveryHandler* handler = WorldObjects::instance->GetDeliveryShipHandler(dockOrd, ord, false);
+    const DeliveryModel* slot = handler ? handler->Data() : nullptr;
+    const auto& docks = GameData::Docks();
+    const auto dock = docks.find(dockOrd);
+    if (!carrier || !carrier->Data() || !slot || dock == docks.end()) {
+        pile->SetFillRateStorage(0.0f, 0.0, 0.0f, nullptr);
+        return;
+    }
+    const double perSlot = carrier->OutputBoosted() / static_cast<double>(dock->second.AmountUnlockedShips());
+    const double rate = slot->StationCoins / (perSlot * 5.0);
+    // No output or no open slot yet: nothing to measure the pile against.
+    pile->SetFillRateStorage(std::isfinite(rate) ? static_cast<float>(rate) : 0.0f, slot->StationCoins, timeToComplete,
+                             nullptr);
+}
+
+void DeliveryUI::Click() {
+    if (StationTapUI::StarsMissing(StationType::Delivery, dockOrd)) return;
+    if (DeliveryWindow::instance) DeliveryWindow::instance->Open(dockOrd, ord);
+}
+
+DeliveryUI::LockedState DeliveryUI::ComputeLockedState() {
+    if (!DataLoader::instance) return LockedState::none;
+    const auto& docks = GameData::Docks();
+    const auto dock = docks.find(dockOrd);
+    if (dock == docks.end()) return LockedState::none;
+    const auto slot = dock->second.Deliveries.find(ord);
+    if (slot == dock->second.Deliveries.end()) return LockedState::none;
+    const int world = GameData::CurrentWorldID();
+    if (!ProgressLockCatalog::CanShowStation(StationType::Delivery, world, dockOrd, ord))
+        return ord == dock->second.AmountUnlockedShips() + 1 ? LockedState::invisibleFirst : LockedState::invisible;
+    if (slot->second.Unlocked) return LockedState::unlocked;
+    if (!slot->second.IsNextUnlockable()) return LockedState::locked;
+
+    auto* shipParts = GetComponent<ShipUI>();
+    LockedPanelUI* lock = shipParts ? shipParts->lockedPanel.get() : nullptr;
+    const int stars = StarLockCatalog::StarsNeededForStation(StationType::Delivery, world, dockOrd);
+    if (GameData::TotalStars() < stars) {
+        if (lock) lock->InitTypeStars(stars, LockedPanelUI::State::locked);
+        return LockedState::locked_next;
+    }
+    const double price = DeliveryHandler::UnlockCost(world, dockOrd, ord);
+    if (lock) lock->InitTypeCoins(price);
+    return CurrencyManager::CanBuyWithCoins(price) ? LockedState::unlockable : LockedState::locked_next;
+}
+
+void DeliveryUI::UpdateLockedState() {
+    // A view without a slot (a raft serving as a carrier boat) has no lock.
+    if (dockOrd == 0) return;
+    const LockedState state = ComputeLockedState();
+    if (state == LockedState::none) return;
+    currentLockedState = state;
+    if (deliveryType == DeliveryType::Ship) {
+        if (auto* ship = GetComponent<DeliveryShipUI>()) ship->SetLockedState(state);
+    } else if (IsProducer(deliveryType)) {
+        if (DockSectionUI* section = Section()) section->SetLockedState(state);
+        ApplyProducerLook(state);
+    }
+}
+
+void DeliveryUI::ApplyProducerLook(LockedState state) {
+    const bool faded = state != LockedState::unlocked;
+    if (faded == producerFaded_) return;
+    producerFaded_ = faded;
+    const engine::Color tint = engine::Color::white().WithAlpha(faded ? LockedAlpha : 1.0f);
+    for (engine::SpriteRenderer* renderer : gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        renderer->color = tint;
 }
 
 } // namespace vellora

@@ -5,20 +5,26 @@
 #include "engine/scene/Component.h"
 #include "production/delivery/DeliveryHandlerState.h"
 #include "production/delivery/DeliveryType.h"
+#include "stations/DeliveryLockedState.h"
 #include "stations/StateReporter.h"
 
 namespace vellora {
 
-// The view of one delivery slot: a ship (with its DeliveryShipUI on the same
-// object), a mine or a pump. So far it stands in for the animations: it keeps
-// what it is told and answers each state through `reports` (StateReporter),
-// and shows a slot not yet bought faded; routes, cargo, piles and the lock
-// panel come with the station views.
+class DockSectionUI;
+
+// The view of one delivery slot: a ship (DeliveryShipUI on the same
+// object), a mine or a pump. It forwards the handler's states and look
+// levels to the ship, decides the slot's lock state on every coin and
+// progress change, and fills the slot's dock pile. Mines and pumps have no
+// view of their own yet: they answer each state after its time through
+// `reports` (StateReporter) and show faded while not bought.
 //
 // The slot's handler installs its report before it initialises the view:
 //   view->reportUIStateDone = engine::Bind(this, &DeliveryHandler::ReportUIStateDone);
 class DeliveryUI : public engine::Component {
 public:
+    using LockedState = DeliveryLockedState;
+
     struct Call {
         DeliveryHandlerState state;
         float timeToComplete;
@@ -30,38 +36,57 @@ public:
     StateReporter reports{this, [this] { ReportStateDone(); }};
 
     int dockOrd = 0;
-    int shipOrd = 0;
-    DeliveryType type = DeliveryType::Ship;
+    int ord = 0;
+    DeliveryType deliveryType = DeliveryType::Ship;
     DeliveryHandlerState currentState = DeliveryHandlerState::Wait;
+    LockedState currentLockedState = LockedState::none;
     // The look level last shown on a mine or pump (ships keep theirs on DeliveryShipUI).
     int producerVisualLevel = 0;
     // Every SetState, while recordCalls (tests).
     bool recordCalls = StateReporter::defaults.recordCalls;
     std::vector<Call> calls;
 
-    // Binds the view to its slot and puts it into Wait, which reports at once.
+    // Binds the view to its slot: the ship's own set-up, Wait, the dock
+    // pile and the lock state.
     void Init(int dockOrd, int shipOrd, DeliveryType type);
 
-    // Plays the handler's new state for the given seconds and reports when it
-    // is over. Ships, mines and pumps answer Wait at once; a slot of any other
-    // kind plays and reports nothing.
+    // Plays the handler's new state for the given seconds; the view reports
+    // when it is over. Kinds without a view play and report nothing.
     void SetState(DeliveryHandlerState newState, float timeToComplete);
 
-    // A look level: on the ship (DeliveryShipUI, clamped to 0..14) or on the
-    // mine or pump; nothing for other kinds.
+    // A look level: on the ship (clamped to 0..14) or on the mine or pump.
     void SetUpgradeLevel(int newLevel, bool init);
+
+    // Fills the slot's dock pile over the time: full at five carrier loads
+    // split over the dock's open slots. Without the dock's carrier, the
+    // slot's handler or their records it shows empty at once.
+    void UpdatePile(float timeToComplete);
+
+    // The tap of a slot not yet shown: the star message while the dock
+    // needs more stars, else the slot's window.
+    void Click();
+
+    // The lock state from the progress rules, the slot's record, the stars
+    // and the coins, applied to the ship (and its dock section).
+    void UpdateLockedState();
+    // What UpdateLockedState would apply now; none without a slot record.
+    LockedState ComputeLockedState();
 
     // Tells the handler the current state's animation is over.
     void ReportStateDone() { reportUIStateDone(); }
 
-    // Fades the slot's pictures while it is not bought; a purchase shows on
-    // the coin change that pays for it.
-    void RefreshLockLook();
-    bool lockedLook = false;
+    // The dock section of the slot, or null.
+    DockSectionUI* Section() const;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    void LateInit();
+    // Faded while a mine or pump is not bought.
+    void ApplyProducerLook(LockedState state);
+    bool producerFaded_ = false;
 };
 
 } // namespace vellora

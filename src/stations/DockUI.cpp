@@ -1,56 +1,78 @@
 #include "stations/DockUI.h"
 
-#include <cmath>
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "champions/ChampionManager.h"
+#include "champions/ChampionModel.h"
+#include "core/GameData.h"
 #include "core/LogHelper.h"
+#include "core/Direction_h.h"
+#include "core/boot/InitGameObjectManager.h"
+#include "core/save/DataLoader.h"
 #include "core/media/SpriteLoader.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
+#include "presentation/CharacterHandler.h"
+#include "presentation/CharacterMovementHandler.h"
+#include "presentation/CharacterOutfitHandler.h"
+#include "presentation/CharacterPool.h"
 #include "presentation/InitialLayerHelper.h"
+#include "production/delivery/DeliveryHandler.h"
+#include "production/delivery/DeliveryModel.h"
+#include "production/locks/ProgressLockCatalog.h"
+#include "production/world/DockCatalog.h"
+#include "production/world/WorldObjects.h"
+#include "progression/TutorialElementUI.h"
+#include "stations/SilhouetteUI.h"
+#include "ui/buttons/ButtonHandler.h"
 
 namespace vellora {
 namespace {
-constexpr const char* PierName = "Pier";
-// Ends of the pier, in world units.
-constexpr float PierCap = 0.5f;
-// The pier is sorted as if it lay this much higher: behind what stands on it.
-constexpr float PierSink = 10.0f;
 
-// One picture of the pier spanning y0 (top) to y1 (bottom) of the dock, drawn
-// behind what stands next to it.
-void PierPiece(engine::GameObject& pier, const std::string& sprite, float y0, float y1) {
-    if (sprite.empty() || !(y0 > y1)) return;
-    const engine::Sprite* picture = SpriteLoader::GetSpriteByName(sprite, true);
-    if (!picture) return;
-    auto* go = engine::GameObject::Create(sprite, pier.transform());
-    go->transform()->SetLocalPosition({0.0f, (y0 + y1) * 0.5f, 0.0f});
-    go->transform()->SetLocalScale({DockUI::PierWidth / picture->size().x, (y0 - y1) / picture->size().y, 1.0f});
-    go->AddComponent<engine::SpriteRenderer>()->sprite = picture;
-    auto* layer = go->AddComponent<InitialLayerHelper>();
-    layer->relocateReferencePosition_deltaY = PierSink;
-    layer->updateWithLateInit = true;
-    layer->SetLayerForCurrentPosition();
+void SetPicture(const engine::Ref<engine::GameObject>& go, const engine::Sprite* sprite) {
+    if (auto* renderer = go ? go->GetComponent<engine::SpriteRenderer>() : nullptr) renderer->sprite = sprite;
 }
 
-// A section from the template, or a bare berth with a badge without one.
-DockSectionUI* NewSection(const std::string& prefab, const std::string& name, engine::Transform* parent) {
-    engine::GameObject* go = nullptr;
-    if (!prefab.empty() && engine::Resources::HasTemplate(prefab))
-        go = engine::Resources::Instantiate(prefab, {}, parent);
-    if (!go) {
-        go = engine::GameObject::Create(name, parent);
-        go->AddComponent<DockSectionUI>()->levelButton =
-            engine::GameObject::Create("LevelButton", go->transform())->AddComponent<LevelButtonUI>();
-    }
-    go->SetName(name);
-    auto* section = go->GetComponent<DockSectionUI>();
-    if (!section) section = go->AddComponent<DockSectionUI>();
-    if (!section->stationPositionPoint) section->stationPositionPoint = go;
-    return section;
+const engine::Sprite* Picture(const std::string& name) {
+    return name.empty() ? nullptr : SpriteLoader::GetSpriteByName(name, true);
 }
+
+// The parts of a section that stand on the pier go onto its middle line,
+// wherever the section lies and whichever way it faces.
+void PutOnPier(DockSectionUI& section) {
+    const float mirror = section.transform()->localScale().x;
+    const float x = -section.transform()->localPosition().x / (mirror != 0.0f ? mirror : 1.0f);
+    auto move = [x](engine::GameObject* go) {
+        if (!go) return;
+        engine::Vec3 local = go->transform()->localPosition();
+        local.x = x;
+        go->transform()->SetLocalPosition(local);
+    };
+    if (section.pile) move(section.pile->gameObject());
+    for (const auto* parts : {&section.baseSprites, &section.lastSprites})
+        for (const auto& go : *parts) move(go.get());
+    if (const StationWalkingPathHelper* path = section.path.get())
+        for (const auto* points : {&path->walkingToPath, &path->walkingAwayPath, &path->walkingPastPath})
+            for (const auto& point : *points) move(point.get());
+    if (section.pile) section.pile->UpdateSortingLayer();
+    for (const auto& go : section.baseSprites)
+        if (auto* layer = go ? go->GetComponent<InitialLayerHelper>() : nullptr) layer->SetLayerForCurrentPosition();
+}
+
 } // namespace
+
+void DockUI::Awake() {
+    ChampionManager::OnEconomyChampionAssignedEvent.Add(this, static_cast<void (DockUI::*)()>(&DockUI::SetChampion));
+    InitGameObjectManager::OnGameObjectsInitializedEvent.Add(this, &DockUI::OnGameObjectsInitialized);
+}
+
+void DockUI::OnDestroy() {
+    ChampionManager::OnEconomyChampionAssignedEvent.Remove(this, static_cast<void (DockUI::*)()>(&DockUI::SetChampion));
+    InitGameObjectManager::OnGameObjectsInitializedEvent.Remove(this, &DockUI::OnGameObjectsInitialized);
+}
 
 void DockUI::SetOrientation(Orientation orientation) {
     if (orientation != Orientation::R) return;
@@ -62,54 +84,106 @@ void DockUI::SetOrientation(Orientation orientation) {
     }
 }
 
-void DockUI::Init(const std::array<std::string, 4>& sprites, int dockOrd, int amountShips) {
-    this->dockOrd = dockOrd;
-    this->sprites = sprites;
+void DockUI::Init(const std::array<std::string, 4>& sprites, int dockOrder, int amountShips) {
+    Init(Picture(sprites[0]), Picture(sprites[1]), Picture(sprites[2]), Picture(sprites[3]), dockOrder, amountShips);
+}
+
+void DockUI::Init(const engine::Sprite* top, const engine::Sprite* topExtension, const engine::Sprite* tile,
+                  const engine::Sprite* end, int dockOrder, int amountShips) {
+    dockOrd = dockOrder;
+    RemoveOldObjects();
+    // A dock built again lays out all its sections again.
+    currentAmount = 0;
+    lastPos = engine::Vec3::zero();
+    path = tile;
+    endingPath = end;
+    SetPicture(start, top);
+    SetPicture(left, topExtension);
+    SetPicture(right, topExtension);
+    // Outside a game (tests, tools) the layout follows the first world.
+    SetDockForShipAmount(amountShips, DataLoader::instance ? GameData::CurrentWorldID() : 1);
+    SetChampion();
+}
+
+void DockUI::RemoveOldObjects() {
     engine::Transform* parent = pathsPanel ? pathsPanel->transform() : transform();
     const std::vector<engine::Transform*> children = parent->children();
     for (engine::Transform* child : children)
-        if (child->gameObject()->GetComponent<DockSectionUI>()) engine::Object::Destroy(child->gameObject());
+        // Without a panel of their own the sections sit beside the pier's parts.
+        if (pathsPanel || child->gameObject()->GetComponent<DockSectionUI>())
+            engine::Object::Destroy(child->gameObject());
     dockSections.clear();
+}
 
-    engine::Vec3 lastPos;
-    for (int s = 1; s <= amountShips; ++s) {
-        const float y = s == 1 ? start_y : lastPos.y + sectionStep;
-        lastPos = engine::Vec3(s % 2 == 0 ? x_left : x_right, y, 0.0f);
-
-        DockSectionUI* section =
-            NewSection(dockComponentPrefab, "DockSection_" + std::to_string(dockOrd) + "_" + std::to_string(s), parent);
-        section->transform()->SetLocalPosition(lastPos);
-        section->Init(dockOrd, s);
-        // The pile and the walk points stand on the pier, which runs along
-        // the dock's middle.
-        if (PileUI* pile = section->pile.get()) {
-            engine::Vec3 at = pile->transform()->localPosition();
-            at.x = -lastPos.x;
-            pile->transform()->SetLocalPosition(at);
-            pile->UpdateSortingLayer();
+void DockUI::SetDockForShipAmount(int amount, int worldID) {
+    if (manuallyDefinedPositions) {
+        for (int s = 1; s <= amount; ++s) {
+            engine::Vec3 local;
+            const int configured = static_cast<int>(positions.size());
+            if (configured == 0) {
+                LogHelper::LogError("Docks section positions not configured for dock " + std::to_string(dockOrd));
+            } else if (s > configured) {
+                LogHelper::LogError("Dock section position not configured for dock " + std::to_string(dockOrd) +
+                                    " and docksection " + std::to_string(s) + ". Returning dynamic fallback");
+                const auto& last = positions.back();
+                if (last) local = last->transform()->localPosition();
+                local.y -= 2.0f * static_cast<float>(s - configured);
+            } else if (const auto& at = positions[static_cast<size_t>(s - 1)]) {
+                local = at->transform()->localPosition();
+            }
+            AddDockSection(local, s, worldID, nullptr, nullptr);
         }
-        if (const StationWalkingPathHelper* path = section->path.get())
-            for (const auto* points : {&path->walkingToPath, &path->walkingAwayPath, &path->walkingPastPath})
-                for (const auto& point : *points) {
-                    if (!point) continue;
-                    engine::Vec3 at = point->transform()->localPosition();
-                    at.x = -lastPos.x;
-                    point->transform()->SetLocalPosition(at);
-                }
-        dockSections[s] = section;
+        return;
     }
 
-    if (engine::Transform* old = transform()->Find(PierName)) engine::Object::Destroy(old->gameObject());
-    if (amountShips <= 0) return;
-    auto* pier = engine::GameObject::Create(PierName, transform());
-    const float half = std::abs(sectionStep) * 0.5f;
-    PierPiece(*pier, sprites[0], 0.0f, -PierCap);
-    PierPiece(*pier, sprites[1], -PierCap, start_y + half);
-    for (int s = 1; s <= amountShips; ++s) {
-        const float y = start_y + static_cast<float>(s - 1) * sectionStep;
-        PierPiece(*pier, sprites[2], y + half, y - half);
+    if (staticPanel) staticPanel->SetActive(amount > 0);
+    const float step = DockCatalog::GetVerticalDockDistance(worldID, dockOrd);
+    if (endingPath && endingPathObject) {
+        engine::Object::Destroy(endingPathObject.get());
+        endingPathObject = nullptr;
     }
-    PierPiece(*pier, sprites[3], lastPos.y - half, lastPos.y - half - PierCap);
+    if (currentAmount == 0) RemoveOldObjects();
+    for (int s = currentAmount + 1; s <= amount; ++s) {
+        const engine::Vec3 local = s == 1       ? engine::Vec3{x_right, start_y, 0.0f}
+                                   : s % 2 == 0 ? engine::Vec3{x_left, lastPos.y + step, 0.0f}
+                                                : engine::Vec3{x_right, lastPos.y + step, 0.0f};
+        if (s >= firstBoothWithPath) {
+            AddDockSection(local, s, worldID, path, endingPath);
+            if (DockSectionUI* section = dockSections[s].get()) PutOnPier(*section);
+        }
+        lastPos = local;
+    }
+    currentAmount = std::max(currentAmount, amount);
+}
+
+void DockUI::AddDockSection(engine::Vec3 local, int shipOrd, int worldID, const engine::Sprite* unlocked,
+                            const engine::Sprite* end) {
+    engine::Transform* parent = pathsPanel ? pathsPanel->transform() : transform();
+    engine::GameObject* go = nullptr;
+    if (!dockComponentPrefab.empty() && engine::Resources::HasTemplate(dockComponentPrefab))
+        go = engine::Resources::Instantiate(dockComponentPrefab, {}, parent);
+    if (!go) {
+        // Without a template a section is a bare berth with a badge.
+        go = engine::GameObject::Create("DockSection", parent);
+        auto* bare = go->AddComponent<DockSectionUI>();
+        bare->stationPositionPoint = go;
+        bare->levelButton = engine::GameObject::Create("LevelButton", go->transform())->AddComponent<LevelButtonUI>();
+    }
+    go->SetName("DockSection_" + std::to_string(dockOrd) + "_" + std::to_string(shipOrd));
+    go->transform()->SetLocalPosition(local);
+    auto* section = go->GetComponent<DockSectionUI>();
+    if (!section) section = go->AddComponent<DockSectionUI>();
+    dockSections[shipOrd] = section;
+    section->Init(DockCatalog::GetDockSectionOrientation(worldID, dockOrd, shipOrd), dockOrd, shipOrd, unlocked, end);
+    if (dockOrd == 1 && shipOrd == 1 && engine::Resources::HasTemplate("TutorialArrowSpritePrefab")) {
+        if (engine::GameObject* arrow =
+                engine::Resources::Instantiate("TutorialArrowSpritePrefab", {}, go->transform())) {
+            arrow->transform()->SetLocalPosition({3.65f, 4.0f, 0.0f});
+            if (auto* element = arrow->GetComponent<TutorialElementUI>())
+                element->type = TutorialCatalog::TutorialElementType::Ship1LevelPanel;
+            if (auto* group = arrow->GetComponent<engine::SortingGroup>()) group->sortingOrder = 10;
+        }
+    }
 }
 
 DockSectionUI* DockUI::GetDockSection(int ord) const {
@@ -127,6 +201,70 @@ DockSectionUI* DockUI::GetDockSection(int ord) const {
 engine::Vec3 DockUI::GetShipPos(int ord) const {
     const DockSectionUI* section = GetDockSection(ord);
     return section ? section->GetStationPosition() : engine::Vec3::zero();
+}
+
+void DockUI::SetChampion() {
+    if (!DataLoader::instance) return;
+    const auto& docks = GameData::Docks();
+    const auto dock = docks.find(dockOrd);
+    const int id = dock != docks.end() ? dock->second.AssignedChampionID : 0;
+    const auto& champions = GameData::Champions();
+    const auto owned = id != 0 ? champions.find(id) : champions.end();
+    if (owned == champions.end()) {
+        RemoveChampion();
+        return;
+    }
+    if (id != visuallyAssignedChampionID) {
+        const CharacterOutfitModel* outfit = owned->second.outfit();
+        if (outfit) SetChampion(*outfit);
+        visuallyAssignedChampionID = id;
+    }
+    UpdateSilhouette();
+}
+
+void DockUI::SetChampion(const CharacterOutfitModel& outfit) {
+    if (!champion) {
+        if (!CharacterPool::instance) return;
+        const engine::Vec3 at = championPoint ? championPoint->transform()->position() : transform()->position();
+        champion = CharacterPool::instance->GetCharacter(at, CharacterHandler::LayerManagementType::initial);
+        if (!champion) return;
+    }
+    champion->ResetCharacter();
+    if (champion->outfit) champion->outfit->SetCharacterOutfit(outfit);
+    champion->SetLayerForCurrentPosition();
+    if (champion->movement)
+        champion->movement->Turn(dockOrd % 2 != 0 ? PellickExtensions::Direction_h::right
+                                                  : PellickExtensions::Direction_h::left);
+    if (champion->button)
+        if (DockSectionUI* first = GetDockSection(1))
+            champion->button->SetClickFunction(engine::Bind(first, &DockSectionUI::OpenWindow), true);
+}
+
+void DockUI::RemoveChampion() {
+    if (champion && CharacterPool::instance) CharacterPool::instance->ReturnCharacter(champion.get());
+    champion = nullptr;
+    visuallyAssignedChampionID = 0;
+    UpdateSilhouette();
+}
+
+void DockUI::UpdateSilhouette() {
+    if (!silhouette || !WorldObjects::instance) return;
+    const DeliveryHandler* first = WorldObjects::instance->GetDeliveryShipHandler(dockOrd, 1, false);
+    if (!first) return;
+    const DeliveryModel* data = first->Data();
+    if (!data || !data->Unlocked || !ProgressLockCatalog::CanShowSilhouette()) {
+        silhouette->SetActive(false);
+        return;
+    }
+    const bool empty = !champion;
+    silhouette->SetActive(empty);
+    silhouette->SetGlowActive(empty);
+}
+
+void DockUI::OnGameObjectsInitialized() {
+    if (silhouette)
+        if (DockSectionUI* first = GetDockSection(1)) silhouette->Init(engine::Bind(first, &DockSectionUI::OpenWindow));
+    UpdateSilhouette();
 }
 
 } // namespace vellora

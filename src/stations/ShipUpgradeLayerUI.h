@@ -1,24 +1,29 @@
 #pragma once
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
 namespace vellora {
+namespace engine {
+class ParticleSystem;
+}
 
 // One look layer of a ship view: the objects shown for that look level and
-// its wake trail. So far the trail is a flag; its particles come with the
-// ship views.
+// its wake, whose particles play while the ship sails that way.
 class ShipUpgradeLayerUI : public engine::Component {
 public:
     engine::Ref<engine::GameObject> mainContainer;
-    bool trailPlaying = false;
+    std::vector<engine::Ref<engine::ParticleSystem>> particles;
 
     // Shows or hides the layer's objects.
     void SetActive(bool active) {
         if (mainContainer) mainContainer->SetActive(active);
     }
-    // Plays (true) or stops (false) the wake trail.
-    void TrailSetActive(bool active) { trailPlaying = active; }
+    // Plays (true) or stops (false) every particle effect of the wake.
+    void TrailSetActive(bool active);
+    bool trailPlaying() const;
 };
 
 } // namespace vellora

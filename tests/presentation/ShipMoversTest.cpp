@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/AnimationCurve.h"
@@ -16,6 +17,7 @@
 #include "presentation/CharacterHandler.h"
 #include "presentation/CharacterMovementHandler.h"
 #include "presentation/ShipOrientationHandler.h"
+#include "stations/BoxUI.h"
 #include "stations/DeliveryShipPileUI.h"
 #include "stations/ShipUpgradeHandler.h"
 #include "stations/ShipUpgradeLayerUI.h"
@@ -215,7 +217,11 @@ protected:
             particles[i]->playOnAwake = false;
             trails[i] = wake->AddComponent<engine::TrailRenderer>();
             upgrades[i] = view->AddComponent<ShipUpgradeHandler>();
-            layers[i] = Create("Look0", view->transform())->AddComponent<ShipUpgradeLayerUI>();
+            GameObject* look = Create("Look0", view->transform());
+            layers[i] = look->AddComponent<ShipUpgradeLayerUI>();
+            auto* spray = look->AddComponent<engine::ParticleSystem>();
+            spray->playOnAwake = false;
+            layers[i]->particles.emplace_back(spray);
             upgrades[i]->upgradeLayers = {layers[i]};
         }
         handler->viewMain = views[0];
@@ -280,7 +286,7 @@ TEST_F(ShipOrientationTest, SixFacingsFromThreeViews) {
             EXPECT_EQ(views[i]->activeSelf(), shown) << i;
             EXPECT_EQ(particles[i]->isPlaying(), shown) << i;
             EXPECT_EQ(trails[i]->enabled(), shown) << i;
-            EXPECT_EQ(layers[i]->trailPlaying, shown) << i;
+            EXPECT_EQ(layers[i]->trailPlaying(), shown) << i;
         }
         EXPECT_EQ(handler->character->transform()->position(), decks[c.view]->transform()->position());
         EXPECT_EQ(label->transform()->localScale().x, c.skipper);
@@ -318,32 +324,38 @@ TEST_F(ShipOrientationTest, ATripFacesByItsSideAndClimb) {
 }
 
 TEST_F(ShipOrientationTest, CargoCommandsReachAllThreePiles) {
+    std::vector<BoxUI*> boxes;
+    for (DeliveryShipPileUI* pile : piles) {
+        GameObject* go = Create("Box", pile->transform());
+        go->AddComponent<engine::SpriteRenderer>();
+        boxes.push_back(go->AddComponent<BoxUI>());
+        pile->boxes_large = {boxes.back()};
+    }
+    auto lit = [&] {
+        int n = 0;
+        for (const BoxUI* box : boxes) n += box->active ? 1 : 0;
+        return n;
+    };
     handler->SetPile(DeliveryShipPileUI::Size::large);
-    handler->MaxPileAnimated(3.0f);
-    for (DeliveryShipPileUI* pile : piles) {
-        EXPECT_EQ(pile->currentSize, DeliveryShipPileUI::Size::large);
-        EXPECT_TRUE(pile->full);
-        EXPECT_FLOAT_EQ(pile->lastTimeToComplete, 3.0f);
-    }
     handler->SetPile(DeliveryShipPileUI::Size::none);
-    handler->EmptyPileAnimated(2.0f);
-    for (DeliveryShipPileUI* pile : piles) {
-        EXPECT_EQ(pile->currentSize, DeliveryShipPileUI::Size::large);
-        EXPECT_FALSE(pile->full);
-        EXPECT_FLOAT_EQ(pile->lastTimeToComplete, 2.0f);
-    }
+    for (DeliveryShipPileUI* pile : piles) EXPECT_EQ(pile->currentSize, DeliveryShipPileUI::Size::large);
     handler->MaxPileInstant();
-    EXPECT_TRUE(piles[2]->full);
+    EXPECT_EQ(lit(), 3);
+    handler->EmptyPileAnimated(2.0f);
+    Step(64 * 3);
+    EXPECT_EQ(lit(), 0);
+    handler->MaxPileAnimated(1.0f);
+    Step(64 * 2);
+    EXPECT_EQ(lit(), 3);
     handler->EmptyPileInstant(true);
-    EXPECT_FALSE(piles[1]->full);
-    EXPECT_FLOAT_EQ(piles[1]->lastTimeToComplete, 0.0f);
+    EXPECT_EQ(lit(), 0);
 
     const engine::Sprite* front = engine::Sprite::Get("box_banana_front", engine::SpriteArt::Style::GoodsBox);
     const engine::Sprite* iso = engine::Sprite::Get("box_banana_iso", engine::SpriteArt::Style::GoodsBox);
     handler->SetPileBoxSprites(front, iso);
-    EXPECT_EQ(piles[0]->boxSprite, front);
-    EXPECT_EQ(piles[1]->boxSprite, iso);
-    EXPECT_EQ(piles[2]->boxSprite, iso);
+    EXPECT_EQ(boxes[0]->GetComponent<engine::SpriteRenderer>()->sprite, front);
+    EXPECT_EQ(boxes[1]->GetComponent<engine::SpriteRenderer>()->sprite, iso);
+    EXPECT_EQ(boxes[2]->GetComponent<engine::SpriteRenderer>()->sprite, iso);
 }
 
 TEST_F(ShipOrientationTest, MissingPartsAreSkipped) {

@@ -60,7 +60,7 @@ protected:
 
 TEST_F(StateReporterTest, AtOnceReportsInsideSetState) {
     DeliveryUI* view = MakeView<DeliveryUI>(ViewReportMode::AtOnce);
-    view->Init(1, 1, DeliveryType::Ship);
+    view->Init(1, 1, DeliveryType::Mine);
     EXPECT_EQ(handler->reportFrames.size(), 1u); // Init's Wait
 
     for (auto state : {DeliveryHandlerState::Send, DeliveryHandlerState::Arrive, DeliveryHandlerState::Unload}) {
@@ -99,7 +99,7 @@ TEST_F(StateReporterTest, AfterDurationReportsWhenTheTimeHasPassedOnTheGameClock
 
 TEST_F(StateReporterTest, ByHandReportsOnlyWhenReleasedOldestFirst) {
     DeliveryUI* view = MakeView<DeliveryUI>(ViewReportMode::ByHand);
-    view->Init(1, 2, DeliveryType::Ship);
+    view->Init(1, 2, DeliveryType::Mine);
     Next(view, DeliveryHandlerState::Send, 0.5f);
     RunFor(10.0);
     EXPECT_FALSE(handler->uiReady);
@@ -116,7 +116,7 @@ TEST_F(StateReporterTest, ByHandReportsOnlyWhenReleasedOldestFirst) {
 
 TEST_F(StateReporterTest, ReportsOutliveNeitherTheViewNorTheHandler) {
     DeliveryUI* view = MakeView<DeliveryUI>(ViewReportMode::AfterDuration);
-    view->Init(1, 1, DeliveryType::Ship);
+    view->Init(1, 1, DeliveryType::Mine);
     const size_t before = handler->reportFrames.size();
     view->SetState(DeliveryHandlerState::Send, 1.0f);
     engine::Object::Destroy(view); // the view goes, its timed report with it
@@ -129,6 +129,7 @@ TEST_F(StateReporterTest, ReportsOutliveNeitherTheViewNorTheHandler) {
     auto* gone = other->AddComponent<FakeHandler>();
     orphan->reportUIStateDone = engine::Bind(gone, &FakeHandler::ReportUIStateDone);
     orphan->reports.mode = ViewReportMode::AtOnce;
+    orphan->deliveryType = DeliveryType::Mine;
     engine::Object::Destroy(gone);
     orphan->SetState(DeliveryHandlerState::Send, 1.0f);
     EXPECT_EQ(orphan->reports.reported(), 1);

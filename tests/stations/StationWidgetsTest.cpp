@@ -6,8 +6,10 @@
 
 #include "content/WorldObjectPrefab.h"
 #include "core/boot/InitGameObjectManager.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "production/world/DockCatalog.h"
 #include "production/world/WorldObjects.h"
 #include "stations/CarrierUI.h"
 #include "stations/DeliveryShipUI.h"
@@ -54,13 +56,15 @@ TEST_F(StationWidgetsTest, DockLaysOutItsSectionsAndFallsBackToSectionOne) {
     dock->x_right = 1.5f;
     dock->x_left = -1.5f;
     dock->start_y = 2.0f;
-    dock->sectionStep = -2.0f;
     dock->Init({"dock1_way_start", "dock1_way_long", "dock1_way_1", "dock1_way_end"}, 2, 3);
 
+    // Slot 1 on the right, then alternating, a step of the catalog lower each.
+    const float step = DockCatalog::GetVerticalDockDistance(1, 2);
     ASSERT_EQ(dock->dockSections.size(), 3u);
+    EXPECT_EQ(dock->currentAmount, 3);
     EXPECT_EQ(dock->GetShipPos(1), Vec3(11.5f, 22.0f, 0));
-    EXPECT_EQ(dock->GetShipPos(2), Vec3(8.5f, 20.0f, 0));
-    EXPECT_EQ(dock->GetShipPos(3), Vec3(11.5f, 18.0f, 0));
+    EXPECT_EQ(dock->GetShipPos(2), Vec3(8.5f, 22.0f + step, 0));
+    EXPECT_EQ(dock->GetShipPos(3), Vec3(11.5f, 22.0f + 2 * step, 0));
     DockSectionUI* second = dock->GetDockSection(2);
     EXPECT_EQ(second->gameObject()->name(), "DockSection_2_2");
     EXPECT_EQ(second->shipOrd, 2);
@@ -73,7 +77,7 @@ TEST_F(StationWidgetsTest, DockLaysOutItsSectionsAndFallsBackToSectionOne) {
     ExpectOnly(LogLevel::Error, "DockUI 2: docksection not found for shipOrd: 4 returning fallback ord: 1");
 
     // A second Init replaces the sections; with none there is nothing to fall back to.
-    dock->Init(dock->sprites, 2, 0);
+    dock->Init({}, 2, 0);
     EXPECT_EQ(dock->GetDockSection(1), nullptr);
     ExpectOnly(LogLevel::Error, "DockUI 2: docksection not found for shipOrd: 1 returning null");
     EXPECT_EQ(dock->GetShipPos(1), Vec3::zero());
@@ -180,6 +184,9 @@ TEST_F(StationWidgetsTest, ShipShowsOneLookLayerClampedToFourteen) {
         GameObject* layerObject = Create("Layer" + std::to_string(level), upgrades->transform());
         auto* layer = layerObject->AddComponent<ShipUpgradeLayerUI>();
         layer->mainContainer = Create("Container", layerObject->transform());
+        auto* wake = layerObject->AddComponent<engine::ParticleSystem>();
+        wake->playOnAwake = false;
+        layer->particles.emplace_back(wake);
         upgrades->upgradeLayers.push_back(layer);
         layers.push_back(layer);
     }
@@ -200,7 +207,7 @@ TEST_F(StationWidgetsTest, ShipShowsOneLookLayerClampedToFourteen) {
     EXPECT_EQ(shown(), std::vector<int>{0});
 
     upgrades->TrailSetActive(true);
-    EXPECT_TRUE(layers[0]->trailPlaying);
+    EXPECT_TRUE(layers[0]->trailPlaying());
 
     // A level the ship has no layer for hides them all.
     upgrades->upgradeLayers.resize(2);

@@ -35,6 +35,7 @@
 #include "production/factory/FactoryCatalog.h"
 #include "production/factory/FactoryHandler.h"
 #include "production/world/WorldCatalog.h"
+#include "production/locks/ProgressLockCatalog.h"
 #include "production/world/WorldObjects.h"
 #include "progression/MonumentCatalog.h"
 #include "progression/MonumentUI.h"
@@ -160,8 +161,12 @@ protected:
                 EXPECT_EQ(ship->transform()->position(), registry.GetDockUI(dock)->GetShipPos(slot));
                 const DockSectionUI* section = registry.GetDockUI(dock)->GetDockSection(slot);
                 EXPECT_TRUE(section->levelButtonInitialized);
-                ExpectBadge(section->levelButton.get(), ship->Data()->Level, 1);
-                ExpectHidden(section->pile.get());
+                // A berth shows its badge once its slot is bought and the progress
+                // allows it; its pile is its ship's to fill.
+                if (ship->Data()->Unlocked &&
+                    ProgressLockCatalog::CanShowLevelButton(StationType::Delivery, world, dock))
+                    ExpectBadge(section->levelButton.get(), ship->Data()->Level, 1);
+                else EXPECT_FALSE(section->levelButton->globalContainer->activeInHierarchy());
             }
             // Each leg runs on a boat or a pooled character, as the catalog says.
             const struct {
@@ -229,9 +234,9 @@ TEST_F(WorldBuildTest, TheFirstWorldIsBuiltInOneFrameWithEveryStation) {
     ASSERT_TRUE(BattleUI::instance);
     EXPECT_EQ(BattleUI::instance->battleMaps.size(), 2u);
 
-    // Slots not bought are shown faded; the first slot is bought.
-    EXPECT_FALSE(Registry().GetDeliveryShipUI(1, 1)->lockedLook);
-    EXPECT_TRUE(Registry().GetDeliveryShipUI(1, 2)->lockedLook);
+    // The first slot is bought, the others are not.
+    EXPECT_EQ(Registry().GetDeliveryShipUI(1, 1)->currentLockedState, DeliveryUI::LockedState::unlocked);
+    EXPECT_NE(Registry().GetDeliveryShipUI(1, 2)->currentLockedState, DeliveryUI::LockedState::unlocked);
     // Only the dock of a pier has pier pictures.
     EXPECT_FALSE(Registry().GetDockUI(1)->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>().empty());
 }
@@ -268,7 +273,8 @@ TEST_F(WorldBuildTest, SwitchRebuildsInStepsAndEndsWithLoadingDone) {
     EXPECT_EQ(resets, 1);
     // The old world stops at once: its handlers are switched off.
     EXPECT_FALSE(oldExport->enabled());
-    EXPECT_EQ(CharacterPool::instance->pooledCount(), 20);
+    // The walkers come back, and the skipper of the one ship shown joins them.
+    EXPECT_EQ(CharacterPool::instance->pooledCount(), 21);
     // A second switch while one runs is refused.
     InitGame::instance->SwitchWorld(3);
     EXPECT_TRUE(logs().Contains("A world switch is under way: the switch to world 3 is refused."));

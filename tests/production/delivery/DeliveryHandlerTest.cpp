@@ -24,6 +24,7 @@
 #include "stations/DockUI.h"
 #include "stations/StateReporter.h"
 #include "support/GameStateTest.h"
+#include "support/ReportingShipView.h"
 
 namespace vellora {
 namespace {
@@ -41,6 +42,7 @@ protected:
     struct Slot {
         DeliveryHandler* handler = nullptr;
         DeliveryUI* view = nullptr;
+        test::ReportingShipView* ship = nullptr;
         DeliveryModel& data() const { return *handler->Data(); }
     };
 
@@ -69,8 +71,8 @@ protected:
         Slot slot;
         if (withView) {
             slot.view = go->AddComponent<DeliveryUI>();
-            slot.view->reports.mode = mode;
-            go->AddComponent<DeliveryShipUI>();
+            slot.ship = go->AddComponent<test::ReportingShipView>();
+            slot.ship->reports.mode = mode;
             if (WorldObjects::instance) Registry().SetDeliveryShipUI(dockOrd, ord, slot.view);
         }
         slot.handler = go->AddComponent<DeliveryHandler>();
@@ -191,7 +193,7 @@ TEST_F(DeliveryHandlerTest, AStateLastsUntilALateViewReportsButATappedSendRunsOn
     data().Statistics.DeliveriesCount = 1;
     MakeDock(1, 5);
     const Slot slot = MakeSlot(1, 1, Mode::ByHand);
-    EXPECT_EQ(slot.view->reports.ReportAll(), 1); // Init's Wait
+    EXPECT_EQ(slot.ship->reports.ReportAll(), 1); // Init's Wait
 
     // The ready flag of Wait is still set: Send ends although the ship has not arrived.
     slot.handler->TriggerManually();
@@ -199,14 +201,14 @@ TEST_F(DeliveryHandlerTest, AStateLastsUntilALateViewReportsButATappedSendRunsOn
     EXPECT_EQ(slot.handler->CurrentState(), State::Arrive);
 
     // The view catches up at once: Arrive still lasts its full time.
-    EXPECT_EQ(slot.view->reports.ReportAll(), 2);
+    EXPECT_EQ(slot.ship->reports.ReportAll(), 2);
     EXPECT_EQ(FramesIn(slot), Frames(3.25));
 
     // Unload waits for the view well past its 1.5 s.
     Step(Frames(1.5) + 128);
     EXPECT_EQ(slot.handler->CurrentState(), State::Unload);
     EXPECT_EQ(quest.ReachedValue, 0.0);
-    EXPECT_TRUE(slot.view->reports.ReportNext());
+    EXPECT_TRUE(slot.ship->reports.ReportNext());
     EXPECT_EQ(slot.handler->CurrentState(), State::Unload); // the handler looks on its next frame
     Step();
     EXPECT_EQ(slot.handler->CurrentState(), State::Wait);
