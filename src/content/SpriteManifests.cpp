@@ -161,6 +161,8 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
     // The mines of the beach docks and the pumps.
     m.Add(WorldAtlas(2), {"mine_1", "mine_1_b", "mine_1_c"}, Style::Building);
     m.Add(WorldAtlas(3), {"pump_1", "pump_2"}, Style::Building);
+    // The empty place of a station's champion.
+    m.Add(UIbasic, "champion_place", Style::Glow);
 
     // Carrier and export buildings, five looks per world.
     for (int world = 1; world <= 3; ++world)

@@ -5,14 +5,25 @@
 #include <vector>
 
 #include "content/PrefabParts.h"
+#include "content/WorldBackgroundPrefabs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/scene/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "production/carrier/CarrierCatalog.h"
 #include "production/world/WorldCatalog.h"
 #include "presentation/BasicShipMovementHandler.h"
 #include "stations/CarrierUI.h"
+#include "stations/LevelButtonUI.h"
+#include "stations/LockedPanelUI.h"
+#include "stations/PileUI.h"
+#include "stations/SilhouetteUI.h"
+#include "ui/buttons/ButtonHandler.h"
+#include "ui/layout/ObjectSwitcherHelper.h"
 #include "stations/ExportOrderUI.h"
 #include "stations/ExportShipUI.h"
 #include "stations/ExportUI.h"
@@ -79,11 +90,90 @@ void StationPrefabs::BuildFactory(engine::GameObject& root, int worldID) {
 
 void StationPrefabs::BuildCarrier(engine::GameObject& root, int worldID) {
     auto* view = root.AddComponent<CarrierUI>();
-    view->buildingScale = 1.1f;
-    view->building = PrefabParts::Picture(root, "Building", "CarrierBuilding_" + std::to_string(worldID) + "_1",
-                                          {0.0f, 0.7f, 0.0f}, {1.1f, 1.1f, 1.0f});
+    // The building's own tap area.
+    auto* tap = root.AddComponent<ButtonHandler>();
+    auto* tapArea = root.AddComponent<engine::BoxCollider2D>();
+    tapArea->size = {2.0f, 1.8f};
+    tapArea->offset = {0.0f, 0.7f};
+    tap->SetClickFunction(engine::Bind(view, &CarrierUI::OnBuildingClick));
+
+    engine::GameObject* panel = PrefabParts::Point(root, "BuildingPanel", {0.0f, 0.7f, 0.0f});
+    view->mainBuildingPanel = panel;
+    view->mainBuildings.emplace_back(PrefabParts::Picture(*panel, "Building",
+                                                          "CarrierBuilding_" + std::to_string(worldID) + "_1", {},
+                                                          {1.1f, 1.1f, 1.0f}));
+    // Crates stacked beside the door, one more with every look.
+    for (int level = 0; level < CarrierLooks; ++level) {
+        engine::GameObject* set = PrefabParts::Point(root, "Decoration" + std::to_string(level), {});
+        auto* switcher = set->AddComponent<ObjectSwitcherHelper>();
+        switcher->activate_objectsDeactivate = false;
+        engine::GameObject* crates = PrefabParts::Point(*set, "Crates", {});
+        for (int n = 0; n < level; ++n)
+            PrefabParts::Picture(*crates, "Crate" + std::to_string(n + 1), "box2_front",
+                                 {-1.05f - 0.26f * static_cast<float>(n % 2),
+                                  -0.25f + 0.22f * static_cast<float>(n / 2), 0.0f},
+                                 {0.24f, 0.24f, 1.0f});
+        switcher->objectsActive.emplace_back(crates);
+        switcher->SetActive(level == 0);
+        view->visualLevels.emplace_back(switcher);
+    }
+    auto* burst =
+        PrefabParts::Point(root, "NewBuildingParticles", {0.0f, 0.8f, 0.0f})->AddComponent<engine::ParticleSystem>();
+    burst->playOnAwake = false;
+    burst->duration = 0.6f;
+    burst->bursts = {{0.0f, 24}};
+    burst->startLifetimeMin = 0.5f;
+    burst->startLifetimeMax = 0.9f;
+    burst->startSpeedMin = 1.0f;
+    burst->startSpeedMax = 2.2f;
+    burst->startSizeMin = 0.1f;
+    burst->startSizeMax = 0.22f;
+    burst->shapeRadius = 0.5f;
+    burst->startColor = engine::Color(1.0f, 0.92f, 0.55f);
+    burst->endColorMultiply = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    burst->sortingOrder = 5;
+    view->newBuildingParticles.emplace_back(burst);
+
+    // Warm windows once the station is open.
+    engine::GameObject* lights = PrefabParts::Point(root, "Lights", {});
+    for (float x : {-0.35f, 0.35f}) {
+        auto* light = PrefabParts::Point(*lights, "Window", {x, 0.75f, 0.0f})->AddComponent<engine::Light2D>();
+        light->color = engine::Color(1.0f, 0.8f, 0.45f);
+        light->intensity = 0.35f;
+        light->pointLightOuterRadius = 0.7f;
+    }
+    lights->SetActive(false);
+    view->lights = lights;
+
     view->levelButton = PrefabParts::Badge(root, {0.0f, 2.05f, 0.0f});
     view->pile = PrefabParts::Pile(root, "Pile", {1.2f, -0.3f, 0.0f}, {4, 0.25f, false});
+    view->lockedPanel = PrefabParts::LockPanel(root, {0.0f, 1.0f, 0.0f});
+    view->silhouette = PrefabParts::Silhouette(root, {-1.0f, -0.1f, 0.0f}, "champion_place", {0.7f, 0.9f, 1.0f});
+    view->championPoint = PrefabParts::Point(root, "ChampionPoint", {-1.0f, -0.45f, 0.0f});
+    view->viewFocusPoint = PrefabParts::Point(root, "ViewFocusPoint", {0.0f, 0.7f, 0.0f});
+    for (engine::GameObject* readable :
+         {view->levelButton->gameObject(), view->pile->gameObject(), view->lockedPanel->gameObject()})
+        view->notFlipped.emplace_back(readable);
+
+    // Clouds over the building while it waits for its stars; clear until then.
+    engine::GameObject* fog = PrefabParts::Point(root, "Fog", {});
+    fog->AddComponent<engine::SortingGroup>();
+    PrefabParts::SortByHeight(*fog, PrefabParts::LockLift / 2.0f);
+    const Vec3 clouds[] = {{-0.7f, 0.6f, 0.0f}, {0.6f, 0.9f, 0.0f}, {0.0f, 0.2f, 0.0f}};
+    int n = 0;
+    for (const Vec3& at : clouds) {
+        engine::SpriteRenderer* cloud =
+            PrefabParts::FixedPicture(*fog, "Cloud" + std::to_string(n + 1),
+                                      std::string(WorldBackgroundPrefabs::CloudSprite) + "_" +
+                                          std::to_string(n % WorldBackgroundPrefabs::CloudLooks + 1),
+                                      at, {0.9f, 0.9f, 1.0f}, n);
+        cloud->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+        auto* animator = cloud->gameObject()->AddComponent<engine::Animator>();
+        animator->AddDriver({engine::Animator::DriverKind::Fade, "show", 0.0f, 1.2f});
+        view->fog.emplace_back(animator);
+        ++n;
+    }
+
     view->pathDeliveryShips = PrefabParts::Path(root, "PathDeliveryShips", CarrierShipsPath(worldID));
     view->pathFactory = PrefabParts::Path(root, "PathFactory", CarrierFactoryPath(worldID));
 }

@@ -13,6 +13,7 @@
 #include "production/locks/ProgressLockCatalog.h"
 #include "production/locks/StarLockCatalog.h"
 #include "production/world/WorldObjects.h"
+#include "stations/DeliveryProducerUI.h"
 #include "stations/DeliveryShipUI.h"
 #include "stations/DeliveryWindow.h"
 #include "stations/DockSectionUI.h"
@@ -34,6 +35,11 @@ void DeliveryUI::Init(int dockOrd, int shipOrd, DeliveryType type) {
     deliveryType = type;
     if (type == DeliveryType::Ship)
         if (auto* ship = GetComponent<DeliveryShipUI>()) ship->Init(dockOrd, shipOrd);
+    if (auto* producer = IsProducer(type) ? GetComponent<DeliveryProducerUI>() : nullptr) {
+        producer->Init(dockOrd, shipOrd);
+        UpdateLockedState();
+        return;
+    }
     SetState(DeliveryHandlerState::Wait, 0.0f);
     UpdatePile(0.0f);
     UpdateLockedState();
@@ -60,6 +66,10 @@ void DeliveryUI::SetState(DeliveryHandlerState newState, float timeToComplete) {
         if (auto* ship = GetComponent<DeliveryShipUI>()) ship->SetState(newState, timeToComplete);
     } else if (IsProducer(deliveryType)) {
         currentState = newState;
+        if (auto* producer = GetComponent<DeliveryProducerUI>()) {
+            producer->SetState(newState, timeToComplete);
+            return;
+        }
         reports.Play(newState == DeliveryHandlerState::Wait ? 0.0f : timeToComplete);
     }
 }
@@ -69,6 +79,7 @@ void DeliveryUI::SetUpgradeLevel(int newLevel, bool init) {
         if (auto* ship = GetComponent<DeliveryShipUI>()) ship->SetUpgradeLevel(newLevel, init);
     } else if (IsProducer(deliveryType)) {
         producerVisualLevel = newLevel;
+        if (auto* producer = GetComponent<DeliveryProducerUI>()) producer->SetUpgradeLevel(newLevel, init, false);
     }
 }
 
@@ -138,7 +149,8 @@ void DeliveryUI::UpdateLockedState() {
         if (auto* ship = GetComponent<DeliveryShipUI>()) ship->SetLockedState(state);
     } else if (IsProducer(deliveryType)) {
         if (DockSectionUI* section = Section()) section->SetLockedState(state);
-        ApplyProducerLook(state);
+        if (auto* producer = GetComponent<DeliveryProducerUI>()) producer->SetLockedState(state);
+        else ApplyProducerLook(state);
     }
 }
 

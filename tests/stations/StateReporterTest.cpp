@@ -7,6 +7,9 @@
 #include "engine/Action.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "production/carrier/CarrierHandler.h"
+#include "production/world/WorldObjects.h"
+#include "stations/CarrierCarrierUI.h"
 #include "stations/CarrierUI.h"
 #include "stations/DeliveryUI.h"
 #include "stations/ExportOrderUI.h"
@@ -146,12 +149,23 @@ TEST_F(StateReporterTest, DeliveryViewsOfOtherKindsPlayNothing) {
               (std::vector<DeliveryUI::Call>{{DeliveryHandlerState::Wait, 0.0f}, {DeliveryHandlerState::Send, 2.0f}}));
 }
 
-TEST_F(StateReporterTest, CarrierLegsReportToTheirOwnLeg) {
+TEST_F(StateReporterTest, CarrierLegsReportThroughTheirCarriersToTheirOwnLeg) {
+    auto* registry = Create("World")->AddComponent<WorldObjects>();
     GameObject* go = Create("Carrier");
     handler = go->AddComponent<FakeHandler>();
+    // Never started: only its dock is read.
+    auto* carrierHandler = go->AddComponent<CarrierHandler>();
+    carrierHandler->DockOrd = 1;
+    carrierHandler->Disable();
     auto* view = go->AddComponent<CarrierUI>();
-    view->SetReportMode(ViewReportMode::AfterDuration);
     view->reportUIStateDone = engine::Bind(handler, &FakeHandler::ReportLeg);
+    registry->SetCarrierUI(1, view);
+    registry->SetCarrierDelivery(1, Create("Delivery")->AddComponent<CarrierCarrierUI>());
+    registry->SetCarrierFactory(1, Create("Factory")->AddComponent<CarrierCarrierUI>());
+    registry->SetCarrierExport(1, Create("Export")->AddComponent<CarrierCarrierUI>());
+    for (auto leg : {CarrierVariant::Delivery, CarrierVariant::Factory, CarrierVariant::Export})
+        view->Carrier(leg)->Init(1, CarrierType::Character, leg, Orientation::L);
+    view->SetReportMode(ViewReportMode::AfterDuration);
 
     // The handler's first states once the world is built: at once, in order.
     for (auto leg : {CarrierVariant::Delivery, CarrierVariant::Export, CarrierVariant::Factory})
@@ -165,7 +179,8 @@ TEST_F(StateReporterTest, CarrierLegsReportToTheirOwnLeg) {
     view->SetState(CarrierHandlerState::Load, 1.0f, static_cast<CarrierVariant>(7), 0); // names no leg
     RunFor(3.0);
     EXPECT_EQ(handler->legReports, (std::vector<CarrierVariant>{CarrierVariant::Factory, CarrierVariant::Delivery}));
-    EXPECT_EQ(view->currentStates[0], CarrierHandlerState::WalkingTo);
+    EXPECT_EQ(view->CarrierDeliveryShip()->currentState, CarrierHandlerState::WalkingTo);
+    EXPECT_EQ(view->CarrierDeliveryShip()->shipOrd, 1);
     EXPECT_EQ(view->Reports(static_cast<CarrierVariant>(7)), nullptr);
 
     view->Reports(CarrierVariant::Export)->mode = ViewReportMode::ByHand;

@@ -165,7 +165,11 @@ TEST_F(StationWidgetsTest, BuildingsTurnOnlyRightOrLeft) {
     ExpectOnly(LogLevel::Warning, "CarrierUI can only handle Orientation.L and Orientation.R but TL was set");
     factory->SetDirection(Orientation::BR);
     ExpectOnly(LogLevel::Error, "FactoryUI can only handle Orientation.L and Orientation.R but BR was set");
-    EXPECT_EQ(carrier->orientation, Orientation::L);
+    // The carrier keeps the value it was told, and its scale.
+    EXPECT_EQ(carrier->orientation, Orientation::TL);
+    EXPECT_EQ(carrier->transform()->localScale().x, 1.0f);
+    carrier->SetDirection(Orientation::R);
+    EXPECT_EQ(carrier->transform()->localScale().x, -1.0f);
     EXPECT_EQ(factory->orientation, Orientation::L);
 
     factory->SetProduceState(FactoryHandlerState::Produce);

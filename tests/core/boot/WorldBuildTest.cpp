@@ -147,12 +147,18 @@ protected:
             ASSERT_TRUE(registry.GetFactoryHandler(dock));
             EXPECT_EQ(registry.GetFactoryHandler(dock)->DockOrd, dock);
             EXPECT_TRUE(registry.GetFactoryUI(dock)->initialized);
-            EXPECT_TRUE(registry.GetCarrierUI(dock)->initialized);
             ExpectBadge(registry.GetFactoryUI(dock)->levelButton.get(), GameData::Factories().at(dock).Level, 1);
-            ExpectBadge(registry.GetCarrierUI(dock)->levelButton.get(), GameData::Carriers().at(dock).Level, 3);
+            // A carrier building shows its pile once open, and its badge
+            // when the progress allows it too.
+            const CarrierUI* carrier = registry.GetCarrierUI(dock);
+            const bool open = carrier->currentLockedState == CarrierUI::LockedState::Unlocked;
+            if (open && ProgressLockCatalog::CanShowLevelButton(StationType::Carrier, world, dock))
+                ExpectBadge(carrier->levelButton.get(), GameData::Carriers().at(dock).Level, 3);
+            else EXPECT_FALSE(carrier->levelButton->globalContainer->activeInHierarchy());
+            if (open) EXPECT_TRUE(carrier->pile->mainContainer->activeSelf());
+            else ExpectHidden(carrier->pile.get());
             ExpectHidden(registry.GetFactoryUI(dock)->pileInput.get());
             ExpectHidden(registry.GetFactoryUI(dock)->pileOutput.get());
-            ExpectHidden(registry.GetCarrierUI(dock)->pile.get());
             for (int slot = 1; slot <= count; ++slot) {
                 DeliveryHandler* ship = registry.GetDeliveryShipHandler(dock, slot);
                 ASSERT_TRUE(ship);
@@ -180,7 +186,7 @@ protected:
                 const CarrierType type = CarrierCatalog::GetCarrierType(world, dock, leg.variant);
                 EXPECT_EQ(leg.view->carrierType, type);
                 EXPECT_EQ(leg.view->carrierVariant, leg.variant);
-                EXPECT_EQ(leg.view->dockOrder, dock);
+                EXPECT_EQ(leg.view->dockOrd, dock);
                 EXPECT_EQ(leg.view->orientation, CarrierCatalog::GetCarrierOrientation(world, dock));
                 EXPECT_EQ(leg.view->GetComponent<CarrierShipUI>() != nullptr, type == CarrierType::Ship);
                 EXPECT_EQ(leg.view->GetComponent<CharacterHandler>() != nullptr, type == CarrierType::Character);

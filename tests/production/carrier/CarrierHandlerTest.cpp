@@ -19,6 +19,7 @@
 #include "stations/CarrierUI.h"
 #include "stations/FactoryUI.h"
 #include "stations/LevelButtonUI.h"
+#include "support/CarrierLegs.h"
 #include "support/GameStateTest.h"
 
 namespace vellora {
@@ -38,7 +39,7 @@ protected:
         engine::GameObject* building = Create("Carrier");
         view = building->AddComponent<CarrierUI>();
         view->levelButton = Create("LevelButton", building->transform())->AddComponent<LevelButtonUI>();
-        view->SetReportMode(ViewReportMode::AtOnce);
+        test::AddCarrierLegs(*registry, 1, ViewReportMode::AtOnce);
         handler = building->AddComponent<CarrierHandler>();
         registry->SetCarrierHandler(1, handler);
         registry->SetCarrierUI(1, view);
@@ -85,7 +86,7 @@ protected:
 TEST_F(CarrierHandlerTest, InitializedViewShowsEveryLegWaiting) {
     engine::GameObject* building = Create("Carrier 2");
     auto* second = building->AddComponent<CarrierUI>();
-    second->SetReportMode(ViewReportMode::ByHand);
+    test::AddCarrierLegs(*registry, 2, ViewReportMode::ByHand);
     building->AddComponent<CarrierHandler>()->Init(1, 2);
     InitGameObjectManager::OnGameObjectsInitializedEvent.Raise();
     EXPECT_EQ(second->calls, (std::vector<Call>{{State::Wait, 0.0f, V::Delivery, 0},
