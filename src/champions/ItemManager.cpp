@@ -1,40 +1,97 @@
 #include "champions/ItemManager.h"
 
+#include <array>
+#include <utility>
+
 #include "champions/BoxCatalog.h"
 #include "champions/BoxManager.h"
+#include "champions/ChampionManager.h"
 #include "champions/ItemCatalog.h"
+#include "core/economy/CurrencyManager.h"
 #include "core/GameData.h"
+#include "ui/BackgroundAnimationUI.h"
 
 namespace vellora {
 namespace {
-bool BadgeRarity(const std::string& key, Rarity& rarity) {
-    static const std::pair<const char*, Rarity> badges[] = {
-        {ItemCatalog::Items::RarityBadgeCommon, Rarity::Common},
-        {ItemCatalog::Items::RarityBadgeGreat, Rarity::Great},
-        {ItemCatalog::Items::RarityBadgeRare, Rarity::Rare},
-        {ItemCatalog::Items::RarityBadgeEpic, Rarity::Epic},
-        {ItemCatalog::Items::RarityBadgeLegendary, Rarity::Legendary},
-    };
-    for (const auto& [name, r] : badges)
-        if (key == name) {
-            rarity = r;
-            return true;
-        }
-    return false;
+
+using Items = ItemCatalog::Items;
+using Play = void (BackgroundAnimationUI::*)(int);
+
+struct Badge {
+    std::string_view key;
+    Rarity rarity;
+    Play flight;
+};
+constexpr std::array<Badge, 5> kBadges = {{
+    {Items::RarityBadgeCommon, Rarity::Common, &BackgroundAnimationUI::PlayCommonBadgeAnimationFooter},
+    {Items::RarityBadgeGreat, Rarity::Great, &BackgroundAnimationUI::PlayGreatBadgeAnimationFooter},
+    {Items::RarityBadgeRare, Rarity::Rare, &BackgroundAnimationUI::PlayRareBadgeAnimationFooter},
+    {Items::RarityBadgeEpic, Rarity::Epic, &BackgroundAnimationUI::PlayEpicBadgeAnimationFooter},
+    {Items::RarityBadgeLegendary, Rarity::Legendary, &BackgroundAnimationUI::PlayLegendaryBadgeAnimationFooter},
+}};
+
+const Badge* FindBadge(std::string_view key) {
+    for (const Badge& badge : kBadges)
+        if (badge.key == key) return &badge;
+    return nullptr;
 }
+
+void Fly(Play play, int amount) {
+    if (BackgroundAnimationUI* flights = BackgroundAnimationUI::instance.get()) (flights->*play)(amount);
+}
+
+constexpr std::string_view kBadgePrefix = "RarityBadge";
+constexpr std::string_view kInstantCoinsPrefix = "InstantCoins";
+
 } // namespace
 
-// The title-bar animations and the currency events join when the currencies
-// and the reward flights exist; the amounts already land in the record.
+void ItemManager::AddItemToInventory(const std::string& itemKey, int amount) {
+    if (std::string_view(itemKey).starts_with(kBadgePrefix)) {
+        // An unknown badge key counts as a common badge.
+        const Badge* badge = FindBadge(itemKey);
+        GameData::RarityBadges()[badge ? badge->rarity : Rarity::Common] += amount;
+        ChampionManager::RefreshStateForUnlockedChampions();
+        return;
+    }
+    GameData::Items()[itemKey] += amount;
+}
+
+void ItemManager::UseItemFromInventory(const std::string& itemKey) {
+    if (!ItemIsInInventory(itemKey)) return;
+    if (std::string_view(itemKey).starts_with(kInstantCoinsPrefix)) {
+        CurrencyManager::AddIdleCoins(ItemCatalog::InstantCoinsValue(itemKey), false);
+        GameData::Items()[itemKey] -= 1;
+    } else if (BoxCatalog::Boxes::IsBox(itemKey)) {
+        BoxManager::OpenBoxFromInventory(itemKey);
+    }
+}
+
+bool ItemManager::ItemIsInInventory(std::string_view itemKey) { return ItemAmountInInventory(itemKey) > 0; }
+
+int ItemManager::ItemAmountInInventory(std::string_view itemKey) {
+    const auto& items = GameData::Items();
+    const auto it = items.find(std::string(itemKey));
+    return it != items.end() ? it->second : 0;
+}
+
 void ItemManager::GrantReward(const Reward& reward) {
-    Rarity rarity{};
-    if (BoxCatalog::Boxes::IsBox(reward.key)) BoxManager::OpenLootBox(reward.key);
-    else if (reward.amount <= 0) return;
-    else if (reward.key == ItemCatalog::Items::Gems) GameData::SetGems(GameData::Gems() + reward.amount);
-    else if (reward.key == ItemCatalog::Items::Tokens) GameData::SetTokens(GameData::Tokens() + reward.amount);
-    else if (reward.key == ItemCatalog::Items::Credibility)
-        GameData::SetCredibility(GameData::Credibility() + reward.amount);
-    else if (BadgeRarity(reward.key, rarity)) GameData::RarityBadges()[rarity] += reward.amount;
+    const std::string& key = reward.key;
+    if (BoxCatalog::Boxes::IsBox(key)) {
+        BoxManager::OpenLootBox(key);
+    } else if (key == Items::Gems) {
+        CurrencyManager::AddGems(reward.amount);
+        Fly(&BackgroundAnimationUI::PlayGemAnimationTitleBar, reward.amount);
+    } else if (key == Items::Tokens) {
+        CurrencyManager::AddTokens(reward.amount);
+        Fly(&BackgroundAnimationUI::PlayStarTokenAnimationTitleBar, reward.amount);
+    } else if (key == Items::Credibility) {
+        CurrencyManager::AddCredibility(reward.amount);
+    } else if (const Badge* badge = FindBadge(key)) {
+        // Like the currencies, a broken amount (a malformed gift) takes no badges away.
+        if (reward.amount <= 0) return;
+        AddItemToInventory(key, reward.amount);
+        Fly(badge->flight, reward.amount);
+    }
 }
 
 } // namespace vellora

@@ -230,6 +230,22 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
           Style::Medal);
     m.Add(UIbasic, {"IconBoostEconomy", "Icon_Attack", "Icon_Defense"}, Style::Icon);
 
+    // Item icons as the item table names them, the large variants that
+    // exist (others miss, so the "_large" probe falls back to the plain
+    // icon), and the boxes' chests: icons, bases, lids and lid backgrounds.
+    m.Add(UIbasic, {"Icon_GoldCoin", "Icon_GoldCoins"}, Style::Coin);
+    // The shop's free-box button while no box is ready.
+    m.Add(UIbasic, "Button_Gray", Style::Button);
+    m.Add(UIbasic, {"Icon_Credibility_Coin", "Icon_Collectibles", "Icon_Collectibles_large"}, Style::Icon);
+    m.Add(UIbasic, {"IconMajorLevel_1", "IconMajorLevel_2", "IconMajorLevel_3", "IconMajorLevel_4", "IconMajorLevel_5"},
+          Style::Medal);
+    for (int chest = 1; chest <= 7; ++chest) {
+        const std::string name = "chest_" + std::to_string(chest);
+        m.Add(UIbasic, {name + "_icon", name + "_icon_large"}, Style::Chest);
+        // The entry box opens as the small box's chest.
+        if (chest != 5) m.Add(UIbasic, {name + "_base", name + "_lid", name + "_lidBackground"}, Style::Chest);
+    }
+
     CharacterSpriteManifest::Add(m);
 
     // The remaining atlases and sheets, whose names are listed elsewhere.

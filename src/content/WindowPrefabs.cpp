@@ -15,6 +15,7 @@
 #include "content/ChampionCardPrefabs.h"
 #include "content/HudPrefabs.h"
 #include "content/SettingsPrefab.h"
+#include "content/ShopPrefab.h"
 #include "content/UiParts.h"
 #include "content/WelcomeBackPrefab.h"
 #include "content/WorldSwitchPrefabs.h"
@@ -212,7 +213,7 @@ void WindowPrefabs::Register() {
     Window<ChampionAssignWindow>("ChampionAssignWindow", "Assign Champion", Layout::Dialog,
                                  ChampionCardPrefabs::AssignContent);
     Window<ChampionUpgradeWindow>("ChampionUpgradeWindow", "Champion");
-    Window<ShopWindow>("ShopWindow", "Shop", Layout::FullScreen);
+    Window<ShopWindow>("ShopWindow", "Shop", Layout::FullScreen, ShopPrefab::WindowContent);
     Window<WorldSwitchWindow>("WorldSwitchWindow", "Islands", Layout::FullScreen, WorldSwitchPrefabs::WindowContent);
     Window<BattleWindow>("BattleWindow", "Battle", Layout::Dialog, ChampionCardPrefabs::BattleContent);
     Window<BattleFinishedWindow>("BattleFinishedWindow", "Battle finished");

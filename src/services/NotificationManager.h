@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
+
 #include "engine/Static.h"
+#include "engine/time/DateTime.h"
 #include "engine/time/Routine.h"
 
 namespace vellora {
@@ -22,6 +25,13 @@ public:
     static inline engine::Static<int> SchedulingRuns = 0;
     // Recomputes the fire times, the double-income reminder among them.
     static void ScheduleAdBoostNotificationExternal();
+    // The free-box-ready notification's id.
+    static constexpr int FreeBoxNotificationID = 1001;
+    // Recomputes the fire times and, while the server time is fresh,
+    // schedules the free-box-ready notification for the next queued box.
+    static void ScheduleBoxNotificationExternal();
+    // When the free-box notification would fire; none while not scheduled.
+    static inline engine::Static<std::optional<engine::DateTime>> FreeBoxNotificationAt;
 };
 
 } // namespace vellora

@@ -72,6 +72,25 @@ void ReportingEventsManager::ReportChampionUnlock(int championID) { ReportChampi
 void ReportingEventsManager::ReportChampionEvolve(int championID) { ReportChampion(championID, "level_up"); }
 void ReportingEventsManager::ReportChampionLevelUp(int championID) { ReportChampion(championID, "evolve_up"); }
 
+void ReportingEventsManager::ReportFreeBox() {
+    GameData::Data().Statistics.FreeBoxCounter += 1;
+    Send("design", "FreeBox");
+}
+
+void ReportingEventsManager::Resource::ReportGemsAdded(float amount, const std::string& itemType,
+                                                       const std::string& itemID) {
+    if (AppsFlyerHelper::instance)
+        Send("attribution", "hard_currency", {{"amount", Text(amount)}, {"itemType", itemType}, {"itemID", itemID}});
+    Send("resource", "source",
+         {{"currency", "Gems"}, {"amount", Text(amount)}, {"itemType", itemType}, {"itemID", itemID}});
+}
+
+void ReportingEventsManager::Resource::ReportTokensAdded(float amount, const std::string& itemType,
+                                                         const std::string& itemID) {
+    Send("resource", "source",
+         {{"currency", "Tokens"}, {"amount", Text(amount)}, {"itemType", itemType}, {"itemID", itemID}});
+}
+
 void ReportingEventsManager::Resource::ReportPurchaseWithTokens(float amount, const std::string& itemType,
                                                                 const std::string& itemID) {
     Send("resource", "tokens_sink", {{"amount", Text(amount)}, {"itemType", itemType}, {"itemID", itemID}});

@@ -47,6 +47,8 @@ public:
     static void ReportChampionUnlock(int championID);
     static void ReportChampionEvolve(int championID);
     static void ReportChampionLevelUp(int championID);
+    // A free box opened: the statistics' free-box counter + 1, design "FreeBox".
+    static void ReportFreeBox();
 
     class Resource {
     public:
@@ -59,12 +61,27 @@ public:
             static constexpr const char* SkipTime = "SkipTime";
             static constexpr const char* ShopOffer = "ShopOffer";
         };
+        // Item types of gems and tokens received.
+        class GemsSourceTypes {
+        public:
+            static constexpr const char* Boxes = "Boxes";
+            static constexpr const char* LevelUpReward = "LevelUpReward";
+        };
+        class TokensSourceTypes {
+        public:
+            static constexpr const char* Boxes = "Boxes";
+            static constexpr const char* LevelUpReward = "LevelUpReward";
+        };
         // Item types of token spending.
         class TokensSinkTypes {
         public:
             static constexpr const char* ChampionUpgrade = "ChampionUpgrade";
             static constexpr const char* ShopOffer = "ShopOffer";
         };
+        // A resource source event of "Gems" (or "Tokens"); gems also go to
+        // attribution as hard currency while the attribution reporter exists.
+        static void ReportGemsAdded(float amount, const std::string& itemType, const std::string& itemID);
+        static void ReportTokensAdded(float amount, const std::string& itemType, const std::string& itemID);
         static void ReportPurchaseWithGems(float amount, const std::string& itemType, const std::string& itemID);
         static void ReportPurchaseWithTokens(float amount, const std::string& itemType, const std::string& itemID);
     };

@@ -392,7 +392,7 @@ TEST_F(FooterTest, RestrictedWindowsAndFullScreenGreetingsHideTheBarUntilNoneIsL
                                                  BattleWindow::instance.get(), StarUpWindow::instance.get()};
     for (WindowBase* w : restricted) {
         SCOPED_TRACE(typeid(*w).name());
-        w->Open();
+        w->WindowBase::Open(); // the frame, whatever the window shows in it
         EXPECT_FALSE(bar->activeSelf());
         // Another window's close keeps it hidden while the restricted one is open.
         SettingsWindow::instance->Open();
@@ -416,7 +416,7 @@ TEST_F(FooterTest, RestrictedWindowsAndFullScreenGreetingsHideTheBarUntilNoneIsL
         greeting->Open(false, {type, WelcomeBackWindow::TimeBarType::None});
         EXPECT_EQ(bar->activeSelf(), !hides);
         // A box over a half-screen greeting hides it, and its close shows it again.
-        BoxWindow::instance->Open();
+        BoxWindow::instance->WindowBase::Open();
         BoxWindow::instance->Close();
         RunFor(0.3);
         EXPECT_EQ(bar->activeSelf(), !hides);

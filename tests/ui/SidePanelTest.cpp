@@ -152,7 +152,7 @@ TEST_F(SidePanelTest, ARestrictedWindowHidesOnlyTheContainerAndLoadingDoneHidesE
     // their animations go on behind the hidden container.
     SettingsWindow::instance->Open();
     EXPECT_TRUE(panel().contentContainer->activeSelf());
-    WindowManager::instance->BoxWindow->Open();
+    WindowManager::instance->BoxWindow->WindowBase::Open(); // its frame
     EXPECT_FALSE(panel().contentContainer->activeSelf());
     const float before = Left(panel().currencyAdBanner);
     RunFor(0.2);

@@ -236,7 +236,7 @@ TEST_F(WindowTest, CloseAllAndCloseAllOtherWalkACopyOldestFirst) {
     SettingsWindow::instance->Close();
 
     ShopWindow::instance->Open();
-    BoxWindow::instance->Open();
+    BoxWindow::instance->WindowBase::Open(); // its frame
     OpenConfirm();
     EXPECT_TRUE(manager->AnyOfTheseOpen({typeid(BoxWindow), typeid(SettingsWindow)}));
     EXPECT_FALSE(manager->AnyOfTheseOpen({typeid(SettingsWindow), typeid(WindowBase)}));

@@ -120,6 +120,50 @@ RgbaImage MakeBox(std::string_view name, int s) {
     return img;
 }
 
+// Parts share one frame, so a base, its lid and the lid's inside stack into
+// the whole chest.
+RgbaImage MakeChest(std::string_view name, int s) {
+    RgbaImage img(s, s);
+    const std::vector<std::string> words = Words(name);
+    const bool inside = HasWord(words, "background");
+    const bool lid = HasWord(words, "lid") && !inside;
+    const bool base = HasWord(words, "base");
+    const bool whole = !inside && !lid && !base;
+    const std::string kind = StripWords(name, {"icon", "base", "lid", "background", "large"});
+    const Rgba8 wood = NameColor(kind, false);
+    const Rgba8 edge = Darken(wood, 0.5f);
+    const Rgba8 band{222, 176, 62, 255};
+    const Rgba8 bandEdge = Darken(band, 0.4f);
+    const float x0 = s * 0.1f, x1 = s * 0.9f, lidTop = s * 0.16f, seam = s * 0.46f, bottom = s * 0.88f;
+    const float w = s * 0.03f;
+    if (inside) Fill(img, RoundRect(x0 + w, lidTop + w, x1 - w, seam, s * 0.16f), Darken(wood, 0.7f));
+    if (whole || lid) {
+        Fill(img, RoundRect(x0, lidTop, x1, seam + w, s * 0.18f), edge);
+        Fill(img, RoundRect(x0 + w, lidTop + w, x1 - w, seam, s * 0.15f),
+             Gradient(Lighten(wood, 0.25f), wood, lidTop, seam));
+    }
+    if (whole || base) {
+        Fill(img, RoundRect(x0, seam, x1, bottom, s * 0.04f), edge);
+        Fill(img, RoundRect(x0 + w, seam + w, x1 - w, bottom - w, s * 0.02f),
+             Gradient(wood, Darken(wood, 0.2f), seam, bottom));
+    }
+    if (!inside) {
+        // The metal bands over the part drawn, and the lock on the seam.
+        const float top = (whole || lid) ? lidTop + w : seam;
+        const float low = (whole || base) ? bottom - w : seam + w;
+        for (float bx : {0.27f, 0.73f}) {
+            Fill(img, RoundRect(s * bx - s * 0.05f, top, s * bx + s * 0.05f, low, 0.0f), bandEdge);
+            Fill(img, RoundRect(s * bx - s * 0.035f, top, s * bx + s * 0.035f, low, 0.0f), band);
+        }
+        if (whole || base) {
+            Fill(img, RoundRect(s * 0.42f, seam - s * 0.06f, s * 0.58f, seam + s * 0.12f, s * 0.03f), bandEdge);
+            Fill(img, RoundRect(s * 0.44f, seam - s * 0.04f, s * 0.56f, seam + s * 0.10f, s * 0.02f), band);
+            Fill(img, Circle(s * 0.5f, seam + s * 0.03f, s * 0.02f), kInk);
+        }
+    }
+    return img;
+}
+
 RgbaImage MakeBar(std::string_view name, int w, int h, float radius, float lip) {
     RgbaImage img(w, h);
     const Rgba8 base = NameColor(name, true);
@@ -532,6 +576,7 @@ SpriteArt::Picture SpriteArt::Generate(std::string_view name, Style style) {
     case Style::Arrow: p.image = MakeArrow(name, size.width); break;
     case Style::Padlock: p.image = MakePadlock(size.width); break;
     case Style::Coin: p.image = MakeCoin(size.width); break;
+    case Style::Chest: p.image = MakeChest(name, size.width); break;
     case Style::Medal: p.image = MakeMedal(size.width); break;
     case Style::Star: p.image = MakeStar(name, size.width); break;
     case Style::Portrait: p.image = art::MakePortrait(name, size.width); break;

@@ -39,6 +39,8 @@ public:
         Star,          // a five-pointed star in the name's colour word (else gold); a token (the
                        // name says so): a white star on a disc in the name's colour
         Coin,          // a gold coin with a raised rim
+        Chest,         // a banded treasure chest in the name's colour; a name with "base", "lid" or
+                       // "lid background" draws only that part, in the same frame as the whole chest
         Medal,         // a pale medal with a star, for the renderer to tint
         // Face glyphs of the character rig, in the head's frame; a name
         // starting "portrait_" draws the same glyph bolder. Open eyes look
