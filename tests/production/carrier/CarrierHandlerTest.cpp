@@ -252,7 +252,7 @@ TEST_F(CarrierHandlerTest, StepTimesByNightAndBeforeTheFirstExportDrop) {
 }
 
 TEST_F(CarrierHandlerTest, StateEndsWhenBothTheTimeAndTheViewAreDone) {
-    view->SetReportMode(ViewReportMode::ByHand);
+    test::SetReportMode(*view, ViewReportMode::ByHand);
     Dock().StationCoins = 10.0;
     Factory().Stage = 1;
     handler->TriggerManually(V::Factory); // the tap keeps Wait's ready flag: WalkingTo ends on time alone
@@ -260,7 +260,7 @@ TEST_F(CarrierHandlerTest, StateEndsWhenBothTheTimeAndTheViewAreDone) {
     EXPECT_EQ(handler->FactoryState, State::Load);
     RunFor(5.0);
     EXPECT_EQ(handler->FactoryState, State::Load); // the view has not reported yet
-    view->Reports(V::Factory)->ReportNext();
+    test::Reports(*view, V::Factory)->ReportNext();
     Step();
     EXPECT_EQ(handler->FactoryState, State::WalkingBack);
     EXPECT_EQ(handler->CurrentState(static_cast<V>(9)), State::Wait);
@@ -270,7 +270,7 @@ TEST_F(CarrierHandlerTest, StateEndsWhenBothTheTimeAndTheViewAreDone) {
 }
 
 TEST_F(CarrierHandlerTest, GoodsAreConservedOverALongManagedRun) {
-    view->SetReportMode(ViewReportMode::AfterDuration);
+    test::SetReportMode(*view, ViewReportMode::AfterDuration);
     UnlockShips(3);
     Manage();
     Factory().Stage = 2;
