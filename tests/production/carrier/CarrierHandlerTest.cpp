@@ -384,5 +384,32 @@ TEST_F(CarrierHandlerTest, RunsWithoutItsViewAndStopsAtTheWorldReset) {
     EXPECT_EQ(handler->DeliveryShipState, before);
 }
 
+TEST_F(CarrierHandlerTest, EachLegShowsItsOwnLoadAndAnEmptyBarWithoutOutput) {
+    // A record of level 0 (as a damaged save may hold) carries nothing.
+    Carrier().Level = 0;
+    Carrier().DockCarrierCoins = 4.0;
+    ASSERT_EQ(handler->OutputBoosted(), 0.0);
+    EXPECT_EQ(handler->CarrierFill(V::Delivery), 0.0f); // 4 / 0 would be no number
+    Carrier().DockCarrierCoins = 0.0;
+    EXPECT_EQ(handler->CarrierFill(V::Delivery), 0.0f); // nor 0 / 0
+
+    Carrier().Level = 1;
+    const double output = handler->OutputBoosted();
+    ASSERT_GT(output, 0.0);
+    Carrier().DockCarrierCoins = output / 2.0;
+    Carrier().FactoryCarrierCoins = output / 4.0;
+    Carrier().ExportCarrierCoins = output / 8.0;
+    Carrier().ExportOrderCarrierAmount = output; // the larger export load counts
+    const struct {
+        V leg;
+        double load;
+    } rows[] = {{V::Delivery, output / 2.0}, {V::Factory, output / 4.0}, {V::Export, output}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(handler->CarrierLoad(r.leg), r.load) << static_cast<int>(r.leg);
+        EXPECT_FLOAT_EQ(handler->CarrierFill(r.leg), static_cast<float>(r.load / output)) << static_cast<int>(r.leg);
+    }
+    EXPECT_EQ(handler->CarrierLoad(static_cast<V>(6)), 0.0);
+}
+
 } // namespace
 } // namespace vellora
