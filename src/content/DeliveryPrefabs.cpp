@@ -208,11 +208,14 @@ void DeliveryPrefabs::BuildShip(engine::GameObject& root, std::string_view hull,
     auto* parts = root.AddComponent<ShipUI>();
     root.AddComponent<BasicShipMovementHandler>();
     auto* route = root.AddComponent<DeliveryShipMovementHandler>();
-    // Out of the berth from a standstill, into it down to one; full speed between.
-    route->movementFrom_start = engine::AnimationCurve{{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
-    route->movementFrom_end = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-    route->movementTowards_start = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-    route->movementTowards_end = engine::AnimationCurve{{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
+    // Out of the berth from a standstill, gathering speed on the way to
+    // sea; back at full speed, slowing down into the berth. A segment ends
+    // at the speed the next one starts with (its tangent times the route's
+    // mean speed, the same on every segment).
+    route->movementFrom_start = engine::AnimationCurve{{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.5f, 0.5f}};
+    route->movementFrom_end = engine::AnimationCurve{{0.0f, 0.0f, 0.5f, 0.5f}, {1.0f, 1.0f, 1.5f, 1.5f}};
+    route->movementTowards_start = engine::AnimationCurve{{0.0f, 0.0f, 1.5f, 1.5f}, {1.0f, 1.0f, 0.5f, 0.5f}};
+    route->movementTowards_end = engine::AnimationCurve{{0.0f, 0.0f, 0.5f, 0.5f}, {1.0f, 1.0f, 0.0f, 0.0f}};
     // The hull's tap area.
     auto* hullTap = root.AddComponent<ButtonHandler>();
     hullTap->externClickFunction = engine::Bind(ship, &DeliveryShipUI::ShipClick);

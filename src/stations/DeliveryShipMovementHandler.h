@@ -19,10 +19,11 @@ public:
     // Scene values: arriving, every segment but the last eases with
     // `movementTowards_start`, the last with `movementTowards_end`; leaving,
     // the first with `movementFrom_start`, the others `movementFrom_end`.
-    engine::AnimationCurve movementTowards_start;
-    engine::AnimationCurve movementTowards_end;
-    engine::AnimationCurve movementFrom_start;
-    engine::AnimationCurve movementFrom_end;
+    // Linear unless the template eases them: a ship never stalls on a curve it lacks.
+    engine::AnimationCurve movementTowards_start = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    engine::AnimationCurve movementTowards_end = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    engine::AnimationCurve movementFrom_start = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    engine::AnimationCurve movementFrom_end = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
 
     engine::Action<> arrivedFunction;
     int currentDestion = 0;

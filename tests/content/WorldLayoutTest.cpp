@@ -348,6 +348,12 @@ TEST_F(WorldLayoutTest, WorldsOneToThreeKeepShipsOnWaterCarriersOnTheirWaysAndSt
                 for (const auto& point : path->walkingToPath) hidden.push_back(Pos(point.get()));
             for (const Vec3& p : hidden) EXPECT_TRUE(covered(p)) << "shows through at " << At(p);
             EXPECT_TRUE(covered(fog.sign)) << At(fog.sign);
+            // Nor does it cover what stays open: the harbour, its ship and the other docks.
+            std::vector<Vec3> open = {Pos(registry().GetExportUI()), Pos(registry().GetExportShipUI())};
+            for (int other = 1; other <= Docks(); ++other)
+                if (other != d)
+                    for (const Vec3& p : Stations(other, Slots(other))) open.push_back(p);
+            for (const Vec3& p : open) EXPECT_FALSE(covered(p)) << "covers " << At(p);
             EXPECT_TRUE(island.Shows(fog.sign, 0.8f)) << At(fog.sign);
             const auto* tap = background.dockFogs[static_cast<size_t>(d - 1)]->GetComponent<engine::BoxCollider2D>();
             ASSERT_TRUE(tap);

@@ -4,7 +4,9 @@
 
 #include "core/GameData.h"
 #include "engine/scene/Transform.h"
+#include "engine/render/SortingGroup.h"
 #include "presentation/ShipOrientationHandler.h"
+#include "progression/TutorialElementUI.h"
 #include "production/carrier/CarrierHandler.h"
 #include "production/delivery/DeliveryHandler.h"
 #include "production/delivery/DeliveryModel.h"
@@ -136,6 +138,18 @@ TEST_F(DeliveryShipInGameTest, TheNextShipsLockAsksForStarsOrOpensTheWindowAndTh
     auto* secondShip = second->GetComponent<DeliveryShipUI>();
     auto* secondParts = second->GetComponent<ShipUI>();
     ASSERT_TRUE(secondShip && secondParts);
+    // The tutorial points at the first berth's badge and the second berth's lock.
+    const DockUI* dock = WorldObjects::instance->GetDockUI(1);
+    const auto* ship1Arrow = dock->GetDockSection(1)->gameObject()->GetComponentInChildren<TutorialElementUI>(true);
+    const auto* ship2Arrow = dock->GetDockSection(2)->lockedNextPanel->GetComponentInChildren<TutorialElementUI>(true);
+    ASSERT_TRUE(ship1Arrow && ship2Arrow);
+    EXPECT_EQ(ship1Arrow->type, TutorialCatalog::TutorialElementType::Ship1LevelPanel);
+    EXPECT_EQ(ship1Arrow->transform()->localPosition(), engine::Vec3(3.65f, 4.0f, 0.0f));
+    EXPECT_EQ(ship2Arrow->type, TutorialCatalog::TutorialElementType::Ship2Unlock);
+    EXPECT_EQ(ship2Arrow->transform()->localPosition(), engine::Vec3(1.84f, 4.0f, 0.0f));
+    EXPECT_EQ(ship2Arrow->GetComponent<engine::SortingGroup>()->sortingOrder, 10);
+    EXPECT_EQ(dock->GetDockSection(3)->gameObject()->GetComponentInChildren<TutorialElementUI>(true), nullptr);
+
     // World 1's second ship needs no stars: it waits for its price.
     EXPECT_EQ(second->currentLockedState, Locked::locked_next);
     EXPECT_FALSE(secondParts->actionButton->container->activeSelf());
