@@ -117,22 +117,7 @@ void StationPrefabs::BuildCarrier(engine::GameObject& root, int worldID) {
         switcher->SetActive(level == 0);
         view->visualLevels.emplace_back(switcher);
     }
-    auto* burst =
-        PrefabParts::Point(root, "NewBuildingParticles", {0.0f, 0.8f, 0.0f})->AddComponent<engine::ParticleSystem>();
-    burst->playOnAwake = false;
-    burst->duration = 0.6f;
-    burst->bursts = {{0.0f, 24}};
-    burst->startLifetimeMin = 0.5f;
-    burst->startLifetimeMax = 0.9f;
-    burst->startSpeedMin = 1.0f;
-    burst->startSpeedMax = 2.2f;
-    burst->startSizeMin = 0.1f;
-    burst->startSizeMax = 0.22f;
-    burst->shapeRadius = 0.5f;
-    burst->startColor = engine::Color(1.0f, 0.92f, 0.55f);
-    burst->endColorMultiply = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
-    burst->sortingOrder = 5;
-    view->newBuildingParticles.emplace_back(burst);
+    view->newBuildingParticles.emplace_back(PrefabParts::NewBuildingBurst(root, {0.0f, 0.8f, 0.0f}, 0.5f));
 
     // Warm windows once the station is open.
     engine::GameObject* lights = PrefabParts::Point(root, "Lights", {});

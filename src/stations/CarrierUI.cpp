@@ -35,6 +35,7 @@
 #include "stations/LockedPanelUI.h"
 #include "stations/PileUI.h"
 #include "stations/SilhouetteUI.h"
+#include "stations/StationChampionPlace.h"
 #include "stations/StationTapUI.h"
 #include "ui/buttons/ButtonHandler.h"
 #include "ui/layout/ObjectSwitcherHelper.h"
@@ -268,18 +269,8 @@ void CarrierUI::SetChampion() {
 }
 
 void CarrierUI::SetChampion(const CharacterOutfitModel& outfit) {
-    if (!champion) {
-        if (!CharacterPool::instance) return;
-        const engine::Vec3 at = championPoint ? championPoint->transform()->position() : transform()->position();
-        champion = CharacterPool::instance->GetCharacter(at, CharacterHandler::LayerManagementType::initial);
-        if (!champion) return;
-    }
-    champion->ResetCharacter();
-    if (champion->outfit) champion->outfit->SetCharacterOutfit(outfit);
-    champion->SetLayerForCurrentPosition();
-    if (champion->movement)
-        champion->movement->Turn(orientation == Orientation::R ? CharacterMovementHandler::Direction_h::right
-                                                               : CharacterMovementHandler::Direction_h::left);
+    const engine::Vec3 at = championPoint ? championPoint->transform()->position() : transform()->position();
+    if (!StationChampionPlace::Dress(champion, at, outfit, orientation == Orientation::R)) return;
     if (champion->button) {
         champion->button->externClickFunction = engine::Bind(this, &CarrierUI::OnBuildingClick);
         champion->button->SetActive(true);

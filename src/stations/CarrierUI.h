@@ -132,7 +132,7 @@ public:
     void SetXScale(float x);
     // The carrier building has no boost look.
     void UpdateAdBoostVisuals();
-    void SetBoostView(int) {}
+    void SetBoostView(LevelButtonUI::BoostViewType) {}
 
 protected:
     void Awake() override;

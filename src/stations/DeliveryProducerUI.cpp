@@ -20,6 +20,7 @@
 #include "production/factory/FactoryCatalog.h"
 #include "stations/DeliveryUI.h"
 #include "stations/DeliveryWindow.h"
+#include "stations/DockSectionUI.h"
 #include "stations/LockedPanelUI.h"
 #include "stations/StationTapUI.h"
 #include "ui/buttons/ActionButtonHelper.h"
@@ -145,7 +146,9 @@ void DeliveryProducerUI::ReportStateDone() {
     if (auto* facade = GetComponent<DeliveryUI>()) facade->ReportStateDone();
 }
 
-void DeliveryProducerUI::UpdatePile(float timeToComplete) { (void)timeToComplete; }
+void DeliveryProducerUI::UpdatePile(float timeToComplete) {
+    if (auto* facade = GetComponent<DeliveryUI>()) facade->UpdatePile(timeToComplete);
+}
 
 int DeliveryProducerUI::WorkGroup() const {
     const int level = std::clamp(VisualLevel(), 0, std::max(MaxVisualLevel(), 0));
@@ -179,6 +182,8 @@ void DeliveryProducerUI::SetLockedState(DeliveryLockedState newLockedState) {
     if (newLockedState == currentLockedState) return;
     if (newLockedState == LockedState::none || newLockedState == LockedState::unlockedLast) return;
     const LockedState previous = currentLockedState;
+    if (auto* facade = GetComponent<DeliveryUI>())
+        if (DockSectionUI* section = facade->Section()) section->SetLockedState(newLockedState);
     CharacterExpressionHandler* face = Worker() ? Worker()->expression.get() : nullptr;
     auto coins = [this](LockedPanelUI::State state) {
         if (lockedPanel) lockedPanel->UpdateStateCoins(state);
@@ -234,7 +239,7 @@ void DeliveryProducerUI::StationClick() {
         return;
     }
     if (StationTapUI::StarsMissing(StationType::Delivery, dockOrd)) return;
-    if (DeliveryWindow::instance) DeliveryWindow::instance->Open();
+    if (DeliveryWindow::instance) DeliveryWindow::instance->Open(dockOrd, ord);
 }
 
 void DeliveryProducerUI::SetTapArea(bool active) {

@@ -24,8 +24,6 @@
 
 namespace vellora {
 namespace {
-constexpr float LockedAlpha = 0.35f;
-
 bool IsProducer(DeliveryType type) { return type == DeliveryType::Mine || type == DeliveryType::Pump; }
 } // namespace
 
@@ -35,12 +33,9 @@ void DeliveryUI::Init(int dockOrd, int shipOrd, DeliveryType type) {
     deliveryType = type;
     if (type == DeliveryType::Ship)
         if (auto* ship = GetComponent<DeliveryShipUI>()) ship->Init(dockOrd, shipOrd);
-    if (auto* producer = IsProducer(type) ? GetComponent<DeliveryProducerUI>() : nullptr) {
-        producer->Init(dockOrd, shipOrd);
-        UpdateLockedState();
-        return;
-    }
-    SetState(DeliveryHandlerState::Wait, 0.0f);
+    // The producer's own set-up plays Wait.
+    if (DeliveryProducerUI* producer = Producer()) producer->Init(dockOrd, shipOrd);
+    else SetState(DeliveryHandlerState::Wait, 0.0f);
     UpdatePile(0.0f);
     UpdateLockedState();
 }
@@ -64,22 +59,17 @@ void DeliveryUI::SetState(DeliveryHandlerState newState, float timeToComplete) {
     if (deliveryType == DeliveryType::Ship) {
         currentState = newState;
         if (auto* ship = GetComponent<DeliveryShipUI>()) ship->SetState(newState, timeToComplete);
-    } else if (IsProducer(deliveryType)) {
+    } else if (DeliveryProducerUI* producer = Producer()) {
         currentState = newState;
-        if (auto* producer = GetComponent<DeliveryProducerUI>()) {
-            producer->SetState(newState, timeToComplete);
-            return;
-        }
-        reports.Play(newState == DeliveryHandlerState::Wait ? 0.0f : timeToComplete);
+        producer->SetState(newState, timeToComplete);
     }
 }
 
 void DeliveryUI::SetUpgradeLevel(int newLevel, bool init) {
     if (deliveryType == DeliveryType::Ship) {
         if (auto* ship = GetComponent<DeliveryShipUI>()) ship->SetUpgradeLevel(newLevel, init);
-    } else if (IsProducer(deliveryType)) {
-        producerVisualLevel = newLevel;
-        if (auto* producer = GetComponent<DeliveryProducerUI>()) producer->SetUpgradeLevel(newLevel, init, false);
+    } else if (DeliveryProducerUI* producer = Producer()) {
+        producer->SetUpgradeLevel(newLevel, init, false);
     }
 }
 
@@ -147,20 +137,13 @@ void DeliveryUI::UpdateLockedState() {
     currentLockedState = state;
     if (deliveryType == DeliveryType::Ship) {
         if (auto* ship = GetComponent<DeliveryShipUI>()) ship->SetLockedState(state);
-    } else if (IsProducer(deliveryType)) {
-        if (DockSectionUI* section = Section()) section->SetLockedState(state);
-        if (auto* producer = GetComponent<DeliveryProducerUI>()) producer->SetLockedState(state);
-        else ApplyProducerLook(state);
+    } else if (DeliveryProducerUI* producer = Producer()) {
+        producer->SetLockedState(state);
     }
 }
 
-void DeliveryUI::ApplyProducerLook(LockedState state) {
-    const bool faded = state != LockedState::unlocked;
-    if (faded == producerFaded_) return;
-    producerFaded_ = faded;
-    const engine::Color tint = engine::Color::white().WithAlpha(faded ? LockedAlpha : 1.0f);
-    for (engine::SpriteRenderer* renderer : gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
-        renderer->color = tint;
+DeliveryProducerUI* DeliveryUI::Producer() const {
+    return IsProducer(deliveryType) ? GetComponent<DeliveryProducerUI>() : nullptr;
 }
 
 } // namespace vellora

@@ -39,6 +39,18 @@ public:
     std::vector<CarrierVariant> legReports;
 };
 
+// A view that plays a slot's states on its reporter, Wait at once, as the
+// station views do.
+class FakeView : public engine::Component {
+public:
+    engine::Action<> reportUIStateDone;
+    StateReporter reports{this, [this] { reportUIStateDone(); }};
+    void Init(int, int, DeliveryType) { SetState(DeliveryHandlerState::Wait, 0.0f); }
+    void SetState(DeliveryHandlerState state, float seconds) {
+        reports.Play(state == DeliveryHandlerState::Wait ? 0.0f : seconds);
+    }
+};
+
 class StateReporterTest : public test::EngineTest {
 protected:
     template <class View>
@@ -52,7 +64,7 @@ protected:
     }
 
     // As a handler moves on: clear the flag, then tell the view.
-    void Next(DeliveryUI* view, DeliveryHandlerState state, float seconds) {
+    void Next(FakeView* view, DeliveryHandlerState state, float seconds) {
         handler->uiReady = false;
         view->SetState(state, seconds);
     }
@@ -63,7 +75,7 @@ protected:
 };
 
 TEST_F(StateReporterTest, AtOnceReportsInsideSetState) {
-    DeliveryUI* view = MakeView<DeliveryUI>(ViewReportMode::AtOnce);
+    FakeView* view = MakeView<FakeView>(ViewReportMode::AtOnce);
     view->Init(1, 1, DeliveryType::Mine);
     EXPECT_EQ(handler->reportFrames.size(), 1u); // Init's Wait
 
@@ -76,7 +88,7 @@ TEST_F(StateReporterTest, AtOnceReportsInsideSetState) {
 }
 
 TEST_F(StateReporterTest, AfterDurationReportsWhenTheTimeHasPassedOnTheGameClock) {
-    DeliveryUI* view = MakeView<DeliveryUI>(ViewReportMode::AfterDuration);
+    FakeView* view = MakeView<FakeView>(ViewReportMode::AfterDuration);
     view->Init(1, 1, DeliveryType::Mine);
     EXPECT_TRUE(handler->uiReady); // Wait needs no time
 
@@ -102,7 +114,7 @@ TEST_F(StateReporterTest, AfterDurationReportsWhenTheTimeHasPassedOnTheGameClock
 }
 
 TEST_F(StateReporterTest, ByHandReportsOnlyWhenReleasedOldestFirst) {
-    DeliveryUI* view = MakeView<DeliveryUI>(ViewReportMode::ByHand);
+    FakeView* view = MakeView<FakeView>(ViewReportMode::ByHand);
     view->Init(1, 2, DeliveryType::Mine);
     Next(view, DeliveryHandlerState::Send, 0.5f);
     RunFor(10.0);
@@ -119,7 +131,7 @@ TEST_F(StateReporterTest, ByHandReportsOnlyWhenReleasedOldestFirst) {
 }
 
 TEST_F(StateReporterTest, ReportsOutliveNeitherTheViewNorTheHandler) {
-    DeliveryUI* view = MakeView<DeliveryUI>(ViewReportMode::AfterDuration);
+    FakeView* view = MakeView<FakeView>(ViewReportMode::AfterDuration);
     view->Init(1, 1, DeliveryType::Mine);
     const size_t before = handler->reportFrames.size();
     view->SetState(DeliveryHandlerState::Send, 1.0f);
@@ -129,11 +141,10 @@ TEST_F(StateReporterTest, ReportsOutliveNeitherTheViewNorTheHandler) {
 
     // A view whose handler is gone reports into nothing.
     GameObject* other = Create("Other");
-    auto* orphan = other->AddComponent<DeliveryUI>();
+    auto* orphan = other->AddComponent<FakeView>();
     auto* gone = other->AddComponent<FakeHandler>();
     orphan->reportUIStateDone = engine::Bind(gone, &FakeHandler::ReportUIStateDone);
     orphan->reports.mode = ViewReportMode::AtOnce;
-    orphan->deliveryType = DeliveryType::Mine;
     engine::Object::Destroy(gone);
     orphan->SetState(DeliveryHandlerState::Send, 1.0f);
     EXPECT_EQ(orphan->reports.reported(), 1);
@@ -142,10 +153,14 @@ TEST_F(StateReporterTest, ReportsOutliveNeitherTheViewNorTheHandler) {
 
 TEST_F(StateReporterTest, DeliveryViewsOfOtherKindsPlayNothing) {
     StateReporter::defaults.recordCalls = true;
-    DeliveryUI* view = MakeView<DeliveryUI>(ViewReportMode::AtOnce);
+    GameObject* go = Create("Station");
+    handler = go->AddComponent<FakeHandler>();
+    auto* view = go->AddComponent<DeliveryUI>();
+    view->reportUIStateDone = engine::Bind(handler, &FakeHandler::ReportUIStateDone);
     view->Init(2, 1, DeliveryType::Producer);
     view->SetState(DeliveryHandlerState::Send, 2.0f);
-    EXPECT_EQ(view->reports.reported(), 0);
+    RunFor(3.0);
+    EXPECT_TRUE(handler->reportFrames.empty());
     EXPECT_EQ(view->calls,
               (std::vector<DeliveryUI::Call>{{DeliveryHandlerState::Wait, 0.0f}, {DeliveryHandlerState::Send, 2.0f}}));
 }
