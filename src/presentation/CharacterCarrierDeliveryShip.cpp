@@ -14,14 +14,7 @@ void CharacterCarrierDeliveryShip::Init(int dockOrder) {
 void CharacterCarrierDeliveryShip::SetState(CarrierHandlerState newState, float timeToComplete, int nextShipOrder) {
     if (nextShipOrder >= 1) shipOrd = nextShipOrder;
     switch (newState) {
-    case State::Wait: {
-        ReportStateDone();
-        const bool offered = !Managed();
-        SetTap(offered);
-        SetActionButton(offered);
-        EnableAmount(false);
-        break;
-    }
+    case State::Wait: PlayWait(); break;
     case State::WalkingTo:
         Walk(CarrierRouteHelper::PathTo(dockOrd, carrierVariant, shipOrd, false), timeToComplete);
         ButtonsOff();

@@ -13,14 +13,7 @@ void CharacterCarrierFactory::Init(int dockOrder) {
 
 void CharacterCarrierFactory::SetState(CarrierHandlerState newState, float timeToComplete) {
     switch (newState) {
-    case State::Wait: {
-        ReportStateDone();
-        const bool offered = !Managed();
-        SetTap(offered);
-        SetActionButton(offered);
-        EnableAmount(false);
-        break;
-    }
+    case State::Wait: PlayWait(); break;
     case State::WalkingTo:
         EnableAmount(true);
         Walk(CarrierRouteHelper::PathTo(dockOrd, carrierVariant, 0, false), timeToComplete);

@@ -68,6 +68,14 @@ void CharacterCarrierWalker::InitWalker(int dockOrder) {
         character->button->SetClickFunction(engine::Bind(this, &CharacterCarrierWalker::OnCharacterClick), true);
 }
 
+void CharacterCarrierWalker::PlayWait() {
+    ReportStateDone();
+    const bool offered = !Managed();
+    SetTap(offered);
+    SetActionButton(offered);
+    EnableAmount(false);
+}
+
 void CharacterCarrierWalker::ShowLoad(float duration, bool animated) {
     if (CharacterHandler* character = Character())
         character->SetAmount(CurrentCoins(), RelFill(), duration, animated, true, false, "", "", true);

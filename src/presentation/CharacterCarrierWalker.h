@@ -52,6 +52,9 @@ protected:
 
     // The dock, the leg's outfit, the tap and the load shown at once.
     void InitWalker(int dockOrder);
+    // Wait of the delivery and factory walkers: over at once, then offered
+    // to the player unless a manager runs the leg, the label hidden.
+    void PlayWait();
     // Counts the label to the load over 0.7 s, or sets it at once.
     void ShowLoad(float duration, bool animated);
     void CountLoad() { ShowLoad(LoadCountTime, true); }
