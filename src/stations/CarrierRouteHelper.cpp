@@ -17,37 +17,47 @@ using Route = std::vector<engine::Vec3>;
 
 void Append(Route& route, const Route& points) { route.insert(route.end(), points.begin(), points.end()); }
 
-// The stations and paths of one dock, each null when not registered.
-struct Stops {
-    const StationWalkingPathHelper* deliveryShips = nullptr;  // the carrier building, delivery leg
-    const StationWalkingPathHelper* carrierFactory = nullptr; // the carrier building, where the factory leg loads
-    const StationWalkingPathHelper* factoryCarrier = nullptr;
-    const StationWalkingPathHelper* factoryExport = nullptr;
-    const StationWalkingPathHelper* harbour = nullptr;
-    const DockUI* dock = nullptr;
-    const WorldBackgroundPathUI* background = nullptr;
+// The stations and paths of one dock, looked up as a route needs them; each
+// null when not registered.
+class Stops {
+public:
+    explicit Stops(int dockOrd) : dockOrd_(dockOrd), registry_(WorldObjects::instance) {}
 
-    explicit Stops(int dockOrd) {
-        const WorldObjects* registry = WorldObjects::instance;
-        if (!registry) return;
-        if (const CarrierUI* carrier = registry->GetCarrierUI(dockOrd)) {
-            deliveryShips = carrier->pathDeliveryShips.get();
-            carrierFactory = carrier->pathFactory.get();
-        }
-        if (const FactoryUI* factory = registry->GetFactoryUI(dockOrd)) {
-            factoryCarrier = factory->pathCarrier.get();
-            factoryExport = factory->pathExport.get();
-        }
-        if (const ExportUI* exportView = registry->GetExportUI()) harbour = exportView->Path(dockOrd);
-        dock = registry->GetDockUI(dockOrd);
-        if (const WorldBackgroundUI* world = registry->GetWorldBackgroundUI())
-            background = world->GetWalkingPaths(dockOrd);
+    // The carrier building: the delivery leg's home, and where the factory leg loads.
+    const StationWalkingPathHelper* DeliveryShips() const {
+        const CarrierUI* carrier = registry_ ? registry_->GetCarrierUI(dockOrd_) : nullptr;
+        return carrier ? carrier->pathDeliveryShips.get() : nullptr;
     }
-
+    const StationWalkingPathHelper* CarrierFactory() const {
+        const CarrierUI* carrier = registry_ ? registry_->GetCarrierUI(dockOrd_) : nullptr;
+        return carrier ? carrier->pathFactory.get() : nullptr;
+    }
+    const StationWalkingPathHelper* FactoryCarrier() const {
+        const FactoryUI* factory = registry_ ? registry_->GetFactoryUI(dockOrd_) : nullptr;
+        return factory ? factory->pathCarrier.get() : nullptr;
+    }
+    const StationWalkingPathHelper* FactoryExport() const {
+        const FactoryUI* factory = registry_ ? registry_->GetFactoryUI(dockOrd_) : nullptr;
+        return factory ? factory->pathExport.get() : nullptr;
+    }
+    const StationWalkingPathHelper* Harbour() const {
+        const ExportUI* harbour = registry_ ? registry_->GetExportUI() : nullptr;
+        return harbour ? harbour->Path(dockOrd_) : nullptr;
+    }
     const StationWalkingPathHelper* Section(int shipOrd) const {
+        const DockUI* dock = Dock();
         const DockSectionUI* section = dock ? dock->GetDockSection(shipOrd) : nullptr;
         return section ? section->path.get() : nullptr;
     }
+    const DockUI* Dock() const { return registry_ ? registry_->GetDockUI(dockOrd_) : nullptr; }
+    const WorldBackgroundPathUI* Background() const {
+        const WorldBackgroundUI* world = registry_ ? registry_->GetWorldBackgroundUI() : nullptr;
+        return world ? world->GetWalkingPaths(dockOrd_) : nullptr;
+    }
+
+private:
+    int dockOrd_;
+    const WorldObjects* registry_;
 };
 
 Route To(const StationWalkingPathHelper* path, bool reverse) {
@@ -60,27 +70,27 @@ Route Away(const StationWalkingPathHelper* path) { return path ? path->GetWalkin
 std::vector<engine::Vec3> CarrierRouteHelper::PathTo(int dockOrd, CarrierVariant leg, int shipOrd,
                                                      bool factoryUnlocked) {
     const Stops at(dockOrd);
-    const WorldBackgroundPathUI* paths = at.background;
+    const WorldBackgroundPathUI* paths = at.Background();
     Route route;
     switch (leg) {
     case CarrierVariant::Delivery:
-        Append(route, Away(shipOrd == 1 ? at.deliveryShips : at.Section(shipOrd - 1)));
+        Append(route, Away(shipOrd == 1 ? at.DeliveryShips() : at.Section(shipOrd - 1)));
         if (paths) Append(route, paths->GetPathProducerStation(shipOrd, false));
         Append(route, To(at.Section(shipOrd), false));
         break;
     case CarrierVariant::Factory:
-        Append(route, Away(at.factoryCarrier));
+        Append(route, Away(at.FactoryCarrier()));
         if (paths) Append(route, paths->GetFactoryPath(false));
-        Append(route, To(at.carrierFactory, false));
+        Append(route, To(at.CarrierFactory(), false));
         break;
     case CarrierVariant::Export:
-        Append(route, Away(at.harbour));
+        Append(route, Away(at.Harbour()));
         if (factoryUnlocked) {
             if (paths) Append(route, paths->GetExportPathFactory(false));
-            Append(route, To(at.factoryExport, false));
+            Append(route, To(at.FactoryExport(), false));
         } else {
             if (paths) Append(route, paths->GetExportPathCarrier(false));
-            Append(route, To(at.carrierFactory, false));
+            Append(route, To(at.CarrierFactory(), false));
         }
         break;
     }
@@ -90,12 +100,13 @@ std::vector<engine::Vec3> CarrierRouteHelper::PathTo(int dockOrd, CarrierVariant
 std::vector<engine::Vec3> CarrierRouteHelper::PathBack(int dockOrd, CarrierVariant leg, int shipOrd,
                                                        bool factoryUnlocked) {
     const Stops at(dockOrd);
-    const WorldBackgroundPathUI* paths = at.background;
+    const WorldBackgroundPathUI* paths = at.Background();
     Route route;
     switch (leg) {
     case CarrierVariant::Delivery: {
         Append(route, To(at.Section(shipOrd), true));
-        const bool byHand = at.dock && at.dock->manuallyDefinedPositions;
+        const DockUI* dock = at.Dock();
+        const bool byHand = dock && dock->manuallyDefinedPositions;
         for (int k = shipOrd - 1; k >= 0; --k) {
             if (byHand) {
                 if (paths) Append(route, paths->GetPathProducerStation(k + 1, true));
@@ -104,23 +115,23 @@ std::vector<engine::Vec3> CarrierRouteHelper::PathBack(int dockOrd, CarrierVaria
                     Append(route, section->GetWalkingPastPathUp());
             }
         }
-        Append(route, To(at.deliveryShips, false));
+        Append(route, To(at.DeliveryShips(), false));
         break;
     }
     case CarrierVariant::Factory:
-        Append(route, Away(at.carrierFactory));
+        Append(route, Away(at.CarrierFactory()));
         if (paths) Append(route, paths->GetFactoryPath(true));
-        Append(route, To(at.factoryCarrier, false));
+        Append(route, To(at.FactoryCarrier(), false));
         break;
     case CarrierVariant::Export:
         if (factoryUnlocked) {
-            Append(route, Away(at.factoryExport));
+            Append(route, Away(at.FactoryExport()));
             if (paths) Append(route, paths->GetExportPathFactory(true));
         } else {
-            Append(route, Away(at.carrierFactory));
+            Append(route, Away(at.CarrierFactory()));
             if (paths) Append(route, paths->GetExportPathCarrier(true));
         }
-        Append(route, To(at.harbour, false));
+        Append(route, To(at.Harbour(), false));
         break;
     }
     return route;

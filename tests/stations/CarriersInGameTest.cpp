@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "presentation/CharacterRig.h"
 #include "presentation/DaylightManager.h"
 #include "presentation/ShipOrientationHandler.h"
+#include "presentation/WorldBackgroundPathUI.h"
+#include "presentation/WorldBackgroundUI.h"
 #include "production/carrier/CarrierHandler.h"
 #include "production/carrier/CarrierModel.h"
 #include "production/factory/FactoryCatalog.h"
@@ -27,6 +30,7 @@
 #include "production/world/WorldObjects.h"
 #include "stations/BoxUI.h"
 #include "stations/CarrierCarrierUI.h"
+#include "stations/CarrierRouteHelper.h"
 #include "stations/CarrierShipUI.h"
 #include "stations/CarrierUI.h"
 #include "stations/DeliveryShipPileUI.h"
@@ -147,6 +151,34 @@ TEST_F(CarriersInGameTest, DeliveryWalkerGoesOneSectionFurtherEachTripAndHomePas
     RunFor(0.2);
     EXPECT_EQ(Reported(V::Delivery), 1);
     EXPECT_EQ(walker->currentState, State::Unload);
+}
+
+TEST_F(CarriersInGameTest, ADockLaidOutByHandWalksHomeAlongTheProducerPathsInsteadOfPastTheSections) {
+    BootWorld1();
+    DockUI* dock = registry->GetDockUI(1);
+    const WorldBackgroundPathUI* paths = registry->GetWorldBackgroundUI()->GetWalkingPaths(1);
+    const auto contains = [](const std::vector<Vec3>& route, const std::vector<Vec3>& run) {
+        return !run.empty() && std::search(route.begin(), route.end(), run.begin(), run.end()) != route.end();
+    };
+    std::vector<Vec3> producers, sections;
+    for (int k = 3; k >= 1; --k) {
+        const auto back = paths->GetPathProducerStation(k, true);
+        producers.insert(producers.end(), back.begin(), back.end());
+    }
+    for (int k = 2; k >= 1; --k) {
+        const auto past = dock->GetDockSection(k)->path->GetWalkingPastPathUp();
+        sections.insert(sections.end(), past.begin(), past.end());
+    }
+    ASSERT_FALSE(sections.empty());
+
+    const auto laidOut = CarrierRouteHelper::PathBack(1, V::Delivery, 3, false);
+    EXPECT_TRUE(contains(laidOut, sections));
+    EXPECT_FALSE(contains(laidOut, producers));
+    dock->manuallyDefinedPositions = true;
+    const auto byHand = CarrierRouteHelper::PathBack(1, V::Delivery, 3, false);
+    EXPECT_TRUE(contains(byHand, producers));
+    EXPECT_FALSE(contains(byHand, sections));
+    EXPECT_EQ(byHand.back(), laidOut.back());
 }
 
 TEST_F(CarriersInGameTest, WalkersReportAtOnceWhileHiddenAndNeverAfterAReset) {
