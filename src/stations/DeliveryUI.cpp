@@ -80,6 +80,8 @@ DockSectionUI* DeliveryUI::Section() const {
 }
 
 void DeliveryUI::UpdatePile(float timeToComplete) {
+    // A raft serving as a carrier boat has no slot, so no dock pile.
+    if (dockOrd == 0) return;
     DockSectionUI* section = Section();
     PileUI* pile = section ? section->pile.get() : nullptr;
     if (!pile || !DataLoader::instance) return;

@@ -58,6 +58,8 @@ protected:
         producer = handler->GetComponent<DeliveryProducerUI>();
         carrier = WorldObjects::instance->GetCarrierUI(1);
         ASSERT_TRUE(producer && carrier);
+        // World 2's carrier boats are rafts without a slot: they look for no dock.
+        EXPECT_FALSE(logs().Contains("DockUI 0 not found"));
     }
 
     // The "Run" flag of the building the producer's current look shows.
