@@ -181,6 +181,16 @@ TEST_F(CarriersInGameTest, ADockLaidOutByHandWalksHomeAlongTheProducerPathsInste
     EXPECT_EQ(byHand.back(), laidOut.back());
 }
 
+TEST_F(CarriersInGameTest, ABridgeWithoutItsDeliveryWalkerSaysSoAndPlaysNothing) {
+    auto* bridge = engine::GameObject::Create("Carrier 7")->AddComponent<CarrierCarrierUI>();
+    bridge->Init(1, CarrierType::Character, V::Delivery, Orientation::L);
+    bridge->SetState(State::WalkingTo, 2.0f, 3);
+    bridge->SetActive(false);
+    EXPECT_EQ(logs().Count("character delivery not found Carrier 7"), 2);
+    EXPECT_EQ(bridge->shipOrd, 3);
+    EXPECT_TRUE(bridge->gameObject()->activeSelf());
+}
+
 TEST_F(CarriersInGameTest, WalkersReportAtOnceWhileHiddenAndNeverAfterAReset) {
     BootWorld1();
     CarrierCarrierUI* bridge = registry->GetCarrierFactory(1);
