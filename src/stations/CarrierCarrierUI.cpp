@@ -1,10 +1,14 @@
 #include "stations/CarrierCarrierUI.h"
 
+#include "core/GameData.h"
 #include "core/LogHelper.h"
+#include "core/media/SpriteLoader.h"
+#include "core/save/DataLoader.h"
 #include "engine/scene/GameObject.h"
 #include "presentation/CharacterCarrierDeliveryShip.h"
 #include "presentation/CharacterCarrierExport.h"
 #include "presentation/CharacterCarrierFactory.h"
+#include "production/factory/FactoryCatalog.h"
 #include "production/factory/FactoryHandler.h"
 #include "production/factory/FactoryModel.h"
 #include "production/world/WorldObjects.h"
@@ -93,7 +97,15 @@ void CarrierCarrierUI::UpdatePileStart(float timeToComplete) {
         if (FactoryUI* factory = Factory()) factory->UpdatePile(timeToComplete);
         break;
     case CarrierVariant::Export:
-        // The harbour's pile fills with the harbour view's own refresh.
+        if (ExportUI* harbour = Export()) {
+            const int world = DataLoader::instance ? GameData::CurrentWorldID() : 1;
+            const FactoryHandler* factory =
+                WorldObjects::instance ? WorldObjects::instance->GetFactoryHandler(dockOrd) : nullptr;
+            const FactoryModel* data = factory ? factory->Data() : nullptr;
+            harbour->UpdatePile(timeToComplete,
+                                SpriteLoader::GetSpriteByName(
+                                    FactoryCatalog::GetBoxSpriteMain(world, dockOrd, data ? data->Stage : 0)));
+        }
         break;
     }
 }

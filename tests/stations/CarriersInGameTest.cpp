@@ -24,6 +24,8 @@
 #include "presentation/WorldBackgroundUI.h"
 #include "production/carrier/CarrierHandler.h"
 #include "production/carrier/CarrierModel.h"
+#include "production/export/ExportHandler.h"
+#include "production/export/ExportModel.h"
 #include "production/factory/FactoryCatalog.h"
 #include "production/factory/FactoryHandler.h"
 #include "production/factory/FactoryModel.h"
@@ -38,6 +40,7 @@
 #include "stations/DockUI.h"
 #include "stations/ExportUI.h"
 #include "stations/FactoryUI.h"
+#include "stations/PileUI.h"
 #include "stations/ShipUI.h"
 #include "stations/StationWalkingPathHelper.h"
 #include "support/BootedGameTest.h"
@@ -81,6 +84,7 @@ protected:
         save.awaySeconds = 30.0;
         save.stars = 3;
         save.bought = {At("delivery:1:1"), At("delivery:1:2"), At("delivery:1:3"), At("factory:1")};
+        save.values = {{"Worlds.1.MaxQuestID", "1024"}}; // far enough for the factory to show
         Boot(save);
     }
 
@@ -259,16 +263,25 @@ TEST_F(CarriersInGameTest, ExportWalkerFetchesFromTheCarrierBuildingUntilTheFact
     EXPECT_EQ(character->amountDisplay->targetAmount(), 9.0);
     EXPECT_EQ(character->actionButton->iconSprite->sprite->name(), FactoryCatalog::GetBoxSpriteIso(1, 1, 0));
 
-    // Locked: to the carrier building's loading point, and the dock pile refreshed there.
+    // Locked: to the carrier building's loading point, the dock pile refreshed there.
+    const auto shows = [](const PileUI& pile) {
+        return pile.storageText->GetComponent<RisingNumbers>()->targetAmount();
+    };
     bridge->SetState(State::WalkingTo, 2.0f, 0);
     RunFor(2.1);
     EXPECT_LT(Off(*walker, building->pathFactory->GetWalkingToPath(false).back()), 0.05f);
-    const int factoryPiles = factoryView->pileUpdates;
+    GameData::Docks().at(1).StationCoins = 40.0;
+    factory.OutputCoins = 30.0;
     bridge->SetState(State::Load, 1.0f, 0);
-    EXPECT_EQ(factoryView->pileUpdates, factoryPiles);
+    EXPECT_EQ(shows(*building->pile), 40.0);
+    EXPECT_NE(shows(*factoryView->pileOutput), 30.0);
     bridge->SetState(State::WalkingBack, 2.0f, 0);
     RunFor(2.1);
     EXPECT_LT(Off(*walker, registry->GetExportUI()->Path(1)->GetSpawnPoint()), 0.05f);
+    // Unloading fills the harbour's pile.
+    registry->GetExportHandler()->Data().StationCoins = 25.0;
+    bridge->SetState(State::Unload, 1.0f, 0);
+    EXPECT_EQ(shows(*registry->GetExportUI()->pile), 25.0);
 
     // Stage 2: to the factory, its output refreshed, the product's box offered.
     factory.Stage = 2;
@@ -278,7 +291,7 @@ TEST_F(CarriersInGameTest, ExportWalkerFetchesFromTheCarrierBuildingUntilTheFact
     RunFor(2.1);
     EXPECT_LT(Off(*walker, factoryView->pathExport->GetWalkingToPath(false).back()), 0.05f);
     bridge->SetState(State::Load, 1.0f, 0);
-    EXPECT_EQ(factoryView->pileUpdates, factoryPiles + 1);
+    EXPECT_EQ(shows(*factoryView->pileOutput), 30.0);
 }
 
 TEST_F(CarriersInGameTest, WalkersWalkAtNightAndRunOtherwise) {
@@ -311,6 +324,7 @@ TEST_F(CarriersInGameTest, AManagedDockMovesItsGoodsWithEveryLegStateLastingItsH
     save.awaySeconds = 30.0;
     save.stars = 3;
     save.managed = {At("carrier:1"), At("delivery:1:1"), At("delivery:1:2"), At("factory:1"), At("export")};
+    save.values = {{"Worlds.1.MaxQuestID", "1024"}};
     Boot(save);
     const StatisticsModel before = GameData::Data().Statistics;
 
@@ -360,7 +374,7 @@ protected:
         save.world = 2;
         save.awaySeconds = 30.0;
         save.stars = 3;
-        save.bought = {At("delivery:1:1")};
+        save.bought = {At("delivery:1:1"), At("factory:1")}; // the factory leg shows with its factory
         Boot(save);
     }
 
@@ -428,11 +442,13 @@ TEST_F(CarrierBoatsInGameTest, AStageUpChangesTheExportBoatsBoxesASecondLater) {
     const CarrierCarrierUI* exportBoat = registry->GetCarrierExport(1);
     const CarrierCarrierUI* factoryBoat = registry->GetCarrierFactory(1);
     const std::string raw = FactoryCatalog::GetBoxSpriteMain(2, 1, 0);
-    ASSERT_EQ(BoxName(*exportBoat), raw);
+    const std::string first = FactoryCatalog::GetBoxSpriteMain(2, 1, 1);
+    ASSERT_EQ(BoxName(*exportBoat), first);
+    ASSERT_EQ(BoxName(*factoryBoat), raw);
     GameData::Factories().at(1).Stage = 2;
     FactoryHandler::OnStageUp.Raise();
     RunFor(0.9);
-    EXPECT_EQ(BoxName(*exportBoat), raw);
+    EXPECT_EQ(BoxName(*exportBoat), first);
     RunFor(0.2);
     EXPECT_EQ(BoxName(*exportBoat), FactoryCatalog::GetBoxSpriteMain(2, 1, 2));
     EXPECT_EQ(BoxName(*factoryBoat), raw);
