@@ -30,6 +30,8 @@ public:
 
     ViewMode currentViewMode = ViewMode::none;
     float zoom = 0.0f;
+    float zoomBeforeFocus = 0.0f;
+    bool isFocused = false;
 
     // Switches the camera to a view mode (with force even when it is that mode).
     void SetViewMode(ViewMode newViewMode, bool force);
@@ -38,12 +40,22 @@ public:
     // The camera to the world origin at the widest allowed zoom.
     void ZoomToOverview();
 
+    // A station window's focus on its station. Stand-in until the camera
+    // moves: each remembers the zoom from before the first focus, which
+    // FocusedWindowClosed gives back.
+    void FocusDockSection(int dockOrd, int shipOrd);
+    void FocusCarrier(int dockOrd, int zoom);
+    void FocusFactory(int dockOrd, int zoom);
+    void FocusExport(int zoom);
+    void FocusedWindowClosed();
+
 protected:
     void Awake() override { ClaimInstance(); }
 
 private:
     // The camera on the world origin at the current zoom.
     void FocusOrigin();
+    void FocusStation();
 };
 
 } // namespace vellora
