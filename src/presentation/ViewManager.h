@@ -49,6 +49,13 @@ public:
     void FocusExport(int zoom);
     void FocusedWindowClosed();
 
+    // The edges of the game area: the world's scroll plane widened by 5 on
+    // every side (a plane of the engine's default size without a world).
+    static float RightGameBoarder();
+    static float LeftGameBoarder();
+    static float TopGameBoarder();
+    static float BottomGameBoarder();
+
 protected:
     void Awake() override { ClaimInstance(); }
 

@@ -214,7 +214,7 @@ TEST_F(WorldLayoutTest, WorldsOneToThreeKeepShipsOnWaterCarriersOnTheirWaysAndSt
                     }
             }
         }
-        const Vec3 loading = Pos(registry().GetExportUI()->shipBerth.get());
+        const Vec3 loading = registry().GetExportUI()->shipLoadingPosition();
         EXPECT_TRUE(OnWater(loading)) << At(loading);
         for (const Vec3& q : Along({{plane.Left() - 5.0f, loading.y, 0.0f}, {plane.Right() + 5.0f, loading.y, 0.0f}}))
             if (!OnWater(q)) {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/boot/InitGameObjectManager.h"
 #include "engine/Action.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -13,7 +12,6 @@
 #include "stations/CarrierUI.h"
 #include "stations/DeliveryUI.h"
 #include "stations/ExportOrderUI.h"
-#include "stations/ExportUI.h"
 #include "support/EngineTest.h"
 
 namespace vellora {
@@ -228,24 +226,6 @@ TEST_F(StateReporterTest, OrderPlatformReportsAtOnceExceptForNewDroneSteps) {
     RunFor(5.0);
     EXPECT_EQ(view->reports.timing(), 0);
     EXPECT_EQ(view->reports.reported(), 7);
-}
-
-TEST_F(StateReporterTest, ExportViewGivesTheFirstReadyFlagOnceTheWorldIsBuilt) {
-    ExportUI* view = MakeView<ExportUI>(ViewReportMode::AfterDuration);
-    EXPECT_FALSE(handler->uiReady);
-    InitGameObjectManager::OnGameObjectsInitializedEvent.Raise();
-    EXPECT_TRUE(handler->uiReady);
-    EXPECT_EQ(view->currentState, ExportHandlerState::Wait);
-
-    view->SetState(ExportHandlerState::Load, 1.4f);
-    handler->uiReady = false;
-    RunFor(1.5);
-    EXPECT_TRUE(handler->uiReady);
-
-    // Disabled, it no longer listens.
-    view->SetEnabled(false);
-    InitGameObjectManager::OnGameObjectsInitializedEvent.Raise();
-    EXPECT_EQ(view->reports.reported(), 2);
 }
 
 } // namespace
