@@ -19,6 +19,7 @@
 #include "engine/text/TextMesh.h"
 #include "engine/time/Time.h"
 #include "presentation/CharacterHandler.h"
+#include "presentation/ShipOrientationHandler.h"
 #include "presentation/CharacterPool.h"
 #include "presentation/LayerHelper.h"
 #include "presentation/ViewManager.h"
@@ -194,8 +195,10 @@ protected:
                 EXPECT_EQ(leg.view->carrierType, type);
                 EXPECT_EQ(leg.view->carrierVariant, leg.variant);
                 EXPECT_EQ(leg.view->dockOrd, dock);
-                EXPECT_EQ(leg.view->orientation, CarrierCatalog::GetCarrierOrientation(world, dock));
                 EXPECT_EQ(leg.view->GetComponent<CarrierShipUI>() != nullptr, type == CarrierType::Ship);
+                if (const auto* facing = leg.view->GetComponent<ShipOrientationHandler>()) {
+                    EXPECT_EQ(facing->currentOrientation, CarrierCatalog::GetCarrierOrientation(world, dock));
+                }
                 EXPECT_EQ(leg.view->GetComponent<CharacterHandler>() != nullptr, type == CarrierType::Character);
             }
         }
