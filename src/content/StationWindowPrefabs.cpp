@@ -100,13 +100,13 @@ StationPerformanceElementUI* BuildTile(Transform* stats, std::string_view name,
     UiParts::Picture(rt->gameObject(), "window_panel", kTile)->raycastTarget = false;
     auto* tile = rt->gameObject()->AddComponent<StationPerformanceElementUI>();
     Transform* t = rt->transform();
-    tile->icon = UiParts::Icon(t, "Icon", "Icon_AmountPerSecond", {0.03f, 0.15f}, {0.24f, 0.85f});
+    tile->icon = UiParts::Icon(t, "Icon", "Icon_AmountPerSecond", {0.02f, 0.2f}, {0.17f, 0.8f});
     tile->titleText =
-        UiParts::Line(t, "TitleText", "", 26, kDark, {0.27f, 0.54f}, {0.98f, 0.94f}, TextAnchor::MiddleLeft, false);
+        UiParts::Line(t, "TitleText", "", 26, kDark, {0.2f, 0.54f}, {0.98f, 0.94f}, TextAnchor::MiddleLeft, false);
     tile->amountText =
-        UiParts::Line(t, "AmountText", "", 38, kDark, {0.27f, 0.08f}, {0.68f, 0.54f}, TextAnchor::MiddleLeft);
+        UiParts::Line(t, "AmountText", "", 34, kDark, {0.2f, 0.08f}, {0.62f, 0.54f}, TextAnchor::MiddleLeft);
     tile->addAmountText =
-        UiParts::Line(t, "AddAmountText", "", 32, kGain, {0.66f, 0.08f}, {0.98f, 0.54f}, TextAnchor::MiddleRight);
+        UiParts::Line(t, "AddAmountText", "", 28, kGain, {0.6f, 0.08f}, {0.98f, 0.54f}, TextAnchor::MiddleRight);
     tile->addAmountText->gameObject()->SetActive(false);
     return tile;
 }
