@@ -18,11 +18,9 @@ constexpr float kShownChance = 0.000001f;
 
 void Clear(engine::GameObject* panel) {
     if (!panel) return;
-    const auto children = panel->transform()->children();
-    for (engine::Transform* child : children) {
-        child->gameObject()->SetActive(false);
-        engine::Object::Destroy(child->gameObject());
-    }
+    // Out of the grid at once; destroyed at the end of the frame.
+    for (engine::Transform* child : panel->transform()->children()) child->gameObject()->SetActive(false);
+    panel->DestroyChildren();
 }
 
 } // namespace

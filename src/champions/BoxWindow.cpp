@@ -68,12 +68,9 @@ engine::Routine BoxWindow::ShowHint(float delay) {
 
 void BoxWindow::ClearContent() {
     if (!contentPanel) return;
-    const auto children = contentPanel->transform()->children();
-    for (engine::Transform* child : children) {
-        // Out of the layout at once; destroyed at the end of the frame.
-        child->gameObject()->SetActive(false);
-        engine::Object::Destroy(child->gameObject());
-    }
+    // Out of sight at once; destroyed at the end of the frame.
+    for (engine::Transform* child : contentPanel->transform()->children()) child->gameObject()->SetActive(false);
+    contentPanel->DestroyChildren();
 }
 
 void BoxWindow::Grant(int index) {

@@ -6,6 +6,8 @@
 #include "core/economy/GameBalancing.h"
 #include "core/GameData.h"
 #include "services/ReportingEventsManager.h"
+#include "stations/CarrierWindow.h"
+#include "stations/DeliveryWindow.h"
 
 namespace vellora {
 
@@ -46,6 +48,15 @@ Boost BoostOf(StationType stationType, int dockOrd, int shipOrd, int level) {
     return {};
 }
 
+// The open station window flies the reward to the title bar; the factory and
+// export windows have no reward flight yet.
+void TriggerWindowFlight(StationType stationType) {
+    if (stationType == StationType::Delivery && DeliveryWindow::instance && DeliveryWindow::instance->IsOpen())
+        DeliveryWindow::instance->TriggerLevelUpRewardAnimation();
+    if (stationType == StationType::Carrier && CarrierWindow::instance && CarrierWindow::instance->IsOpen())
+        CarrierWindow::instance->TriggerLevelUpRewardAnimation();
+}
+
 } // namespace
 
 void LevelUpRewardManager::ReportLevelUp(StationType stationType, int oldLevel, int newLevel, int dockOrd,
@@ -55,6 +66,7 @@ void LevelUpRewardManager::ReportLevelUp(StationType stationType, int oldLevel, 
     // Only the first boost level passed is rewarded.
     ProcessReward(LevelUpRewardCatalog::GetNextReward(stationType, boost.next, boost.last));
     const int step = BoostOf(stationType, dockOrd, shipOrd, boost.next).steps;
+    TriggerWindowFlight(stationType);
     ReportingEventsManager::ReportMajorLevel(stationType, dockOrd, shipOrd, step);
 }
 

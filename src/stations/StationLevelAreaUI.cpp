@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "champions/LevelUpRewardCatalog.h"
 #include "core/NumberFormat.h"
 #include "core/boot/PrefabLoader.h"
 #include "core/media/SpriteLoader.h"
@@ -21,7 +22,7 @@ float StationLevelAreaUI::Fill(int level, int lastBoostLevel, int nextBoostLevel
     return std::clamp(static_cast<float>(level - lastBoostLevel) / static_cast<float>(span), 0.0f, 1.0f);
 }
 
-void StationLevelAreaUI::Init(StationType /*stationType*/, int currentLevel, int targetLevel, int lastBoostLevel,
+void StationLevelAreaUI::Init(StationType stationType, int currentLevel, int targetLevel, int lastBoostLevel,
                               int nextBoostLevel, double nextBoostFactor, bool showNextMajorUpgradeIcon) {
     if (levelText) levelText->text = "LEVEL " + std::to_string(currentLevel);
     if (boostText)
@@ -29,9 +30,19 @@ void StationLevelAreaUI::Init(StationType /*stationType*/, int currentLevel, int
             "x" + NumberFormat::Default(nextBoostFactor, false) + " boost at level " + std::to_string(nextBoostLevel);
     AdjustFiller(fillerCurrent.get(), Fill(currentLevel, lastBoostLevel, nextBoostLevel));
     AdjustFiller(fillerTarget.get(), Fill(targetLevel, lastBoostLevel, nextBoostLevel));
-    // The milestone rewards come with their catalog; until then none is shown.
-    currentLevelUpReward.reset();
-    if (levelUpRewardPanel) levelUpRewardPanel->SetActive(false);
+    const auto reward = LevelUpRewardCatalog::GetNextReward(stationType, nextBoostLevel, lastBoostLevel);
+    if (reward.IsLegit()) {
+        currentLevelUpReward = LevelUpReward{reward.RewardType, reward.RewardAmount, reward.RewardSprite(),
+                                             reward.RewardTextColor(), true};
+        if (rewardAmount) {
+            rewardAmount->text = "+" + std::to_string(reward.RewardAmount);
+            rewardAmount->color = reward.RewardTextColor();
+        }
+        if (rewardImage) rewardImage->sprite = reward.RewardSprite();
+    } else {
+        currentLevelUpReward.reset();
+    }
+    if (levelUpRewardPanel) levelUpRewardPanel->SetActive(currentLevelUpReward.has_value());
     NextMajorUpgradeIconSetActive(showNextMajorUpgradeIcon);
 }
 

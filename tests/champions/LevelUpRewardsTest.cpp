@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "champions/ItemCatalog.h"
 #include "champions/LevelUpRewardCatalog.h"
 #include "champions/LevelUpRewardManager.h"
 #include "core/economy/GameBalancing.h"
 #include "core/GameData.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Image.h"
 #include "services/ReportingEventsManager.h"
+#include "stations/StationLevelAreaUI.h"
 #include "support/GameStateTest.h"
 
 namespace vellora {
@@ -86,6 +90,24 @@ TEST_F(LevelUpRewardsTest, OnlyTheFirstBoostLevelReachedIsRewardedAndReportsCome
     EXPECT_EQ(sent.parameters[1].second, std::to_string(once + 4));
     EXPECT_EQ(sent.parameters[2].second, "LevelUpReward");
     EXPECT_EQ(LevelUpRewardManager::TokensReportingBuffer, 0);
+}
+
+TEST_F(LevelUpRewardsTest, TheStationLevelAreaShowsTheNextRewardWhenThereIsOne) {
+    auto* area = Create("LevelArea")->AddComponent<StationLevelAreaUI>();
+    area->levelUpRewardPanel = Create("RewardPanel");
+    area->rewardAmount = Create("RewardAmount")->AddComponent<engine::Text>();
+    area->rewardImage = Create("RewardImage")->AddComponent<engine::Image>();
+    area->Init(StationType::Carrier, 120, 130, 100, 150, 2.0, false);
+    EXPECT_TRUE(area->levelUpRewardPanel->activeSelf());
+    EXPECT_EQ(area->rewardAmount->text, "+3");
+    EXPECT_EQ(area->rewardAmount->color, (engine::Color{1, 0, 1, 1}));
+    EXPECT_EQ(area->rewardImage->sprite, ItemCatalog::GetSpriteForItem("Tokens", true));
+    ASSERT_TRUE(area->currentLevelUpReward.has_value());
+    EXPECT_EQ(area->currentLevelUpReward->RewardType, "Tokens");
+    // A factory boost level below 5 earns nothing: no panel.
+    area->Init(StationType::Factory, 2, 3, 0, 4, 2.0, false);
+    EXPECT_FALSE(area->levelUpRewardPanel->activeSelf());
+    EXPECT_FALSE(area->currentLevelUpReward.has_value());
 }
 
 } // namespace
