@@ -1,6 +1,11 @@
 #include "presentation/ViewManager.h"
 
 #include "core/media/AudioManager.h"
+#include "presentation/WorldBackgroundUI.h"
+#include "production/carrier/CarrierHandler.h"
+#include "production/export/ExportHandler.h"
+#include "production/factory/FactoryHandler.h"
+#include "production/world/WorldObjects.h"
 
 namespace vellora {
 
@@ -31,6 +36,36 @@ void ViewManager::FocusOrigin() {
     const engine::Vec3 at = camera->transform()->position();
     camera->transform()->SetPosition({0.0f, 0.0f, at.z});
     camera->orthographicSize = zoom;
+}
+
+void ViewManager::FocusOn(engine::Vec3 at, int newZoom) {
+    zoom = static_cast<float>(newZoom);
+    if (!camera) return;
+    camera->transform()->SetPosition({at.x, at.y, camera->transform()->position().z});
+    camera->orthographicSize = zoom;
+}
+
+void ViewManager::FocusDock(int dockOrd, int newZoom) {
+    const WorldBackgroundUI* background =
+        WorldObjects::instance ? WorldObjects::instance->GetWorldBackgroundUI() : nullptr;
+    FocusOn(background ? background->GetDockPosition(dockOrd) : engine::Vec3{}, newZoom);
+}
+
+void ViewManager::FocusCarrier(int dockOrd, int newZoom) {
+    const CarrierHandler* station =
+        WorldObjects::instance ? WorldObjects::instance->GetCarrierHandler(dockOrd) : nullptr;
+    FocusOn(station ? station->transform()->position() : engine::Vec3{}, newZoom);
+}
+
+void ViewManager::FocusFactory(int dockOrd, int newZoom) {
+    const FactoryHandler* station =
+        WorldObjects::instance ? WorldObjects::instance->GetFactoryHandler(dockOrd) : nullptr;
+    FocusOn(station ? station->transform()->position() : engine::Vec3{}, newZoom);
+}
+
+void ViewManager::FocusExport(int newZoom) {
+    const ExportHandler* station = WorldObjects::instance ? WorldObjects::instance->GetExportHandler() : nullptr;
+    FocusOn(station ? station->transform()->position() : engine::Vec3{}, newZoom);
 }
 
 } // namespace vellora

@@ -37,6 +37,11 @@ public:
     static bool ViewIsMainIsland();
     // The camera to the world origin at the widest allowed zoom.
     void ZoomToOverview();
+    // The camera onto a station at the zoom; the glide comes with the camera.
+    void FocusDock(int dockOrd, int zoom);
+    void FocusCarrier(int dockOrd, int zoom);
+    void FocusFactory(int dockOrd, int zoom);
+    void FocusExport(int zoom);
 
 protected:
     void Awake() override { ClaimInstance(); }
@@ -44,6 +49,7 @@ protected:
 private:
     // The camera on the world origin at the current zoom.
     void FocusOrigin();
+    void FocusOn(engine::Vec3 at, int newZoom);
 };
 
 } // namespace vellora
