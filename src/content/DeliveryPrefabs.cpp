@@ -9,7 +9,9 @@
 #include "engine/scene/AnimationCurve.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/scene/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "presentation/BasicShipMovementHandler.h"
@@ -19,6 +21,7 @@
 #include "presentation/ShipOrientationHandler.h"
 #include "production/delivery/DeliveryCatalog.h"
 #include "stations/BoxUI.h"
+#include "stations/DeliveryProducerUI.h"
 #include "stations/DeliveryShipMovementHandler.h"
 #include "stations/DeliveryShipPileUI.h"
 #include "stations/DeliveryShipUI.h"
@@ -29,6 +32,8 @@
 #include "stations/ShipUpgradeLayerUI.h"
 #include "ui/buttons/ActionButtonHelper.h"
 #include "ui/buttons/ButtonHandler.h"
+#include "ui/layout/ObjectSwitcherHelper.h"
+#include "ui/layout/SpriteGroupRecoloringHelper.h"
 
 namespace vellora {
 namespace {
@@ -51,10 +56,11 @@ constexpr ShipTemplate Ships[] = {
 struct ProducerTemplate {
     const char* name;
     const char* picture;
+    P type; // its looks
 };
 constexpr ProducerTemplate Producers[] = {
-    {"Mine_1", "mine_1"}, {"Mine_1_b", "mine_1_b"}, {"Mine_1_c", "mine_1_c"},
-    {"Pump_1", "pump_1"}, {"Pump_2", "pump_2"},
+    {"Mine_1", "mine_1", P::MineA}, {"Mine_1_b", "mine_1_b", P::MineC}, {"Mine_1_c", "mine_1_c", P::MineB},
+    {"Pump_1", "pump_1", P::PumpA}, {"Pump_2", "pump_2", P::PumpB},
 };
 
 using engine::Vec3;
@@ -263,9 +269,61 @@ void DeliveryPrefabs::BuildShip(engine::GameObject& root, std::string_view hull,
     parts->actionButton = StartButton(root);
 }
 
-void DeliveryPrefabs::BuildProducer(engine::GameObject& root, std::string_view picture) {
+void DeliveryPrefabs::BuildProducer(engine::GameObject& root, std::string_view picture, DeliveryProducerType type) {
     root.AddComponent<DeliveryUI>();
-    PrefabParts::Picture(root, "Building", picture, {0.0f, 0.6f, 0.0f}, {0.8f, 0.8f, 1.0f});
+    auto* view = root.AddComponent<DeliveryProducerUI>();
+    auto* tapArea = root.AddComponent<engine::BoxCollider2D>();
+    tapArea->size = {1.5f, 1.5f};
+    tapArea->offset = {0.0f, 0.6f};
+    root.AddComponent<ButtonHandler>();
+
+    engine::GameObject* panel = PrefabParts::Point(root, "StationPanel", {});
+    view->stationPanel = panel;
+    // A bigger building with every look; while it works it shakes.
+    const int looks = DeliveryCatalog::GetMaxVisualLevel(type, 0) + 1;
+    for (int level = 0; level < looks; ++level) {
+        engine::GameObject* group = PrefabParts::Point(*panel, "Level" + std::to_string(level), {});
+        auto* switcher = group->AddComponent<ObjectSwitcherHelper>();
+        switcher->activate_objectsDeactivate = false;
+        const float size = 0.85f + 0.05f * static_cast<float>(level);
+        engine::GameObject* building =
+            PrefabParts::Picture(*group, "Building", picture, {0.0f, 0.6f, 0.0f}, {size, size, 1.0f})->gameObject();
+        auto* machine = building->AddComponent<engine::Animator>();
+        machine->AddDriver({engine::Animator::DriverKind::Bob, "Run", 0.035f, 0.12f});
+        machine->SetBool("Run", false);
+        view->animators.emplace_back(machine);
+        switcher->objectsActive.emplace_back(building);
+        // Sheds of the product's colour join the building from the third look on.
+        for (int shed = 0; shed + 2 <= level; ++shed) {
+            engine::SpriteRenderer* crate =
+                PrefabParts::Picture(*group, "Shed" + std::to_string(shed + 1), "box2_front",
+                                     {0.55f + 0.2f * static_cast<float>(shed), 0.05f, 0.0f}, {0.22f, 0.22f, 1.0f});
+            view->coloredObjects.emplace_back(crate->gameObject());
+            switcher->objectsActive.emplace_back(crate->gameObject());
+        }
+        switcher->SetActive(level == 0);
+        view->visualLevels.emplace_back(switcher);
+    }
+    // The product on a sign over the door, and a crate of its colour beside it.
+    engine::SpriteRenderer* sign =
+        PrefabParts::Picture(*panel, "ProductSign", "Button_Station", {0.0f, 1.35f, 0.0f}, {0.3f, 0.3f, 1.0f});
+    view->productIcons.emplace_back(sign->gameObject());
+    view->notFlipped.emplace_back(sign->gameObject());
+    engine::GameObject* crates = PrefabParts::Point(*panel, "Crates", {});
+    PrefabParts::Picture(*crates, "Crate", "box2_front", {-0.5f, 0.05f, 0.0f}, {0.24f, 0.24f, 1.0f});
+    auto* tint = crates->AddComponent<SpriteGroupRecoloringHelper>();
+    tint->spritePanel.emplace_back(crates);
+    view->coloredGroups.emplace_back(tint);
+    // The worker in front of the building.
+    engine::GameObject* worker = PrefabParts::Point(*panel, "Worker", {-0.75f, -0.15f, 0.0f});
+    CharacterPrefab::Build(*worker);
+    worker->transform()->SetLocalScale({CharacterHandler::Scale, CharacterHandler::Scale, 1.0f});
+    view->characterObject = worker;
+    view->newBuildingParticles.emplace_back(PrefabParts::NewBuildingBurst(root, {0.0f, 0.6f, 0.0f}, 0.4f));
+    view->lockedPanel = PrefabParts::LockPanel(root, {0.0f, 0.8f, 0.0f});
+    view->actionButton = PrefabParts::ActionButton(root, {0.0f, 1.85f, 0.0f});
+    view->notFlipped.emplace_back(view->lockedPanel->gameObject());
+    view->notFlipped.emplace_back(view->actionButton->gameObject());
 }
 
 void DeliveryPrefabs::Register() {
@@ -275,7 +333,7 @@ void DeliveryPrefabs::Register() {
         });
     for (const ProducerTemplate& producer : Producers)
         engine::Resources::RegisterTemplate(producer.name, [producer](engine::GameObject& root) {
-            BuildProducer(root, producer.picture);
+            BuildProducer(root, producer.picture, producer.type);
         });
 }
 

@@ -24,7 +24,8 @@ public:
     static constexpr float SkipperScale = 0.42f;
 
     static void BuildShip(engine::GameObject& root, std::string_view hull, DeliveryProducerType type);
-    static void BuildProducer(engine::GameObject& root, std::string_view picture);
+    // A mine or pump with one building group per look of its type.
+    static void BuildProducer(engine::GameObject& root, std::string_view picture, DeliveryProducerType type);
     static void Register();
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/media/SpriteLoader.h"
 #include "engine/input/BoxCollider2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Animator.h"
@@ -17,6 +18,7 @@
 #include "stations/SilhouetteUI.h"
 #include "stations/StationWalkingPathHelper.h"
 #include "ui/RisingNumbers.h"
+#include "ui/buttons/ActionButtonHelper.h"
 #include "ui/buttons/ButtonHandler.h"
 
 namespace vellora {
@@ -276,6 +278,39 @@ LockedPanelUI* PrefabParts::LockPanel(engine::GameObject& parent, Vec3 local) {
     lock->panel_5_Stars = stars->transform()->Find("Face5")->gameObject();
     lock->DeactivateAllTypes();
     return lock;
+}
+
+ActionButtonHelper* PrefabParts::ActionButton(engine::GameObject& parent, Vec3 local) {
+    engine::GameObject* root = Point(parent, "ActionButton", local);
+    root->AddComponent<engine::BoxCollider2D>()->size = {0.7f, 0.7f};
+    root->AddComponent<engine::SortingGroup>();
+    SortByHeight(*root, BadgeLift);
+    auto* button = root->AddComponent<ActionButtonHelper>();
+    engine::GameObject* container = Point(*root, "Container", {});
+    FixedPicture(*container, "Plate", "Button_Station", {}, {0.55f, 0.55f, 1.0f}, Plate);
+    button->iconSprite = FixedPicture(*container, "Icon", "Button_Station", {}, {0.4f, 0.4f, 1.0f}, Text);
+    button->iconSprite->sprite = nullptr;
+    button->container = container;
+    button->SetActive(false);
+    return button;
+}
+
+engine::ParticleSystem* PrefabParts::NewBuildingBurst(engine::GameObject& parent, Vec3 local, float radius) {
+    auto* burst = Point(parent, "NewBuildingParticles", local)->AddComponent<engine::ParticleSystem>();
+    burst->playOnAwake = false;
+    burst->duration = 0.6f;
+    burst->bursts = {{0.0f, 24}};
+    burst->startLifetimeMin = 0.5f;
+    burst->startLifetimeMax = 0.9f;
+    burst->startSpeedMin = 1.0f;
+    burst->startSpeedMax = 2.2f;
+    burst->startSizeMin = 0.1f;
+    burst->startSizeMax = 0.22f;
+    burst->shapeRadius = radius;
+    burst->startColor = Color(1.0f, 0.92f, 0.55f);
+    burst->endColorMultiply = Color(1.0f, 1.0f, 1.0f, 0.0f);
+    burst->sortingOrder = 5;
+    return burst;
 }
 
 SilhouetteUI* PrefabParts::Silhouette(engine::GameObject& parent, Vec3 local, std::string_view sprite, Vec3 scale) {

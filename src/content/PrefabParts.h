@@ -7,9 +7,11 @@
 namespace vellora {
 namespace engine {
 class GameObject;
+class ParticleSystem;
 class SpriteRenderer;
 class TextMesh;
 } // namespace engine
+class ActionButtonHelper;
 class InitialLayerHelper;
 class LevelButtonUI;
 class LockedPanelUI;
@@ -82,6 +84,12 @@ public:
 
     // A lock panel with its three kinds (stars, coins, progress), all hidden.
     static LockedPanelUI* LockPanel(engine::GameObject& parent, engine::Vec3 local);
+    // The round start button of a station with its icon, sorted in front of
+    // the world; hidden.
+    static ActionButtonHelper* ActionButton(engine::GameObject& parent, engine::Vec3 local);
+    // The burst of sparks when a building grows; still until played.
+    static engine::ParticleSystem* NewBuildingBurst(engine::GameObject& parent, engine::Vec3 local, float radius);
+
     // The dark outline of a sprite with its tap area, glowing on request; hidden.
     static SilhouetteUI* Silhouette(engine::GameObject& parent, engine::Vec3 local, std::string_view sprite,
                                     engine::Vec3 scale);

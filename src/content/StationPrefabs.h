@@ -18,6 +18,9 @@ class StationPrefabs {
 public:
     StationPrefabs() = delete;
 
+    // Looks of a carrier building, each with its decoration set.
+    static constexpr int CarrierLooks = 5;
+
     // Where the carriers walk (or, in a world whose factory and export legs
     // are boats, sail) at each station of a world, in the station's own
     // units; the world's background paths start and end at them. Points on

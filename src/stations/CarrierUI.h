@@ -1,32 +1,45 @@
 #pragma once
-#include <array>
 #include <vector>
 
 #include "engine/Action.h"
+#include "engine/Vec3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/render/SpriteRenderer.h"
 #include "production/carrier/CarrierHandlerState.h"
 #include "production/carrier/CarrierVariant.h"
 #include "production/Orientation.h"
 #include "stations/LevelButtonUI.h"
 #include "stations/PileUI.h"
 #include "stations/StateReporter.h"
-#include "stations/StationWalkingPathHelper.h"
 
 namespace vellora {
+namespace engine {
+class Animator;
+class GameObject;
+class ParticleSystem;
+class SpriteRenderer;
+} // namespace engine
+class CarrierCarrierUI;
+class CarrierHandler;
+class CharacterHandler;
+class CharacterOutfitModel;
+class LockedPanelUI;
+class ObjectSwitcherHelper;
+class SilhouetteUI;
+class StationWalkingPathHelper;
 
-// The carrier building of a dock, the one receiver of the carrier handler's
-// view calls for its three legs. So far it stands in for the carriers'
-// animations: it keeps what it is told and answers each leg's states through
-// that leg's reporter, shows the building's look of its visual level and
-// sets its badge up; the pile (placed, hidden), champion and the walkers and
-// boats come with the station views.
+// The carrier building of a dock: its look per level, the dock pile, the
+// badge, the star lock with its fog, the empty champion place and the
+// champion standing there. It is the one receiver of the carrier handler's
+// view calls and hands each leg's state to that leg's carrier
+// (CarrierCarrierUI), whose report it passes back.
 //
 // The handler installs its report before the first state:
 //   view->reportUIStateDone = engine::Bind(this, &CarrierHandler::ReportUIStateDone);
 class CarrierUI : public engine::Component {
 public:
+    enum class LockedState { None = 0, Unlocked = 1, Locked = 2, Invisible = 3 };
+
     struct Call {
         CarrierHandlerState state;
         float timeToComplete;
@@ -35,66 +48,101 @@ public:
         bool operator==(const Call&) const = default;
     };
 
-    // Scene values: the badge (arc 1 export leg, arc 2 factory leg, arc 3
-    // delivery leg) and the delivery leg's walk points at the building.
-    engine::Ref<LevelButtonUI> levelButton;
-    engine::Ref<PileUI> pile; // the dock pile waiting at the building
-    engine::Ref<StationWalkingPathHelper> pathDeliveryShips;
+    // Scene values.
     // Where the factory leg loads (and the export leg, while the factory is locked).
     engine::Ref<StationWalkingPathHelper> pathFactory;
-    // The building's picture, set to the look of the visual level, and the
-    // size of the look at scale 1.
-    engine::Ref<engine::SpriteRenderer> building;
-    float buildingScale = 1.0f;
+    // The delivery leg's walk points; its carrier starts at the last.
+    engine::Ref<StationWalkingPathHelper> pathDeliveryShips;
+    // Arc 1 the export leg, arc 2 the factory leg, arc 3 the delivery leg.
+    engine::Ref<LevelButtonUI> levelButton;
+    engine::Ref<PileUI> pile; // the dock pile waiting at the building
+    engine::Ref<engine::GameObject> championPoint;
+    engine::Ref<engine::GameObject> viewFocusPoint;
+    // Children mirrored back whenever the building is, to read the right way.
+    std::vector<engine::Ref<engine::GameObject>> notFlipped;
+    engine::Ref<SilhouetteUI> silhouette;
+    engine::Ref<LockedPanelUI> lockedPanel;
+    // Its scale is the look's; hidden while the building is not shown.
+    engine::Ref<engine::GameObject> mainBuildingPanel;
+    std::vector<engine::Ref<engine::SpriteRenderer>> mainBuildings;
+    // One decoration set per visual level, at least one.
+    std::vector<engine::Ref<ObjectSwitcherHelper>> visualLevels;
+    std::vector<engine::Ref<engine::ParticleSystem>> newBuildingParticles;
+    engine::Ref<engine::GameObject> lights; // may be absent
+    // The clouds over a building not open yet: bool "show".
+    std::vector<engine::Ref<engine::Animator>> fog;
+    int visualLevelEditor = 0;
+    int worldIDEditor = 1;
+
+    engine::Ref<CharacterHandler> champion;
+    Orientation orientation = Orientation::L;
+    int currentVisualLevel = 0;
+    LockedState currentLockedState = LockedState::None;
+    int visuallyAssignedChampionID = 0;
 
     // Called once for every state a leg played, when its animation is over.
     engine::Action<CarrierVariant> reportUIStateDone;
-
-    Orientation orientation = Orientation::R;
-    bool initialized = false;
-    // Last state told per leg, by CarrierVariant.
-    std::array<CarrierHandlerState, 3> currentStates{};
+    // Every SetState, while recordCalls (tests).
     bool recordCalls = StateReporter::defaults.recordCalls;
     std::vector<Call> calls;
 
-    // Shows the look of the building's visual level and sets the badge up
-    // from the handler: level, buy arrow, automate marker, three arcs.
-    void Init();
-    // The tap on the building and its badge: the info bar asks for stars
-    // while the carrier needs more, else the carrier's window opens.
-    void OnBuildingClick();
-    // Shows the look of the carrier's visual level; nothing without the
-    // handler on the object or the picture.
-    void RefreshLook();
+    // The handler on this object, and the dock's registered handler and carriers.
+    CarrierHandler* Handler() const;
+    CarrierHandler* RegisteredHandler() const;
+    CarrierCarrierUI* CarrierDeliveryShip() const;
+    CarrierCarrierUI* CarrierFactory() const;
+    CarrierCarrierUI* CarrierExport() const;
+    CarrierCarrierUI* Carrier(CarrierVariant leg) const;
+    // The look level of the carrier's level; 0 without a record.
+    int CarrierVisualLevel() const;
 
-    // R or L turns the building; any other value is refused with a warning.
+    // R mirrors the building, L keeps it; any other value is refused with a
+    // warning. The value is stored in every case.
     void SetDirection(Orientation orientation);
+    void Init();
 
-    // Plays a leg's new state; `shipOrd` is the delivery ship the delivery leg
-    // heads for or is at (0 for the other legs). Each call is reported once,
-    // for its leg; a value that names no leg plays and reports nothing.
+    // Hands a leg's new state to its carrier; the delivery leg's Unload also
+    // fills the pile over its time. A value that names no leg does nothing.
     void SetState(CarrierHandlerState handlerState, float timeToComplete, CarrierVariant carrierType, int shipOrd);
-
-    // The reporter of a leg; null for a value that names none.
-    StateReporter* Reports(CarrierVariant leg);
-    // Every leg's mode at once.
-    void SetReportMode(ViewReportMode mode);
-
-    // Tells the handler the leg's current animation is over.
+    // A leg's carrier finished its animation.
     void ReportStateDone(CarrierVariant carrierType) { reportUIStateDone(carrierType); }
+    // A tap on a leg's carrier: starts a waiting leg, else says there is
+    // nothing to pick up.
+    void OnCharacterClick(CarrierVariant carrierType);
+    // The dock pile: full at four boosted carrier loads.
+    void UpdatePile(float timeToComplete);
+
+    // The star message while the station needs stars, else its window.
+    void OnBuildingClick();
+    engine::Vec3 GetViewFocusPosition() const;
+
+    void ReceiveUpdateEvent();
+    void UpdateLevelButton();
+    void UpdateLockedState();
+    void SetLockedState(LockedState newLockedState);
+    void UpdateSilhouette();
+    // The assigned champion stands at the building, or nobody.
+    void SetChampion();
+    void SetChampion(const CharacterOutfitModel& outfit);
+    void RemoveChampion();
+    // The catalog's look for the level; the decoration set clamped to those there are.
+    void SetVisualLevel(int level, bool editor);
+    // After any dock's level-up: particles when the look rose, then the look.
+    void UpdateVisualLevel();
+    void SetXScale(float x);
+    // The carrier building has no boost look.
+    void UpdateAdBoostVisuals();
+    void SetBoostView(LevelButtonUI::BoostViewType) {}
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
-    void InitLevelButton();
-
-    std::array<StateReporter, 3> legReports_{
-        StateReporter{this, [this] { ReportStateDone(CarrierVariant::Delivery); }},
-        StateReporter{this, [this] { ReportStateDone(CarrierVariant::Factory); }},
-        StateReporter{this, [this] { ReportStateDone(CarrierVariant::Export); }},
-    };
+    // Whether the badge's automate marker may be bought now.
+    bool CanPurchaseManager() const;
+    void Unsubscribe();
+    bool subscribed_ = false;
 };
 
 } // namespace vellora

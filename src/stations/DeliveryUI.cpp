@@ -13,6 +13,7 @@
 #include "production/locks/ProgressLockCatalog.h"
 #include "production/locks/StarLockCatalog.h"
 #include "production/world/WorldObjects.h"
+#include "stations/DeliveryProducerUI.h"
 #include "stations/DeliveryShipUI.h"
 #include "stations/DeliveryWindow.h"
 #include "stations/DockSectionUI.h"
@@ -23,8 +24,6 @@
 
 namespace vellora {
 namespace {
-constexpr float LockedAlpha = 0.35f;
-
 bool IsProducer(DeliveryType type) { return type == DeliveryType::Mine || type == DeliveryType::Pump; }
 } // namespace
 
@@ -34,7 +33,9 @@ void DeliveryUI::Init(int dockOrd, int shipOrd, DeliveryType type) {
     deliveryType = type;
     if (type == DeliveryType::Ship)
         if (auto* ship = GetComponent<DeliveryShipUI>()) ship->Init(dockOrd, shipOrd);
-    SetState(DeliveryHandlerState::Wait, 0.0f);
+    // The producer's own set-up plays Wait.
+    if (DeliveryProducerUI* producer = Producer()) producer->Init(dockOrd, shipOrd);
+    else SetState(DeliveryHandlerState::Wait, 0.0f);
     UpdatePile(0.0f);
     UpdateLockedState();
 }
@@ -58,17 +59,17 @@ void DeliveryUI::SetState(DeliveryHandlerState newState, float timeToComplete) {
     if (deliveryType == DeliveryType::Ship) {
         currentState = newState;
         if (auto* ship = GetComponent<DeliveryShipUI>()) ship->SetState(newState, timeToComplete);
-    } else if (IsProducer(deliveryType)) {
+    } else if (DeliveryProducerUI* producer = Producer()) {
         currentState = newState;
-        reports.Play(newState == DeliveryHandlerState::Wait ? 0.0f : timeToComplete);
+        producer->SetState(newState, timeToComplete);
     }
 }
 
 void DeliveryUI::SetUpgradeLevel(int newLevel, bool init) {
     if (deliveryType == DeliveryType::Ship) {
         if (auto* ship = GetComponent<DeliveryShipUI>()) ship->SetUpgradeLevel(newLevel, init);
-    } else if (IsProducer(deliveryType)) {
-        producerVisualLevel = newLevel;
+    } else if (DeliveryProducerUI* producer = Producer()) {
+        producer->SetUpgradeLevel(newLevel, init, false);
     }
 }
 
@@ -79,6 +80,8 @@ DockSectionUI* DeliveryUI::Section() const {
 }
 
 void DeliveryUI::UpdatePile(float timeToComplete) {
+    // A raft serving as a carrier boat has no slot, so no dock pile.
+    if (dockOrd == 0) return;
     DockSectionUI* section = Section();
     PileUI* pile = section ? section->pile.get() : nullptr;
     if (!pile || !DataLoader::instance) return;
@@ -136,19 +139,13 @@ void DeliveryUI::UpdateLockedState() {
     currentLockedState = state;
     if (deliveryType == DeliveryType::Ship) {
         if (auto* ship = GetComponent<DeliveryShipUI>()) ship->SetLockedState(state);
-    } else if (IsProducer(deliveryType)) {
-        if (DockSectionUI* section = Section()) section->SetLockedState(state);
-        ApplyProducerLook(state);
+    } else if (DeliveryProducerUI* producer = Producer()) {
+        producer->SetLockedState(state);
     }
 }
 
-void DeliveryUI::ApplyProducerLook(LockedState state) {
-    const bool faded = state != LockedState::unlocked;
-    if (faded == producerFaded_) return;
-    producerFaded_ = faded;
-    const engine::Color tint = engine::Color::white().WithAlpha(faded ? LockedAlpha : 1.0f);
-    for (engine::SpriteRenderer* renderer : gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
-        renderer->color = tint;
+DeliveryProducerUI* DeliveryUI::Producer() const {
+    return IsProducer(deliveryType) ? GetComponent<DeliveryProducerUI>() : nullptr;
 }
 
 } // namespace vellora

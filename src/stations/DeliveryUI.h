@@ -10,14 +10,14 @@
 
 namespace vellora {
 
+class DeliveryProducerUI;
 class DockSectionUI;
 
 // The view of one delivery slot: a ship (DeliveryShipUI on the same
 // object), a mine or a pump. It forwards the handler's states and look
-// levels to the ship, decides the slot's lock state on every coin and
-// progress change, and fills the slot's dock pile. Mines and pumps have no
-// view of their own yet: they answer each state after its time through
-// `reports` (StateReporter) and show faded while not bought.
+// levels to the ship or to the mine's or pump's view (DeliveryProducerUI),
+// decides the slot's lock state on every coin and progress change, and
+// fills the slot's dock pile.
 //
 // The slot's handler installs its report before it initialises the view:
 //   view->reportUIStateDone = engine::Bind(this, &DeliveryHandler::ReportUIStateDone);
@@ -33,15 +33,12 @@ public:
 
     // Called once for every state played, when its animation is over.
     engine::Action<> reportUIStateDone;
-    StateReporter reports{this, [this] { ReportStateDone(); }};
 
     int dockOrd = 0;
     int ord = 0;
     DeliveryType deliveryType = DeliveryType::Ship;
     DeliveryHandlerState currentState = DeliveryHandlerState::Wait;
     LockedState currentLockedState = LockedState::none;
-    // The look level last shown on a mine or pump (ships keep theirs on DeliveryShipUI).
-    int producerVisualLevel = 0;
     // Every SetState, while recordCalls (tests).
     bool recordCalls = StateReporter::defaults.recordCalls;
     std::vector<Call> calls;
@@ -75,6 +72,8 @@ public:
     // Tells the handler the current state's animation is over.
     void ReportStateDone() { reportUIStateDone(); }
 
+    // The mine's or pump's view on this object, or null.
+    DeliveryProducerUI* Producer() const;
     // The dock section of the slot, or null.
     DockSectionUI* Section() const;
 
@@ -84,9 +83,6 @@ protected:
 
 private:
     void LateInit();
-    // Faded while a mine or pump is not bought.
-    void ApplyProducerLook(LockedState state);
-    bool producerFaded_ = false;
 };
 
 } // namespace vellora

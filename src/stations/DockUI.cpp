@@ -27,6 +27,7 @@
 #include "production/world/WorldObjects.h"
 #include "progression/TutorialElementUI.h"
 #include "stations/SilhouetteUI.h"
+#include "stations/StationChampionPlace.h"
 #include "ui/buttons/ButtonHandler.h"
 
 namespace vellora {
@@ -223,18 +224,8 @@ void DockUI::SetChampion() {
 }
 
 void DockUI::SetChampion(const CharacterOutfitModel& outfit) {
-    if (!champion) {
-        if (!CharacterPool::instance) return;
-        const engine::Vec3 at = championPoint ? championPoint->transform()->position() : transform()->position();
-        champion = CharacterPool::instance->GetCharacter(at, CharacterHandler::LayerManagementType::initial);
-        if (!champion) return;
-    }
-    champion->ResetCharacter();
-    if (champion->outfit) champion->outfit->SetCharacterOutfit(outfit);
-    champion->SetLayerForCurrentPosition();
-    if (champion->movement)
-        champion->movement->Turn(dockOrd % 2 != 0 ? PellickExtensions::Direction_h::right
-                                                  : PellickExtensions::Direction_h::left);
+    const engine::Vec3 at = championPoint ? championPoint->transform()->position() : transform()->position();
+    if (!StationChampionPlace::Dress(champion, at, outfit, dockOrd % 2 != 0)) return;
     if (champion->button)
         if (DockSectionUI* first = GetDockSection(1))
             champion->button->SetClickFunction(engine::Bind(first, &DockSectionUI::OpenWindow), true);

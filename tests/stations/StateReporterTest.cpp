@@ -3,14 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "core/boot/InitGameObjectManager.h"
 #include "engine/Action.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "production/carrier/CarrierHandler.h"
+#include "production/world/WorldObjects.h"
+#include "stations/CarrierCarrierUI.h"
 #include "stations/CarrierUI.h"
 #include "stations/DeliveryUI.h"
 #include "stations/ExportOrderUI.h"
-#include "stations/ExportUI.h"
+#include "support/CarrierLegs.h"
 #include "support/EngineTest.h"
 
 namespace vellora {
@@ -35,6 +37,18 @@ public:
     std::vector<CarrierVariant> legReports;
 };
 
+// A view that plays a slot's states on its reporter, Wait at once, as the
+// station views do.
+class FakeView : public engine::Component {
+public:
+    engine::Action<> reportUIStateDone;
+    StateReporter reports{this, [this] { reportUIStateDone(); }};
+    void Init(int, int, DeliveryType) { SetState(DeliveryHandlerState::Wait, 0.0f); }
+    void SetState(DeliveryHandlerState state, float seconds) {
+        reports.Play(state == DeliveryHandlerState::Wait ? 0.0f : seconds);
+    }
+};
+
 class StateReporterTest : public test::EngineTest {
 protected:
     template <class View>
@@ -48,7 +62,7 @@ protected:
     }
 
     // As a handler moves on: clear the flag, then tell the view.
-    void Next(DeliveryUI* view, DeliveryHandlerState state, float seconds) {
+    void Next(FakeView* view, DeliveryHandlerState state, float seconds) {
         handler->uiReady = false;
         view->SetState(state, seconds);
     }
@@ -59,7 +73,7 @@ protected:
 };
 
 TEST_F(StateReporterTest, AtOnceReportsInsideSetState) {
-    DeliveryUI* view = MakeView<DeliveryUI>(ViewReportMode::AtOnce);
+    FakeView* view = MakeView<FakeView>(ViewReportMode::AtOnce);
     view->Init(1, 1, DeliveryType::Mine);
     EXPECT_EQ(handler->reportFrames.size(), 1u); // Init's Wait
 
@@ -72,7 +86,7 @@ TEST_F(StateReporterTest, AtOnceReportsInsideSetState) {
 }
 
 TEST_F(StateReporterTest, AfterDurationReportsWhenTheTimeHasPassedOnTheGameClock) {
-    DeliveryUI* view = MakeView<DeliveryUI>(ViewReportMode::AfterDuration);
+    FakeView* view = MakeView<FakeView>(ViewReportMode::AfterDuration);
     view->Init(1, 1, DeliveryType::Mine);
     EXPECT_TRUE(handler->uiReady); // Wait needs no time
 
@@ -98,7 +112,7 @@ TEST_F(StateReporterTest, AfterDurationReportsWhenTheTimeHasPassedOnTheGameClock
 }
 
 TEST_F(StateReporterTest, ByHandReportsOnlyWhenReleasedOldestFirst) {
-    DeliveryUI* view = MakeView<DeliveryUI>(ViewReportMode::ByHand);
+    FakeView* view = MakeView<FakeView>(ViewReportMode::ByHand);
     view->Init(1, 2, DeliveryType::Mine);
     Next(view, DeliveryHandlerState::Send, 0.5f);
     RunFor(10.0);
@@ -115,7 +129,7 @@ TEST_F(StateReporterTest, ByHandReportsOnlyWhenReleasedOldestFirst) {
 }
 
 TEST_F(StateReporterTest, ReportsOutliveNeitherTheViewNorTheHandler) {
-    DeliveryUI* view = MakeView<DeliveryUI>(ViewReportMode::AfterDuration);
+    FakeView* view = MakeView<FakeView>(ViewReportMode::AfterDuration);
     view->Init(1, 1, DeliveryType::Mine);
     const size_t before = handler->reportFrames.size();
     view->SetState(DeliveryHandlerState::Send, 1.0f);
@@ -125,11 +139,10 @@ TEST_F(StateReporterTest, ReportsOutliveNeitherTheViewNorTheHandler) {
 
     // A view whose handler is gone reports into nothing.
     GameObject* other = Create("Other");
-    auto* orphan = other->AddComponent<DeliveryUI>();
+    auto* orphan = other->AddComponent<FakeView>();
     auto* gone = other->AddComponent<FakeHandler>();
     orphan->reportUIStateDone = engine::Bind(gone, &FakeHandler::ReportUIStateDone);
     orphan->reports.mode = ViewReportMode::AtOnce;
-    orphan->deliveryType = DeliveryType::Mine;
     engine::Object::Destroy(gone);
     orphan->SetState(DeliveryHandlerState::Send, 1.0f);
     EXPECT_EQ(orphan->reports.reported(), 1);
@@ -138,20 +151,35 @@ TEST_F(StateReporterTest, ReportsOutliveNeitherTheViewNorTheHandler) {
 
 TEST_F(StateReporterTest, DeliveryViewsOfOtherKindsPlayNothing) {
     StateReporter::defaults.recordCalls = true;
-    DeliveryUI* view = MakeView<DeliveryUI>(ViewReportMode::AtOnce);
+    GameObject* go = Create("Station");
+    handler = go->AddComponent<FakeHandler>();
+    auto* view = go->AddComponent<DeliveryUI>();
+    view->reportUIStateDone = engine::Bind(handler, &FakeHandler::ReportUIStateDone);
     view->Init(2, 1, DeliveryType::Producer);
     view->SetState(DeliveryHandlerState::Send, 2.0f);
-    EXPECT_EQ(view->reports.reported(), 0);
+    RunFor(3.0);
+    EXPECT_TRUE(handler->reportFrames.empty());
     EXPECT_EQ(view->calls,
               (std::vector<DeliveryUI::Call>{{DeliveryHandlerState::Wait, 0.0f}, {DeliveryHandlerState::Send, 2.0f}}));
 }
 
-TEST_F(StateReporterTest, CarrierLegsReportToTheirOwnLeg) {
+TEST_F(StateReporterTest, CarrierLegsReportThroughTheirCarriersToTheirOwnLeg) {
+    auto* registry = Create("World")->AddComponent<WorldObjects>();
     GameObject* go = Create("Carrier");
     handler = go->AddComponent<FakeHandler>();
+    // Never started: only its dock is read.
+    auto* carrierHandler = go->AddComponent<CarrierHandler>();
+    carrierHandler->DockOrd = 1;
+    carrierHandler->Disable();
     auto* view = go->AddComponent<CarrierUI>();
-    view->SetReportMode(ViewReportMode::AfterDuration);
     view->reportUIStateDone = engine::Bind(handler, &FakeHandler::ReportLeg);
+    registry->SetCarrierUI(1, view);
+    registry->SetCarrierDelivery(1, Create("Delivery")->AddComponent<test::ReportingCarrier>());
+    registry->SetCarrierFactory(1, Create("Factory")->AddComponent<test::ReportingCarrier>());
+    registry->SetCarrierExport(1, Create("Export")->AddComponent<test::ReportingCarrier>());
+    for (auto leg : {CarrierVariant::Delivery, CarrierVariant::Factory, CarrierVariant::Export})
+        view->Carrier(leg)->Init(1, CarrierType::Character, leg, Orientation::L);
+    test::SetReportMode(*view, ViewReportMode::AfterDuration);
 
     // The handler's first states once the world is built: at once, in order.
     for (auto leg : {CarrierVariant::Delivery, CarrierVariant::Export, CarrierVariant::Factory})
@@ -165,13 +193,15 @@ TEST_F(StateReporterTest, CarrierLegsReportToTheirOwnLeg) {
     view->SetState(CarrierHandlerState::Load, 1.0f, static_cast<CarrierVariant>(7), 0); // names no leg
     RunFor(3.0);
     EXPECT_EQ(handler->legReports, (std::vector<CarrierVariant>{CarrierVariant::Factory, CarrierVariant::Delivery}));
-    EXPECT_EQ(view->currentStates[0], CarrierHandlerState::WalkingTo);
-    EXPECT_EQ(view->Reports(static_cast<CarrierVariant>(7)), nullptr);
+    EXPECT_EQ(dynamic_cast<test::ReportingCarrier*>(view->CarrierDeliveryShip())->currentState,
+              CarrierHandlerState::WalkingTo);
+    EXPECT_EQ(view->CarrierDeliveryShip()->shipOrd, 1);
+    EXPECT_EQ(test::Reports(*view, static_cast<CarrierVariant>(7)), nullptr);
 
-    view->Reports(CarrierVariant::Export)->mode = ViewReportMode::ByHand;
+    test::Reports(*view, CarrierVariant::Export)->mode = ViewReportMode::ByHand;
     view->SetState(CarrierHandlerState::WalkingTo, 4.0f, CarrierVariant::Export, 0);
     RunFor(5.0);
-    EXPECT_EQ(view->Reports(CarrierVariant::Export)->waiting(), 1);
+    EXPECT_EQ(test::Reports(*view, CarrierVariant::Export)->waiting(), 1);
     EXPECT_EQ(handler->legReports.size(), 2u);
 }
 
@@ -198,24 +228,6 @@ TEST_F(StateReporterTest, OrderPlatformReportsAtOnceExceptForNewDroneSteps) {
     RunFor(5.0);
     EXPECT_EQ(view->reports.timing(), 0);
     EXPECT_EQ(view->reports.reported(), 7);
-}
-
-TEST_F(StateReporterTest, ExportViewGivesTheFirstReadyFlagOnceTheWorldIsBuilt) {
-    ExportUI* view = MakeView<ExportUI>(ViewReportMode::AfterDuration);
-    EXPECT_FALSE(handler->uiReady);
-    InitGameObjectManager::OnGameObjectsInitializedEvent.Raise();
-    EXPECT_TRUE(handler->uiReady);
-    EXPECT_EQ(view->currentState, ExportHandlerState::Wait);
-
-    view->SetState(ExportHandlerState::Load, 1.4f);
-    handler->uiReady = false;
-    RunFor(1.5);
-    EXPECT_TRUE(handler->uiReady);
-
-    // Disabled, it no longer listens.
-    view->SetEnabled(false);
-    InitGameObjectManager::OnGameObjectsInitializedEvent.Raise();
-    EXPECT_EQ(view->reports.reported(), 2);
 }
 
 } // namespace

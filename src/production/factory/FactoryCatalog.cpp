@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/LogHelper.h"
+#include "core/media/SpriteLoader.h"
 #include "engine/Log.h"
 #include "production/CatalogSelfCheck.h"
 #include "production/world/WorldCatalog.h"
@@ -273,6 +274,22 @@ int FactoryCatalog::MaxStage(int worldID, int dockOrd) {
         if (std::get<0>(row.key) == worldID && std::get<1>(row.key) == dockOrd && std::get<2>(row.key) > max)
             max = std::get<2>(row.key);
     return max;
+}
+
+const engine::Sprite* FactoryCatalog::GetProductIcon(int worldID, int dockOrd, int factoryStage) {
+    return SpriteLoader::GetSpriteByName(GetProduct(worldID, dockOrd, factoryStage).Icon);
+}
+
+const engine::Sprite* FactoryCatalog::GetProductIcon(const FactoryKey& factoryKey) {
+    return SpriteLoader::GetSpriteByName(GetProduct(factoryKey).Icon);
+}
+
+const engine::Sprite* FactoryCatalog::GetProductIconLarge(int worldID, int dockOrd, int factoryStage) {
+    const std::string& icon = GetProduct(worldID, dockOrd, factoryStage).Icon;
+    if (const engine::Sprite* large = SpriteLoader::GetSpriteByName(icon + "_large", true)) return large;
+    LogHelper::LogWarning("[Missing Sprite] Large Product Sprite missing: " + icon +
+                          ". Returning fallback small reslution.");
+    return SpriteLoader::GetSpriteByName(icon);
 }
 
 engine::Color FactoryCatalog::GetProductColor(int worldID, int dockOrd) {

@@ -6,6 +6,9 @@
 #include "production/Orientation.h"
 
 namespace vellora {
+namespace engine {
+class Sprite;
+} // namespace engine
 
 // Static tables of the factories: the product ladder of every dock (stage 0
 // is the dock's raw good, stages from 1 the factory's products), the box
@@ -36,6 +39,12 @@ public:
     static float GetProductPrice(const FactoryKey& factoryKey);
     static const std::string& GetProductName(int worldID, int dockOrd, int factoryStage);
     static const std::string& GetProductName(const FactoryKey& factoryKey);
+    // The product's icon picture, found as GetProduct finds the row; a missing
+    // picture gives the sprite loader's fallback.
+    static const engine::Sprite* GetProductIcon(int worldID, int dockOrd, int factoryStage);
+    static const engine::Sprite* GetProductIcon(const FactoryKey& factoryKey);
+    // The icon's "_large" picture; without one, a warning and the small icon.
+    static const engine::Sprite* GetProductIconLarge(int worldID, int dockOrd, int factoryStage);
 
     // Highest stage of the dock's ladder; 0 for a dock without products.
     static int MaxStage(int worldID, int dockOrd);

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "content/SpriteManifests.h"
 #include "core/GameData.h"
+#include "core/media/SpriteLoader.h"
+#include "engine/render/SpriteArt.h"
+#include "engine/render/SpriteManifest.h"
 #include "engine/LogLevel.h"
 #include "presentation/DaylightManager.h"
 #include "production/boosts/BoostCatalog.h"
@@ -112,6 +116,29 @@ TEST_F(FactoryCatalogTest, CycleTimeDoublesOnlyAtNight) {
         EXPECT_EQ(factory.TotalTime(), mode == D::Night ? 10.0f : 5.0f) << static_cast<int>(mode);
         EXPECT_EQ(factory.TotalTimeRaw(), 5.0f);
     }
+}
+
+TEST_F(FactoryCatalogTest, ProductIconsAreTheRowsPicturesTheLargeOneFallingBackToTheSmall) {
+    using Style = engine::SpriteArt::Style;
+    engine::SpriteManifest atlas;
+    atlas.Add(SpriteManifests::SinglePictures, "MissingSprite", Style::Missing);
+    atlas.Add(SpriteManifests::UIbasic, {"bananas_symbol", "bananas_symbol_large", "water_bombs_symbol"}, Style::Icon);
+    SpriteLoader::UseManifest(&atlas);
+    (void)FactoryCatalog::GetProduct(1, 1, 0); // the catalog's first-use check logs its own line
+    logs().Clear();
+    const engine::Sprite* small = SpriteLoader::GetSpriteByName("bananas_symbol");
+    EXPECT_EQ(FactoryCatalog::GetProduct(1, 1, 0).Icon, "bananas_symbol");
+    EXPECT_EQ(FactoryCatalog::GetProductIcon(1, 1, 0), small);
+    EXPECT_EQ(FactoryCatalog::GetProductIcon({1, 1, 0}), small);
+    EXPECT_EQ(FactoryCatalog::GetProductIconLarge(1, 1, 0), SpriteLoader::GetSpriteByName("bananas_symbol_large"));
+    EXPECT_TRUE(logs().Lines().empty());
+
+    EXPECT_EQ(FactoryCatalog::GetProductIconLarge(3, 1, 3), SpriteLoader::GetSpriteByName("water_bombs_symbol"));
+    ASSERT_EQ(logs().Lines().size(), 1u);
+    EXPECT_EQ(logs().Lines()[0].level, LogLevel::Warning);
+    EXPECT_TRUE(logs().Contains(
+        "[Missing Sprite] Large Product Sprite missing: water_bombs_symbol. Returning fallback small reslution."));
+    SpriteLoader::UseManifest(nullptr);
 }
 
 } // namespace

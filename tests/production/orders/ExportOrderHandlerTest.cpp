@@ -18,6 +18,7 @@
 #include "stations/CarrierUI.h"
 #include "stations/ExportOrderUI.h"
 #include "stations/LevelButtonUI.h"
+#include "support/CarrierLegs.h"
 #include "support/GameStateTest.h"
 
 namespace vellora {
@@ -93,9 +94,10 @@ TEST_F(ExportOrderHandlerTest, FullOrderFromOfferToClaimWithACarrierFeedingIt) {
     engine::GameObject* building = Create("Carrier");
     auto* carrierView = building->AddComponent<CarrierUI>();
     carrierView->levelButton = Create("LevelButton", building->transform())->AddComponent<LevelButtonUI>();
-    carrierView->SetReportMode(ViewReportMode::AtOnce);
+    test::AddCarrierLegs(*registry, 1, ViewReportMode::AtOnce);
     auto* carrier = building->AddComponent<CarrierHandler>();
     registry->SetCarrierHandler(1, carrier);
+    registry->SetCarrierUI(1, carrierView);
     carrier->Init(2, 1);
     InitGameObjectManager::OnGameObjectsInitializedEvent.Raise();
     CarrierModel& carrierData = GameData::Carriers().at(1);
