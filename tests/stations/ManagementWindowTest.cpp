@@ -7,7 +7,8 @@
 #include "core/device/PlayerPrefs.h"
 #include "core/GameData.h"
 #include "core/NumberFormat.h"
-#include "engine/render/Camera.h"
+#include "core/boot/GameScenes.h"
+#include "engine/input/PinchZoom.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Text.h"
@@ -213,14 +214,15 @@ TEST_F(ManagementWindowTest, TheDeliveryCountReadsUnlockedSlotsUntilOneIsManaged
 }
 
 TEST_F(ManagementWindowTest, TheExportGoToClosesTheOverviewAndFocusesAtZoomTwelve) {
-    engine::GameObject* cameraObject = Create("Camera");
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    auto* view = Create("ViewManager")->AddComponent<ViewManager>();
-    view->camera = camera;
+    GameScenes::BuildMainCamera();
+    Step();
+    ViewManager* view = ViewManager::instance.get();
+    ASSERT_TRUE(view);
     Open();
     Tap(test::EngineTest::CentreOf(window->exportElement->gotoButton->gameObject()));
     EXPECT_FALSE(window->IsOpen());
-    EXPECT_FLOAT_EQ(view->zoom, 12.0f);
+    EXPECT_TRUE(view->isFocused);
+    EXPECT_EQ(view->Pinch()->zoomTarget, 12.0f);
 }
 
 } // namespace
