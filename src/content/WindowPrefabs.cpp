@@ -14,6 +14,7 @@
 #include "champions/SmallGrantAnimationWindow.h"
 #include "content/ChampionCardPrefabs.h"
 #include "content/HudPrefabs.h"
+#include "content/ManagementPrefab.h"
 #include "content/SettingsPrefab.h"
 #include "content/ShopPrefab.h"
 #include "content/StationWindowPrefabs.h"
@@ -250,7 +251,8 @@ void WindowPrefabs::Register() {
     Window<MessagesWindow>("MessagesWindow", "News");
     engine::Resources::RegisterTemplate("ConfirmWindowPrefab", BuildConfirmWindow);
     Window<RateReviewWindow>("RateReviewWindow", "Rate us");
-    Window<ManagementWindow>("ManagementWindow", "Management");
+    ManagementPrefab::Register();
+    Window<ManagementWindow>("ManagementWindow", "Management", Layout::FullScreen, ManagementPrefab::Content);
     Window<SettingsWindow>("SettingsWindow", "Settings", Layout::Dialog, SettingsPrefab::Content);
 }
 
