@@ -210,9 +210,10 @@ void WindowPrefabs::Register() {
     Window<ExportWindow>("ExportWindow", "Export");
     Window<CollectiblesWindow>("CollectiblesWindow", "Champions", Layout::FullScreen,
                                ChampionCardPrefabs::CollectiblesContent);
-    Window<ChampionAssignWindow>("ChampionAssignWindow", "Assign Champion", Layout::Dialog,
+    Window<ChampionAssignWindow>("ChampionAssignWindow", "Assign Champion", Layout::FullScreen,
                                  ChampionCardPrefabs::AssignContent);
-    Window<ChampionUpgradeWindow>("ChampionUpgradeWindow", "Champion");
+    Window<ChampionUpgradeWindow>("ChampionUpgradeWindow", "Champion", Layout::FullScreen,
+                                  ChampionCardPrefabs::UpgradeContent);
     Window<ShopWindow>("ShopWindow", "Shop", Layout::FullScreen, ShopPrefab::WindowContent);
     Window<WorldSwitchWindow>("WorldSwitchWindow", "Islands", Layout::FullScreen, WorldSwitchPrefabs::WindowContent);
     Window<BattleWindow>("BattleWindow", "Battle", Layout::Dialog, ChampionCardPrefabs::BattleContent);
