@@ -154,7 +154,15 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
                 m.Add(WorldAtlas(world), land.sprite + "_shore", Style::Shore);
             }
         m.Add(WorldAtlas(world), "factoryBuilding_" + std::to_string(world), Style::Building);
+        // The annex of each product stage.
+        for (int stage = 1; stage <= 3; ++stage)
+            m.Add(WorldAtlas(world), "factoryExtension_" + std::to_string(world) + "_" + std::to_string(stage),
+                  Style::Building);
     }
+    // The machines' plates, tinted in the product's colour.
+    m.Add(UIbasic, "factoryMachine_plate", Style::Disc);
+    // The export ship's gangway to the quay.
+    m.Add(UIbasic, "exportShip_gangway", Style::Planks);
     // The fog over closed docks, in every world.
     for (int look = 1; look <= WorldBackgroundPrefabs::CloudLooks; ++look)
         m.Add(UIbasic, std::string(WorldBackgroundPrefabs::CloudSprite) + "_" + std::to_string(look), Style::Cloud);

@@ -6,6 +6,11 @@
 
 #include "content/PrefabParts.h"
 #include "content/WorldBackgroundPrefabs.h"
+#include "core/loading/LoadingBarFillSpriteHelper.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/input/BoxCollider2D.h"
@@ -27,7 +32,15 @@
 #include "stations/ExportOrderUI.h"
 #include "stations/ExportShipUI.h"
 #include "stations/ExportUI.h"
+#include "stations/FactoryAnimationUI.h"
 #include "stations/FactoryUI.h"
+#include "stations/LevelButtonUI.h"
+#include "stations/LockedPanelUI.h"
+#include "stations/PileUI.h"
+#include "stations/SilhouetteUI.h"
+#include "ui/buttons/ActionButtonHelper.h"
+#include "ui/buttons/ButtonHandler.h"
+#include "ui/layout/ObjectSwitcherHelper.h"
 
 namespace vellora {
 namespace {
@@ -37,6 +50,99 @@ using engine::Vec3;
 std::string Numbered(const char* stem, int n) { return stem + std::to_string(n); }
 
 PrefabParts::WalkPoints To(std::vector<Vec3> points) { return {std::move(points), {}, {}}; }
+
+// Product stages of the factories' ladders (every dock has three), their
+// level-step looks and the harbours' looks.
+constexpr int FactoryStages = 3;
+constexpr int FactoryLooks = 5;
+constexpr int ExportLooks = 5;
+
+// The object's own tap area.
+void TapArea(engine::GameObject& root, engine::Vec2 size, engine::Vec2 offset, engine::Action<> click) {
+    auto* tap = root.AddComponent<ButtonHandler>();
+    auto* area = root.AddComponent<engine::BoxCollider2D>();
+    area->size = size;
+    area->offset = offset;
+    tap->SetClickFunction(std::move(click));
+}
+
+// A decoration or extension set, added to the view's list; its view switches it.
+engine::GameObject* Switcher(engine::GameObject& parent, const std::string& name,
+                             std::vector<engine::Ref<ObjectSwitcherHelper>>& sets) {
+    engine::GameObject* set = PrefabParts::Point(parent, name, {});
+    auto* switcher = set->AddComponent<ObjectSwitcherHelper>();
+    switcher->activate_objectsDeactivate = false;
+    engine::GameObject* content = PrefabParts::Point(*set, "Content", {});
+    switcher->objectsActive.emplace_back(content);
+    switcher->SetActive(sets.empty());
+    sets.emplace_back(switcher);
+    return content;
+}
+
+// Rising puffs: smoke, steam or foam, off until played.
+engine::ParticleSystem* Puffs(engine::GameObject& parent, std::string_view name, Vec3 at, float rate, float alpha) {
+    auto* puffs = PrefabParts::Point(parent, name, at)->AddComponent<engine::ParticleSystem>();
+    puffs->playOnAwake = false;
+    puffs->loop = true;
+    puffs->rateOverTime = rate;
+    puffs->startLifetimeMin = 0.6f;
+    puffs->startLifetimeMax = 1.1f;
+    puffs->startSpeedMin = 0.2f;
+    puffs->startSpeedMax = 0.5f;
+    puffs->startSizeMin = 0.08f;
+    puffs->startSizeMax = 0.16f;
+    puffs->shapeRadius = 0.06f;
+    puffs->shapeArcDegrees = 60.0f;
+    puffs->gravityModifier = -0.03f;
+    puffs->startColor = engine::Color(1.0f, 1.0f, 1.0f, alpha);
+    puffs->endColorMultiply = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    puffs->endSizeFactor = 2.0f;
+    puffs->simulationSpace = engine::ParticleSystem::SimulationSpace::World;
+    puffs->sortingOrder = 5;
+    return puffs;
+}
+
+// The sparkle when a look or extension is added.
+engine::ParticleSystem* Burst(engine::GameObject& parent, Vec3 at) {
+    auto* burst = PrefabParts::Point(parent, "NewBuildingParticles", at)->AddComponent<engine::ParticleSystem>();
+    burst->playOnAwake = false;
+    burst->duration = 0.6f;
+    burst->bursts = {{0.0f, 24}};
+    burst->startLifetimeMin = 0.5f;
+    burst->startLifetimeMax = 0.9f;
+    burst->startSpeedMin = 1.0f;
+    burst->startSpeedMax = 2.2f;
+    burst->startSizeMin = 0.1f;
+    burst->startSizeMax = 0.22f;
+    burst->shapeRadius = 0.5f;
+    burst->startColor = engine::Color(1.0f, 0.92f, 0.55f);
+    burst->endColorMultiply = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    burst->sortingOrder = 5;
+    return burst;
+}
+
+// Clouds over a building that waits for its stars; clear until then.
+std::vector<engine::Ref<engine::Animator>> Fog(engine::GameObject& root) {
+    std::vector<engine::Ref<engine::Animator>> fog;
+    engine::GameObject* clouds = PrefabParts::Point(root, "Fog", {});
+    clouds->AddComponent<engine::SortingGroup>();
+    PrefabParts::SortByHeight(*clouds, PrefabParts::LockLift / 2.0f);
+    const Vec3 at[] = {{-0.9f, 0.7f, 0.0f}, {0.8f, 1.1f, 0.0f}, {0.0f, 0.3f, 0.0f}, {0.1f, 1.8f, 0.0f}};
+    int n = 0;
+    for (const Vec3& where : at) {
+        engine::SpriteRenderer* cloud =
+            PrefabParts::FixedPicture(*clouds, "Cloud" + std::to_string(n + 1),
+                                      std::string(WorldBackgroundPrefabs::CloudSprite) + "_" +
+                                          std::to_string(n % WorldBackgroundPrefabs::CloudLooks + 1),
+                                      where, {1.0f, 1.0f, 1.0f}, n);
+        cloud->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+        auto* animator = cloud->gameObject()->AddComponent<engine::Animator>();
+        animator->AddDriver({engine::Animator::DriverKind::Fade, "show", 0.0f, 1.2f});
+        fog.emplace_back(animator);
+        ++n;
+    }
+    return fog;
+}
 
 } // namespace
 
@@ -79,11 +185,61 @@ Vec3 StationPrefabs::ExportShipBerth(int worldID) {
 
 void StationPrefabs::BuildFactory(engine::GameObject& root, int worldID) {
     auto* view = root.AddComponent<FactoryUI>();
-    PrefabParts::Picture(root, "Building", Numbered("factoryBuilding_", worldID), {0.0f, 1.0f, 0.0f},
+    TapArea(root, {2.6f, 2.2f}, {0.0f, 1.0f}, engine::Bind(view, &FactoryUI::OnBuildingClick));
+
+    engine::GameObject* building = PrefabParts::Point(root, "Building", {});
+    view->building = building;
+    PrefabParts::Picture(*building, "Main", Numbered("factoryBuilding_", worldID), {0.0f, 1.0f, 0.0f},
                          {1.5f, 1.5f, 1.0f});
-    view->levelButton = PrefabParts::Badge(root, {0.0f, 2.75f, 0.0f});
-    view->pileInput = PrefabParts::Pile(root, "PileInput", {-1.35f, -0.35f, 0.0f}, {4, 0.25f, true});
-    view->pileOutput = PrefabParts::Pile(root, "PileOutput", {1.35f, -0.35f, 0.0f}, {4, 0.25f, true});
+    // One annex per product stage, set 0 the bare building.
+    const Vec3 annexes[] = {{-1.45f, 0.75f, 0.0f}, {1.45f, 0.75f, 0.0f}, {0.0f, 2.05f, 0.0f}};
+    for (int stage = 0; stage <= FactoryStages; ++stage) {
+        engine::GameObject* set = Switcher(*building, "Extension" + std::to_string(stage), view->visualExtensions);
+        if (stage > 0)
+            PrefabParts::Picture(*set, "Annex",
+                                 "factoryExtension_" + std::to_string(worldID) + "_" + std::to_string(stage),
+                                 annexes[stage - 1], {0.75f, 0.75f, 1.0f});
+    }
+    // Crates pile up beside the door with every level step.
+    for (int look = 0; look < FactoryLooks; ++look) {
+        engine::GameObject* set = Switcher(*building, "Decoration" + std::to_string(look), view->visualLevels);
+        if (look > 0)
+            PrefabParts::Picture(*set, "Crate", "box2_front",
+                                 {-0.95f + 0.28f * static_cast<float>(look - 1), -0.05f, 0.0f}, {0.25f, 0.25f, 1.0f});
+    }
+    // Two machines before the wall: a plate in the product's colour with its icon.
+    for (int n = 0; n < 2; ++n) {
+        engine::GameObject* machineObject =
+            PrefabParts::Point(*building, "Machine" + std::to_string(n + 1), {n == 0 ? -0.45f : 0.45f, 0.35f, 0.0f});
+        auto* machine = machineObject->AddComponent<FactoryAnimationUI>();
+        view->animations.emplace_back(machine);
+        auto* animator = machineObject->AddComponent<engine::Animator>();
+        animator->AddDriver({engine::Animator::DriverKind::Bob, "running", 0.06f, 0.45f});
+        machine->animator = animator;
+        machine->coloredObjects.emplace_back(
+            PrefabParts::Picture(*machineObject, "Plate", "factoryMachine_plate", {}, {0.42f, 0.42f, 1.0f})
+                ->gameObject());
+        machine->productIcons.emplace_back(
+            PrefabParts::Picture(*machineObject, "ProductIcon", "box2_front", {0.0f, 0.02f, 0.0f}, {0.26f, 0.26f, 1.0f})
+                ->gameObject());
+        machine->runningParticles.emplace_back(Puffs(*machineObject, "Running", {0.0f, 0.3f, 0.0f}, 7.0f, 0.9f));
+        machine->idleParticles.emplace_back(Puffs(*machineObject, "Idle", {0.0f, 0.3f, 0.0f}, 0.8f, 0.35f));
+    }
+    view->particles.emplace_back(Puffs(*building, "Chimney", {0.45f, 2.15f, 0.0f}, 4.0f, 1.0f));
+    view->newBuildingParticles.emplace_back(Burst(*building, {0.0f, 1.0f, 0.0f}));
+    view->fog = Fog(*building);
+
+    // A factory not shown yet hides all of it.
+    view->levelButton = PrefabParts::Badge(*building, {0.0f, 2.75f, 0.0f});
+    view->pileInput = PrefabParts::Pile(*building, "PileInput", {-1.35f, -0.35f, 0.0f}, {4, 0.25f, true});
+    view->pileOutput = PrefabParts::Pile(*building, "PileOutput", {1.35f, -0.35f, 0.0f}, {4, 0.25f, true});
+    view->lockedPanel = PrefabParts::LockPanel(*building, {0.0f, 1.1f, 0.0f});
+    view->silhouette = PrefabParts::Silhouette(root, {-2.05f, 0.25f, 0.0f}, "champion_place", {0.7f, 0.9f, 1.0f});
+    view->championPoint = PrefabParts::Point(root, "ChampionPoint", {-2.05f, -0.1f, 0.0f});
+    view->viewFocusPoint = PrefabParts::Point(root, "ViewFocusPoint", {0.0f, 1.0f, 0.0f});
+    for (engine::GameObject* readable : {view->levelButton->gameObject(), view->pileInput->gameObject(),
+                                         view->pileOutput->gameObject(), view->lockedPanel->gameObject()})
+        view->notFlipped.emplace_back(readable);
     view->pathCarrier = PrefabParts::Path(root, "PathCarrier", FactoryCarrierPath(worldID));
     view->pathExport = PrefabParts::Path(root, "PathExport", FactoryExportPath(worldID));
 }
@@ -165,12 +321,28 @@ void StationPrefabs::BuildCarrier(engine::GameObject& root, int worldID) {
 
 void StationPrefabs::BuildExport(engine::GameObject& root, int worldID) {
     auto* view = root.AddComponent<ExportUI>();
-    view->buildingScale = 1.4f;
-    view->building = PrefabParts::Picture(root, "Building", "exportBuilding_" + std::to_string(worldID) + "_1",
-                                          {0.0f, 0.8f, 0.0f}, {1.4f, 1.4f, 1.0f});
+    TapArea(root, {2.6f, 2.0f}, {0.0f, 0.8f}, engine::Bind(view, &ExportUI::BuildingClick));
+    engine::GameObject* panel = PrefabParts::Point(root, "BuildingPanel", {0.0f, 0.8f, 0.0f});
+    view->mainBuildingPanel = panel;
+    view->mainBuildingSprites.emplace_back(PrefabParts::Picture(*panel, "Building",
+                                                                "exportBuilding_" + std::to_string(worldID) + "_1", {},
+                                                                {1.4f, 1.4f, 1.0f}));
+    // Barrels and crates on the quay, one more with every look.
+    for (int look = 0; look < ExportLooks; ++look) {
+        engine::GameObject* set = Switcher(root, "Decoration" + std::to_string(look), view->visualLevels);
+        for (int n = 0; n < look; ++n)
+            PrefabParts::Picture(*set, "Crate" + std::to_string(n + 1), "box2_front",
+                                 {-1.1f - 0.27f * static_cast<float>(n % 2), -0.3f + 0.23f * static_cast<float>(n / 2),
+                                  0.0f},
+                                 {0.25f, 0.25f, 1.0f});
+    }
+    view->newBuildingParticles.emplace_back(Burst(root, {0.0f, 0.9f, 0.0f}));
     view->levelButton = PrefabParts::Badge(root, {-1.55f, 1.9f, 0.0f});
     view->pile = PrefabParts::Pile(root, "Pile", {1.55f, -0.2f, 0.0f}, {5, 0.25f, true});
-    view->shipBerth = PrefabParts::Point(root, "ShipBerth", ExportShipBerth(worldID));
+    view->shipLoadingPoint = PrefabParts::Point(root, "ShipLoadingPoint", ExportShipBerth(worldID));
+    view->silhouette = PrefabParts::Silhouette(root, {-2.2f, 0.2f, 0.0f}, "champion_place", {0.7f, 0.9f, 1.0f});
+    view->championPoint = PrefabParts::Point(root, "ChampionPoint", {-2.2f, -0.15f, 0.0f});
+    view->viewFocusPoint = PrefabParts::Point(root, "ViewFocusPoint", {0.0f, 0.8f, 0.0f});
     const int docks = WorldCatalog::GetWorldConfig(worldID).AmountDocks();
     for (int dock = 1; dock <= docks; ++dock)
         view->paths.emplace_back(PrefabParts::Path(root, Numbered("PathDock", dock), ExportPath(worldID, dock)));
@@ -179,12 +351,61 @@ void StationPrefabs::BuildExport(engine::GameObject& root, int worldID) {
 void StationPrefabs::BuildExportShip(engine::GameObject& root, int number) {
     auto* view = root.AddComponent<ExportShipUI>();
     root.AddComponent<BasicShipMovementHandler>();
+    TapArea(root, {2.0f, 1.2f}, {0.0f, 0.3f}, engine::Bind(view, &ExportShipUI::OnShipClick));
     // The ship sorts as one by its height, its cargo in front of its hull.
     root.AddComponent<engine::SortingGroup>();
     view->layerHelper = PrefabParts::SortByHeight(root);
     PrefabParts::FixedPicture(root, "Hull", Numbered("exportShip_", number), {}, {1.4f, 1.4f, 1.0f}, 0);
     view->pile = PrefabParts::Pile(root, "Cargo", {0.35f, 0.05f, 0.0f}, {3, 0.22f, false, false});
     view->pile->GetComponent<engine::SortingGroup>()->sortingOrder = 1;
+    view->arriveAcceleration = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    view->sendAcceleration = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+
+    // The loading bar over the deck, shown while loading.
+    constexpr float BarWidth = 1.3f, BarHeight = 0.24f, Rim = 0.04f;
+    engine::GameObject* bar = PrefabParts::Point(root, "LoadingBar", {0.0f, 1.25f, 0.0f});
+    engine::SpriteRenderer* back = PrefabParts::FixedPicture(*bar, "Background", "LoadingBar_Black", {}, {1, 1, 1}, 4);
+    back->drawMode = engine::SpriteRenderer::DrawMode::Sliced;
+    back->size = {BarWidth, BarHeight};
+    engine::SpriteRenderer* filler = PrefabParts::FixedPicture(*bar, "Filler", "LoadingBar_FillerGreen",
+                                                               {-BarWidth / 2.0f + Rim, 0.0f, 0.0f}, {1, 1, 1}, 5);
+    filler->drawMode = engine::SpriteRenderer::DrawMode::Sliced;
+    filler->size = {0.0f, BarHeight - 2.0f * Rim};
+    auto* fill = filler->gameObject()->AddComponent<LoadingBarFillSpriteHelper>();
+    fill->minWidth = 0.12f;
+    fill->maxWidth = BarWidth - 2.0f * Rim;
+    fill->FillBarInstant(0.0f);
+    view->loadingbar = fill;
+    view->loadingbarPanel = bar;
+    bar->SetActive(false);
+
+    // The round start button over the ship, for a ship nobody manages.
+    engine::GameObject* actionRoot = PrefabParts::Point(root, "ActionButton", {0.0f, 1.75f, 0.0f});
+    actionRoot->AddComponent<engine::BoxCollider2D>()->size = {0.8f, 0.8f};
+    auto* action = actionRoot->AddComponent<ActionButtonHelper>();
+    engine::GameObject* container = PrefabParts::Point(*actionRoot, "Container", {});
+    PrefabParts::FixedPicture(*container, "Plate", "Button_Station", {}, {0.6f, 0.6f, 1.0f}, 6);
+    action->iconSprite = PrefabParts::FixedPicture(*container, "Icon", "icon_ExportAd_1", {}, {0.4f, 0.4f, 1.0f}, 7);
+    action->container = container;
+    action->SetActive(false);
+    view->actionButton = action;
+
+    // The wake behind the stern while sailing (to the left: the stern is on the right).
+    engine::GameObject* trailObject = PrefabParts::Point(root, "Trail", {0.9f, 0.0f, 0.0f});
+    auto* line = trailObject->AddComponent<engine::TrailRenderer>();
+    line->time = 0.9f;
+    line->startWidth = 0.2f;
+    line->startColor = engine::Color(1.0f, 1.0f, 1.0f, 0.7f);
+    line->endColor = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+    line->sortingOrder = -1;
+    view->trail = line;
+    engine::GameObject* spray = PrefabParts::Point(root, "Spray", {-0.95f, 0.0f, 0.0f});
+    view->particles.emplace_back(Puffs(*spray, "Foam", {}, 14.0f, 0.8f));
+    view->activeWhileMoving.emplace_back(spray);
+    // The mooring lines while at the quay.
+    engine::GameObject* moored = PrefabParts::Point(root, "Moored", {});
+    PrefabParts::FixedPicture(*moored, "Gangway", "exportShip_gangway", {0.0f, -0.45f, 0.0f}, {0.2f, 0.35f, 1.0f}, -1);
+    view->activeStanding.emplace_back(moored);
 }
 
 void StationPrefabs::BuildExportOrder(engine::GameObject& root, int number) {

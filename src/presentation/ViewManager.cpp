@@ -1,8 +1,34 @@
 #include "presentation/ViewManager.h"
 
 #include "core/media/AudioManager.h"
+#include "engine/render/ScrollPlane.h"
+#include "presentation/WorldBackgroundUI.h"
+#include "production/world/WorldObjects.h"
 
 namespace vellora {
+namespace {
+
+constexpr float GameBorderMargin = 5.0f;
+
+// The world's scroll plane; null without a world.
+const engine::ScrollPlane* MainScrollPlane() {
+    const WorldBackgroundUI* background =
+        WorldObjects::instance ? WorldObjects::instance->GetWorldBackgroundUI() : nullptr;
+    return background ? background->scrollPlane.get() : nullptr;
+}
+
+// The default plane's edges stand in while there is none.
+float Edge(float (engine::ScrollPlane::*edge)() const, float standIn) {
+    const engine::ScrollPlane* plane = MainScrollPlane();
+    return plane ? (plane->*edge)() : standIn;
+}
+
+} // namespace
+
+float ViewManager::RightGameBoarder() { return Edge(&engine::ScrollPlane::Right, 10.0f) + GameBorderMargin; }
+float ViewManager::LeftGameBoarder() { return Edge(&engine::ScrollPlane::Left, -10.0f) - GameBorderMargin; }
+float ViewManager::TopGameBoarder() { return Edge(&engine::ScrollPlane::Top, 10.0f) + GameBorderMargin; }
+float ViewManager::BottomGameBoarder() { return Edge(&engine::ScrollPlane::Bottom, -10.0f) - GameBorderMargin; }
 
 void ViewManager::SetViewMode(ViewMode newViewMode, bool force) {
     if (newViewMode == currentViewMode && !force) return;

@@ -38,6 +38,13 @@ public:
     // The camera to the world origin at the widest allowed zoom.
     void ZoomToOverview();
 
+    // The edges of the game area: the world's scroll plane widened by 5 on
+    // every side (a plane of the engine's default size without a world).
+    static float RightGameBoarder();
+    static float LeftGameBoarder();
+    static float TopGameBoarder();
+    static float BottomGameBoarder();
+
 protected:
     void Awake() override { ClaimInstance(); }
 

@@ -1,11 +1,12 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/Action.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/Vec3.h"
 #include "production/export/ExportHandlerState.h"
 #include "stations/LevelButtonUI.h"
 #include "stations/PileUI.h"
@@ -13,15 +14,25 @@
 #include "stations/StationWalkingPathHelper.h"
 
 namespace vellora {
+namespace engine {
+class ParticleSystem;
+class Sprite;
+class SpriteRenderer;
+} // namespace engine
+class ButtonHandler;
+class CarrierHandler;
+class CharacterHandler;
+class CharacterOutfitModel;
+class ExportHandler;
+class ExportShipUI;
+class ObjectSwitcherHelper;
+class SilhouetteUI;
 
-// The export harbour's view, on the export handler's object. So far it
-// stands in for the export ship's animations: it keeps what it is told and
-// answers each state through `reports`. Once the world's objects are built
-// it puts the ship into Wait and reports that, which gives the handler its
-// first ready flag. It brings the export ship to its berth, shows the
-// building's look of the station's visual level and sets its badge up; the
-// pile is placed (hidden); the champion and ship swap come with the station
-// views.
+// The export harbour's view, on the export handler's object: the goods pile
+// the export-leg carriers of all docks fill, the building's looks, the badge,
+// the champion place and champion, each dock carrier's walk points and the
+// loading point of the export ship. It hands every state of the handler to
+// the registered export ship, whose answer it passes on.
 //
 // The handler installs its report in its Init, before the world is complete:
 //   view->reportUIStateDone = engine::Bind(this, &ExportHandler::ReportUIStateDone);
@@ -33,49 +44,89 @@ public:
         bool operator==(const Call&) const = default;
     };
 
-    // Scene values: the badge (one arc) and the export-leg walk points of
-    // dock n at index n - 1.
-    engine::Ref<LevelButtonUI> levelButton;
-    engine::Ref<PileUI> pile; // goods waiting for the ship
+    // Scene values. The export-leg walk points of dock n at index n - 1.
     std::vector<engine::Ref<StationWalkingPathHelper>> paths;
-    // Where the export ship lies while it waits.
-    engine::Ref<engine::GameObject> shipBerth;
-    // The building's picture and the size of its look at scale 1.
-    engine::Ref<engine::SpriteRenderer> building;
-    float buildingScale = 1.0f;
+    engine::Ref<engine::GameObject> viewFocusPoint;
+    engine::Ref<LevelButtonUI> levelButton; // one arc
+    engine::Ref<PileUI> pile;               // goods waiting for the ship
+    // Where the export ship waits and loads.
+    engine::Ref<engine::GameObject> shipLoadingPoint;
+    engine::Ref<engine::GameObject> championPoint;
+    engine::Ref<SilhouetteUI> silhouette;
+    std::vector<engine::Ref<engine::SpriteRenderer>> mainBuildingSprites;
+    engine::Ref<engine::GameObject> mainBuildingPanel; // scaled by the look
+    // One decoration set per look, exactly one active.
+    std::vector<engine::Ref<ObjectSwitcherHelper>> visualLevels;
+    std::vector<engine::Ref<engine::ParticleSystem>> newBuildingParticles;
+    int visualLevelEditor = 0;
 
-    // Called once for every state played, when its animation is over.
+    engine::Ref<CharacterHandler> champion;
+    int visuallyAssignedChampionID = 0;
+    std::string currentExportShipPrefab;
+    int currentExportShipPrefabConfig = 1;
+    int currentVisualLevel = 0;
+
+    // Called once for every state the ship played, when it is over.
     engine::Action<> reportUIStateDone;
-    StateReporter reports{this, [this] { ReportStateDone(); }};
-
-    bool initialized = false;
-    ExportHandlerState currentState = ExportHandlerState::Wait;
+    // Every SetState, while recordCalls (tests).
     bool recordCalls = StateReporter::defaults.recordCalls;
     std::vector<Call> calls;
 
-    // Sets the badge up from the handler (level, buy arrow, one arc), brings
-    // the registered export ship to its berth and shows the look.
+    ExportHandler* Handler() const;
+    // The registered export ship, or null.
+    ExportShipUI* ExportShip() const;
+    // The building's own tap.
+    ButtonHandler* Button() const;
+    // Dock 1's registered carrier handler, whose loads size the pile.
+    CarrierHandler* CarrierHandler1() const;
+    // The ship's and the building's look levels of the export level.
+    int visualShipLevel() const;
+    int ExportVisualLevel() const;
+    engine::Vec3 shipLoadingPosition() const;
+
     void Init();
-    // The badge's tap: the export window opens.
-    void OpenWindow();
-    // Shows the look of the station's visual level; nothing without the picture.
-    void RefreshLook();
+    // Hands the ship the new state; Arrive first swaps in a new ship
+    // template when the level reached one.
+    void SetState(ExportHandlerState handlerState, float timeToComplete);
+    // Tells the handler the ship's current state is over.
+    void ReportStateDone() { reportUIStateDone(); }
+    // The harbour pile: full at ten boosted loads of dock 1's carrier.
+    void UpdatePile(float timeToComplete, const engine::Sprite* boxSprite);
+    void UpdatePile() { UpdatePile(0.0f, nullptr); }
 
     // The walk path of dock `dockOrder`'s export carrier. A dock without its
     // own logs an error and gets the first path, or null when there is none.
     StationWalkingPathHelper* Path(int dockOrder) const;
 
-    // Plays the ship's new state; Wait is answered at once.
-    void SetState(ExportHandlerState handlerState, float timeToComplete);
+    // The ship's tap: starts a trip, or says there is nothing to export.
+    void ShipClick();
+    // The building's, silhouette's and champion's tap: the export window.
+    void BuildingClick();
+    engine::Vec3 GetViewFocusPosition() const;
+    // The box of every dock whose first ship is open, in dock order.
+    std::vector<const engine::Sprite*> GetCurrentBoxSprites() const;
+    void SetInitialBoxSprites();
 
-    // Tells the handler the current state's animation is over.
-    void ReportStateDone() { reportUIStateDone(); }
+    void ReceiveUpdateEvent();
+    void UpdateLevelButton();
+    void SetVisualLevel(int level, bool editor);
+    // After a level-up: particles when the look rose, then the look.
+    void UpdateVisualLevel();
+    void UpdateShipPrefab();
+    void UpdateSilhouette();
+    void SetChampion();
+    void SetChampion(const CharacterOutfitModel& outfit);
+    void RemoveChampion();
+    // The harbour has no boost look.
+    void UpdateAdBoostVisuals();
+    void SetBoostView(int) {}
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    bool CanPurchaseManager() const;
     // The world is complete: the ship waits, and says so.
     void LateInit();
 };

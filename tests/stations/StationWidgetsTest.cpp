@@ -15,7 +15,6 @@
 #include "stations/DeliveryShipUI.h"
 #include "stations/DeliveryUI.h"
 #include "stations/DockUI.h"
-#include "stations/ExportShipUI.h"
 #include "stations/ExportUI.h"
 #include "stations/FactoryUI.h"
 #include "stations/LevelButtonUI.h"
@@ -133,6 +132,11 @@ TEST_F(StationWidgetsTest, WalkingPathsAndTheirSpawnPoint) {
     EXPECT_EQ(exportUI->Path(2), second);
     EXPECT_EQ(exportUI->Path(3), path);
     ExpectOnly(LogLevel::Error, "ExportUI: Path for dockOrder 3 not found.");
+    // No dock has ordinal 0 or below: the first path, never one before the list.
+    EXPECT_EQ(exportUI->Path(0), path);
+    ExpectOnly(LogLevel::Error, "ExportUI: Path for dockOrder 0 not found.");
+    EXPECT_EQ(exportUI->Path(-2), path);
+    ExpectOnly(LogLevel::Error, "ExportUI: Path for dockOrder -2 not found.");
 }
 
 TEST_F(StationWidgetsTest, BadgeArcsAreClampedProgress) {
@@ -165,17 +169,15 @@ TEST_F(StationWidgetsTest, BuildingsTurnOnlyRightOrLeft) {
     ExpectOnly(LogLevel::Warning, "CarrierUI can only handle Orientation.L and Orientation.R but TL was set");
     factory->SetDirection(Orientation::BR);
     ExpectOnly(LogLevel::Error, "FactoryUI can only handle Orientation.L and Orientation.R but BR was set");
-    // The carrier keeps the value it was told, and its scale.
+    // Both keep the value they were told, unturned; R mirrors them.
     EXPECT_EQ(carrier->orientation, Orientation::TL);
     EXPECT_EQ(carrier->transform()->localScale().x, 1.0f);
     carrier->SetDirection(Orientation::R);
     EXPECT_EQ(carrier->transform()->localScale().x, -1.0f);
-    EXPECT_EQ(factory->orientation, Orientation::L);
-
-    factory->SetProduceState(FactoryHandlerState::Produce);
-    EXPECT_TRUE(factory->producing);
-    factory->SetProduceState(FactoryHandlerState::Wait);
-    EXPECT_FALSE(factory->producing);
+    EXPECT_EQ(factory->orientation, Orientation::BR);
+    EXPECT_EQ(factory->transform()->localScale().x, 1.0f);
+    factory->SetDirection(Orientation::R);
+    EXPECT_EQ(factory->transform()->localScale().x, -1.0f);
 }
 
 TEST_F(StationWidgetsTest, ShipShowsOneLookLayerClampedToFourteen) {
@@ -219,17 +221,6 @@ TEST_F(StationWidgetsTest, ShipShowsOneLookLayerClampedToFourteen) {
     upgrades->SetVisualUpgradeLevel(5);
     EXPECT_TRUE(shown().empty());
     ExpectOnly(LogLevel::Warning, "ShipUpgradeHandler Hull: no upgrade layer for level 5");
-}
-
-TEST_F(StationWidgetsTest, ExportShipReadsTheOtherStationsOnlyOnceTheWorldIsComplete) {
-    auto* builder = Create("Builder")->AddComponent<InitGameObjectManager>();
-    auto* ship = Create("Ship")->AddComponent<ExportShipUI>();
-    ship->Init();
-    EXPECT_TRUE(ship->initialized);
-    EXPECT_FALSE(ship->boxSpritesFromFactories);
-    builder->initCompleted = true;
-    ship->Init();
-    EXPECT_TRUE(ship->boxSpritesFromFactories);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "engine/text/TextMesh.h"
 #include "engine/time/Time.h"
 #include "presentation/CharacterHandler.h"
+#include "presentation/ShipOrientationHandler.h"
 #include "presentation/CharacterPool.h"
 #include "presentation/LayerHelper.h"
 #include "presentation/ViewManager.h"
@@ -121,17 +122,19 @@ protected:
         ASSERT_TRUE(registry.GetExportHandler());
         EXPECT_EQ(registry.GetExportHandler()->WorldID(), world);
         ASSERT_TRUE(registry.GetExportUI());
-        EXPECT_TRUE(registry.GetExportUI()->initialized);
         ASSERT_TRUE(registry.GetExportShipUI());
-        EXPECT_TRUE(registry.GetExportShipUI()->initialized);
         // The ship came from its spawn point to the berth, and is sorted there.
-        EXPECT_EQ(registry.GetExportShipUI()->transform()->position(),
-                  registry.GetExportUI()->shipBerth->transform()->position());
+        EXPECT_EQ(registry.GetExportShipUI()->transform()->position(), registry.GetExportUI()->shipLoadingPosition());
         EXPECT_EQ(registry.GetExportShipUI()->GetComponent<engine::SortingGroup>()->sortingOrder,
-                  LayerHelper::GetLayerForPosition(registry.GetExportUI()->shipBerth->transform()->position()));
-        // Every badge shows its station's level at once; the piles wait hidden for their views.
-        ExpectBadge(registry.GetExportUI()->levelButton.get(), GameData::Export().Level, 1);
-        ExpectHidden(registry.GetExportUI()->pile.get());
+                  LayerHelper::GetLayerForPosition(registry.GetExportUI()->shipLoadingPosition()));
+        // Every badge shows its station's level at once; the piles of closed
+        // stations wait hidden, the harbour's is always there.
+        const LevelButtonUI* exportBadge = registry.GetExportUI()->levelButton.get();
+        ASSERT_TRUE(exportBadge && exportBadge->levelText);
+        EXPECT_EQ(exportBadge->levelText->text, std::to_string(GameData::Export().Level));
+        EXPECT_EQ(exportBadge->gameObject()->activeSelf(),
+                  ProgressLockCatalog::CanShowLevelButton(StationType::Export, world, 0));
+        EXPECT_TRUE(registry.GetExportUI()->pile->gameObject()->activeSelf());
         EXPECT_TRUE(registry.GetExportOrderHandler());
         ASSERT_TRUE(registry.GetExportOrderUI());
         EXPECT_TRUE(registry.GetExportOrderUI()->initialized);
@@ -146,8 +149,13 @@ protected:
             EXPECT_EQ(static_cast<int>(registry.GetDockUI(dock)->dockSections.size()), count);
             ASSERT_TRUE(registry.GetFactoryHandler(dock));
             EXPECT_EQ(registry.GetFactoryHandler(dock)->DockOrd, dock);
-            EXPECT_TRUE(registry.GetFactoryUI(dock)->initialized);
-            ExpectBadge(registry.GetFactoryUI(dock)->levelButton.get(), GameData::Factories().at(dock).Level, 1);
+            // A factory's badge is set up, and shows only once the factory is open.
+            const LevelButtonUI* factoryBadge = registry.GetFactoryUI(dock)->levelButton.get();
+            ASSERT_TRUE(factoryBadge && factoryBadge->levelText);
+            EXPECT_EQ(factoryBadge->levelText->text, std::to_string(GameData::Factories().at(dock).Level));
+            EXPECT_TRUE(factoryBadge->onClick);
+            EXPECT_FALSE(GameData::Factories().at(dock).Unlocked());
+            EXPECT_FALSE(factoryBadge->gameObject()->activeInHierarchy());
             // A carrier building shows its pile once open, and its badge
             // when the progress allows it too.
             const CarrierUI* carrier = registry.GetCarrierUI(dock);
@@ -187,8 +195,10 @@ protected:
                 EXPECT_EQ(leg.view->carrierType, type);
                 EXPECT_EQ(leg.view->carrierVariant, leg.variant);
                 EXPECT_EQ(leg.view->dockOrd, dock);
-                EXPECT_EQ(leg.view->orientation, CarrierCatalog::GetCarrierOrientation(world, dock));
                 EXPECT_EQ(leg.view->GetComponent<CarrierShipUI>() != nullptr, type == CarrierType::Ship);
+                if (const auto* facing = leg.view->GetComponent<ShipOrientationHandler>()) {
+                    EXPECT_EQ(facing->currentOrientation, CarrierCatalog::GetCarrierOrientation(world, dock));
+                }
                 EXPECT_EQ(leg.view->GetComponent<CharacterHandler>() != nullptr, type == CarrierType::Character);
             }
         }

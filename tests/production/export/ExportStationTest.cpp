@@ -15,6 +15,9 @@
 #include "production/locks/ProgressLockCatalog.h"
 #include "services/AppsFlyerHelper.h"
 #include "services/ReportingEventsManager.h"
+#include "presentation/BasicShipMovementHandler.h"
+#include "production/world/WorldObjects.h"
+#include "stations/ExportShipUI.h"
 #include "stations/ExportUI.h"
 #include "stations/LevelButtonUI.h"
 #include "support/GameStateTest.h"
@@ -32,14 +35,23 @@ protected:
         StateReporter::defaults.recordCalls = true;
     }
 
-    // The station as the world builder leaves it: view and handler on one
-    // object, Init, then the end of the world build.
+    // The station as the world builder leaves it: the export ship
+    // registered, view and handler on one object, Init, then the end of the
+    // world build. AtOnce gives a ship without its mover, which is over
+    // with every state at once; AfterDuration and ByHand one that sails.
     ExportHandler* Build(Mode mode, bool withView = true) {
-        StateReporter::defaults.mode = mode;
+        registry = Create("World")->AddComponent<WorldObjects>();
+        // The ship is shown (and sails) once a carrier has brought goods here.
+        if (mode != Mode::AtOnce) data().Statistics.CarrierPicksCountE = 1;
+        engine::GameObject* shipObject = Create("ExportShip");
+        ship = shipObject->AddComponent<ExportShipUI>();
+        if (mode != Mode::AtOnce) shipObject->AddComponent<BasicShipMovementHandler>();
+        registry->SetExportShipUI(ship);
         engine::GameObject* go = Create("ExportStation");
         if (withView) {
             view = go->AddComponent<ExportUI>();
             view->levelButton = Create("ExportLevelButton")->AddComponent<LevelButtonUI>();
+            registry->SetExportUI(view);
         }
         handler = go->AddComponent<ExportHandler>();
         handler->Init(GameData::CurrentWorldID());
@@ -73,6 +85,8 @@ protected:
         return n;
     }
 
+    WorldObjects* registry = nullptr;
+    ExportShipUI* ship = nullptr;
     ExportHandler* handler = nullptr;
     ExportUI* view = nullptr;
 };
@@ -185,25 +199,19 @@ TEST_F(ExportStationTest, ManagedShipSailsWhileThereAreGoodsAndLosesNone) {
     EXPECT_NE(handler->CurrentState(), S::Wait);
 }
 
-TEST_F(ExportStationTest, StatesWaitForTheViewToReport) {
+TEST_F(ExportStationTest, StatesWaitForTheShipToReport) {
     Export().AutoPurchased = true;
     Assign(5, 1);
     Build(Mode::ByHand);
     Drop(10, 10);
-    // No report of Wait yet: the world is not complete for the ship.
-    RunFor(2);
-    EXPECT_EQ(handler->CurrentState(), S::Wait);
-    EXPECT_EQ(view->reports.waiting(), 1);
-    for (int frame = 0; frame < 64 * 10 && handler->CurrentState() != S::Send; ++frame) {
-        view->reports.ReportAll();
-        Step();
-    }
-    ASSERT_EQ(handler->CurrentState(), S::Send);
+    ASSERT_TRUE(StepUntilState(S::Send));
+    // Until the ship answers, the handler stays in Send.
+    ship->reportDone = {};
     const double coins = GameData::Coins();
     RunFor(10);
     EXPECT_EQ(handler->CurrentState(), S::Send);
     EXPECT_EQ(GameData::Coins(), coins);
-    view->reports.ReportNext();
+    view->ReportStateDone();
     Step();
     EXPECT_EQ(handler->CurrentState(), S::Arrive);
     EXPECT_DOUBLE_EQ(GameData::Coins(), coins + 10);

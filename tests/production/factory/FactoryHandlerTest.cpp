@@ -8,7 +8,10 @@
 #include "production/factory/FactoryModel.h"
 #include "production/world/WorldObjects.h"
 #include "services/ReportingEventsManager.h"
+#include "engine/scene/Animator.h"
+#include "stations/FactoryAnimationUI.h"
 #include "stations/FactoryUI.h"
+#include "ui/layout/ObjectSwitcherHelper.h"
 #include "stations/LevelButtonUI.h"
 #include "support/GameStateTest.h"
 
@@ -25,6 +28,13 @@ protected:
         engine::GameObject* building = Create("Factory");
         view = building->AddComponent<FactoryUI>();
         view->levelButton = Create("LevelButton", building->transform())->AddComponent<LevelButtonUI>();
+        engine::GameObject* machineObject = Create("Machine", building->transform());
+        machine = machineObject->AddComponent<FactoryAnimationUI>();
+        machine->animator = machineObject->AddComponent<engine::Animator>();
+        view->animations.emplace_back(machine);
+        for (int stage = 0; stage <= 3; ++stage)
+            view->visualExtensions.emplace_back(Create("Extension" + std::to_string(stage), building->transform())
+                                                    ->AddComponent<ObjectSwitcherHelper>());
         handler = building->AddComponent<FactoryHandler>();
         registry->SetFactoryHandler(1, handler);
         registry->SetFactoryUI(1, view);
@@ -33,22 +43,23 @@ protected:
     }
 
     FactoryModel& Factory() { return GameData::Factories().at(1); }
+    bool Running() const { return machine->animator->GetBool("running"); }
 
     WorldObjects* registry = nullptr;
     FactoryUI* view = nullptr;
+    FactoryAnimationUI* machine = nullptr;
     FactoryHandler* handler = nullptr;
     int stageUps = 0;
 };
 
 TEST_F(FactoryHandlerTest, LockedFactoryNeitherRunsNorConsumes) {
-    EXPECT_TRUE(view->initialized);
     Factory().InputCoins = 40.0;
     RunFor(20.0);
     EXPECT_EQ(handler->CurrentState, State::Wait);
     EXPECT_EQ(Factory().InputCoins, 40.0);
     EXPECT_EQ(Factory().OutputCoins, 0.0);
     EXPECT_EQ(view->levelButton->fill1, 0.0f);
-    EXPECT_EQ(view->pileUpdates, 0);
+    EXPECT_FALSE(Running());
 }
 
 TEST_F(FactoryHandlerTest, CycleTurnsAtMostTheInputIntoValuedProducts) {
@@ -58,8 +69,7 @@ TEST_F(FactoryHandlerTest, CycleTurnsAtMostTheInputIntoValuedProducts) {
 
     Step(); // Wait lasts one frame when input waits
     EXPECT_EQ(handler->CurrentState, State::Produce);
-    EXPECT_TRUE(view->producing);
-    EXPECT_EQ(view->pileUpdates, 1);
+    EXPECT_TRUE(Running());
     Step(320); // exactly 5 s in Produce: the threshold is strict
     EXPECT_EQ(handler->CurrentState, State::Produce);
     EXPECT_EQ(Factory().OutputCoins, 0.0);
@@ -67,12 +77,10 @@ TEST_F(FactoryHandlerTest, CycleTurnsAtMostTheInputIntoValuedProducts) {
 
     Step();
     EXPECT_EQ(handler->CurrentState, State::Wait);
-    EXPECT_FALSE(view->producing);
+    EXPECT_FALSE(Running());
     EXPECT_EQ(Factory().InputCoins, 0.0);
     EXPECT_EQ(Factory().OutputCoins, input);
     EXPECT_EQ(Factory().OutputMultCoins, input * 2.0);
-    EXPECT_EQ(view->pileUpdates, 2);
-    EXPECT_EQ(view->lastPileTime, 0.0f);
     EXPECT_EQ(view->levelButton->fill1, 0.0f);
 
     // Without input the factory waits.
@@ -132,7 +140,7 @@ TEST_F(FactoryHandlerTest, StageUpChargesAndUnlocksAndRefusesAtTheTop) {
     EXPECT_EQ(Factory().Stage, 1);
     EXPECT_EQ(GameData::Coins(), 7.0);
     EXPECT_EQ(stageUps, 2);
-    EXPECT_EQ(view->visualUpgradeUpdates, 1);
+    EXPECT_EQ(view->currentVisualExtensionLevel, 1);
     EXPECT_NEAR(handler->UnlockCost(), 3.44e12, 3.44e12 * 0.005);
     EXPECT_EQ(handler->NextProductPrice(), 5.0);
 
@@ -144,20 +152,19 @@ TEST_F(FactoryHandlerTest, StageUpChargesAndUnlocksAndRefusesAtTheTop) {
     EXPECT_EQ(Factory().Stage, 3);
     EXPECT_EQ(GameData::Coins(), 1e300);
     EXPECT_EQ(stageUps, 3);
-    EXPECT_EQ(view->visualUpgradeUpdates, 1);
+    // Refused: the looks were not refreshed to the top stage.
+    EXPECT_EQ(view->currentVisualExtensionLevel, 1);
 }
 
 TEST_F(FactoryHandlerTest, LevelPurchases) {
     const int level = Factory().Level;
     handler->LevelUp(-2); // ignored
     EXPECT_EQ(Factory().Level, level);
-    EXPECT_EQ(view->visualUpgradeUpdates, 0);
 
     // Nothing to pay: (Level, 0, 0).
     EXPECT_EQ(handler->MaxAffordableLevel(), (LevelPurchase::Affordable{level, 0, 0.0}));
     handler->LevelUp(0); // costs 0 and goes through
     EXPECT_EQ(Factory().Level, level);
-    EXPECT_EQ(view->visualUpgradeUpdates, 1);
 
     const double two = handler->NextXCost(2);
     EXPECT_DOUBLE_EQ(two,
@@ -169,7 +176,6 @@ TEST_F(FactoryHandlerTest, LevelPurchases) {
     handler->LevelUp(2);
     EXPECT_EQ(Factory().Level, level + 2);
     EXPECT_EQ(GameData::Coins(), 0.0);
-    EXPECT_EQ(view->visualUpgradeUpdates, 2);
 
     // The greedy purchase stops at the next level step.
     GameData::SetCoins(1e300);
