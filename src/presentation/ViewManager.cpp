@@ -52,6 +52,23 @@ void ViewManager::ZoomToOverview() {
     FocusOrigin();
 }
 
+void ViewManager::FocusDockSection(int /*dockOrd*/, int /*shipOrd*/) { FocusStation(); }
+void ViewManager::FocusCarrier(int /*dockOrd*/, int /*zoom*/) { FocusStation(); }
+void ViewManager::FocusFactory(int /*dockOrd*/, int /*zoom*/) { FocusStation(); }
+void ViewManager::FocusExport(int /*zoom*/) { FocusStation(); }
+
+void ViewManager::FocusStation() {
+    if (isFocused) return;
+    isFocused = true;
+    zoomBeforeFocus = zoom;
+}
+
+void ViewManager::FocusedWindowClosed() {
+    if (!isFocused) return;
+    isFocused = false;
+    zoom = zoomBeforeFocus;
+}
+
 void ViewManager::FocusOrigin() {
     if (!camera) return;
     const engine::Vec3 at = camera->transform()->position();

@@ -30,6 +30,8 @@ public:
 
     ViewMode currentViewMode = ViewMode::none;
     float zoom = 0.0f;
+    float zoomBeforeFocus = 0.0f;
+    bool isFocused = false;
 
     // Switches the camera to a view mode (with force even when it is that mode).
     void SetViewMode(ViewMode newViewMode, bool force);
@@ -37,6 +39,15 @@ public:
     static bool ViewIsMainIsland();
     // The camera to the world origin at the widest allowed zoom.
     void ZoomToOverview();
+
+    // A station window's focus on its station. Stand-in until the camera
+    // moves: each remembers the zoom from before the first focus, which
+    // FocusedWindowClosed gives back.
+    void FocusDockSection(int dockOrd, int shipOrd);
+    void FocusCarrier(int dockOrd, int zoom);
+    void FocusFactory(int dockOrd, int zoom);
+    void FocusExport(int zoom);
+    void FocusedWindowClosed();
 
     // The edges of the game area: the world's scroll plane widened by 5 on
     // every side (a plane of the engine's default size without a world).
@@ -51,6 +62,7 @@ protected:
 private:
     // The camera on the world origin at the current zoom.
     void FocusOrigin();
+    void FocusStation();
 };
 
 } // namespace vellora
