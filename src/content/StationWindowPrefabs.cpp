@@ -8,12 +8,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "champions/ChampionCardSimpleUI.h"
 #include "stations/CarrierWindow.h"
 #include "stations/DeliveryShipAddonCanvasAnimationUI.h"
 #include "stations/DeliveryWindow.h"
+#include "stations/ExportWindow.h"
+#include "stations/FactoryWindow.h"
 #include "stations/StationAutomateButtonUI.h"
 #include "stations/StationLevelAreaUI.h"
 #include "stations/StationPerformanceElementUI.h"
@@ -191,7 +194,8 @@ void BuildUpgradeButton(StationWindow& window, Transform* p) {
 }
 
 // The overlays that present a new add-on over the window, hidden until one plays.
-void BuildAddonOverlays(DeliveryWindow& window, Transform* p) {
+template <class W>
+void BuildAddonOverlays(W& window, Transform* p) {
     for (int i = 0; i < 2; ++i) {
         RectTransform* rt = UiParts::Area(p, "AddonAnimation" + std::to_string(i + 1), {0, 0}, {1, 1});
         auto* overlay = rt->gameObject()->AddComponent<DeliveryShipAddonCanvasAnimationUI>();
@@ -220,6 +224,54 @@ void BuildCommon(StationWindow& window, Transform* p) {
     BuildAutomateButton(window, p);
     BuildToggle(window, p);
     BuildUpgradeButton(window, p);
+}
+
+// Moves a built part into a new band of its panel: its vertical anchors go
+// from [from0, from1] to [to0, to1] linearly.
+void RemapY(GameObject* part, float from0, float from1, float to0, float to1) {
+    if (!part) return;
+    RectTransform* rt = RectTransform::For(part);
+    auto map = [&](float y) { return to0 + (y - from0) * (to1 - to0) / (from1 - from0); };
+    rt->SetAnchors({rt->anchorMin().x, map(rt->anchorMin().y)}, {rt->anchorMax().x, map(rt->anchorMax().y)});
+}
+
+// The six-tile windows stand taller: the panel reaches up to `top` and the
+// shared parts move into the bands given.
+void BuildTallCommon(StationWindow& window, RectTransform* panel, float top, Vec2 arrows, Vec2 level, Vec2 row) {
+    panel->SetAnchors(panel->anchorMin(), {panel->anchorMax().x, top});
+    Transform* p = panel->transform();
+    BuildCommon(window, p);
+    auto go = [](auto& ref) { return ref ? ref->gameObject() : nullptr; };
+    RemapY(go(window.previousWindowButton), 0.87f, 0.98f, arrows.x, arrows.y);
+    RemapY(go(window.nextWindowButton), 0.87f, 0.98f, arrows.x, arrows.y);
+    RemapY(go(window.levelArea), 0.66f, 0.85f, level.x, level.y);
+    GameObject* card = window.championCard ? window.championCard->transform()->parent()->gameObject() : nullptr;
+    for (GameObject* part : {card, go(window.automateButton), go(window.upgradeFactorToggle), go(window.upgradeButton)})
+        RemapY(part, 0.03f, 0.28f, row.x, row.y);
+}
+
+// A tile of the six-tile grid: smaller figures for its lower cells.
+StationPerformanceElementUI* SixTile(Transform* stats, std::string_view name, int index) {
+    StationPerformanceElementUI* tile = BuildTile(stats, name, StationPerformanceElementUI::SixGrid[index]);
+    tile->titleText->fontSize = 26;
+    tile->amountText->fontSize = 36;
+    tile->addAmountText->fontSize = 28;
+    return tile;
+}
+
+// A product of the factory's expand panel: its icon, name and price.
+void ProductCell(Transform* parent, std::string_view name, Vec2 min, Vec2 max, engine::Ref<engine::Image>& icon,
+                 engine::Ref<engine::Text>& title, engine::Ref<engine::Text>& coins) {
+    RectTransform* rt = UiParts::Area(parent, name, min, max);
+    UiParts::Picture(rt->gameObject(), "window_panel", kTile)->raycastTarget = false;
+    Transform* t = rt->transform();
+    engine::Image* image = UiParts::Picture(UiParts::Area(t, "Icon", {0.03f, 0.1f}, {0.3f, 0.9f})->gameObject(), "");
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    icon = image;
+    title = UiParts::Line(t, "Name", "", 30, kDark, {0.32f, 0.5f}, {0.98f, 0.95f}, TextAnchor::MiddleLeft);
+    UiParts::Icon(t, "Coin", "Icon_Gold", {0.32f, 0.08f}, {0.46f, 0.48f});
+    coins = UiParts::Line(t, "Coins", "", 34, kDark, {0.48f, 0.05f}, {0.98f, 0.5f}, TextAnchor::MiddleLeft);
 }
 
 } // namespace
@@ -256,6 +308,65 @@ void StationWindowPrefabs::CarrierContent(CarrierWindow& window, RectTransform* 
     window.carrierLockIcon =
         UiParts::Icon(icons->transform(), "CarrierLockIcon", "padlock", {0.45f, 0}, {1, 0.55f})->gameObject();
     window.carrierLockIcon->SetActive(false);
+}
+
+void StationWindowPrefabs::FactoryContent(FactoryWindow& window, RectTransform* panel) {
+    BuildTallCommon(window, panel, 0.68f, {0.9f, 0.99f}, {0.755f, 0.865f}, {0.02f, 0.2f});
+    Transform* p = panel->transform();
+    window.titleText = UiParts::Line(p, "TitleText", "FACTORY", 60, kDark, {0.14f, 0.9f}, {0.72f, 0.99f});
+
+    Transform* stats = UiParts::Area(p, "StatPanel", {0.03f, 0.4f}, {0.97f, 0.745f})->transform();
+    window.cashPerProductionElement = SixTile(stats, "CashPerProductionElement", 0);
+    window.cashPerSecElement = SixTile(stats, "CashPerSecElement", 1);
+    window.amountPerProductionElement = SixTile(stats, "AmountPerProductionElement", 2);
+    window.amountPerSecElement = SixTile(stats, "AmountPerSecElement", 3);
+    window.champBoostElement = SixTile(stats, "ChampBoostElement", 4);
+    window.productionTimeElement = SixTile(stats, "ProductionTimeElement", 5);
+
+    // The product now, the next one and what expanding to it costs.
+    RectTransform* expand = UiParts::Area(p, "ExpandPanel", {0.03f, 0.215f}, {0.97f, 0.39f});
+    Transform* e = expand->transform();
+    ProductCell(e, "CurrentProduct", {0, 0.05f}, {0.35f, 0.95f}, window.currentProductIcon, window.currentProductName,
+                window.currentProductCoins);
+    RectTransform* next = UiParts::Area(e, "NextProductPanel", {0.35f, 0}, {0.72f, 1});
+    UiParts::Line(next->transform(), "Arrow", ">", 56, kDark, {0, 0}, {0.08f, 1});
+    ProductCell(next->transform(), "NextProduct", {0.08f, 0.05f}, {1, 0.95f}, window.nextProductIcon,
+                window.nextProductName, window.nextProductCoins);
+    window.nextProductPanel = next->gameObject();
+
+    ButtonScale* button = PlainButton(e, "ExpandButton", "Button_Green", kOrange, "", 0, {0.74f, 0.05f}, {1, 0.95f});
+    UiParts::Line(button->transform(), "Label", "EXPAND", 36, Color::white(), {0.04f, 0.52f}, {0.96f, 0.95f});
+    UiParts::Icon(button->transform(), "Coin", "Icon_Gold", {0.06f, 0.08f}, {0.26f, 0.48f});
+    window.nextStageCost = UiParts::Line(button->transform(), "NextStageCost", "", 36, Color::white(), {0.28f, 0.04f},
+                                         {0.96f, 0.5f}, TextAnchor::MiddleLeft);
+    window.expandButton = button;
+    window.expandAtMaxButton =
+        PlainButton(e, "ExpandAtMaxButton", "Button_Green", kGrey, "MAX", 40, {0.74f, 0.05f}, {1, 0.95f});
+    window.expandAtMaxButton->gameObject()->SetActive(false);
+
+    // Over the tiles and the products while the factory has no stage; the
+    // upgrade button below offers the unlock.
+    RectTransform* locked = UiParts::Area(p, "LockedOverlay", {0.03f, 0.215f}, {0.97f, 0.745f});
+    UiParts::Picture(locked->gameObject(), "window_panel", Color::FromBytes(70, 70, 80, 235));
+    UiParts::Icon(locked->transform(), "Padlock", "padlock", {0.38f, 0.42f}, {0.62f, 0.85f});
+    UiParts::Line(locked->transform(), "Label", "LOCKED", 64, Color::white(), {0.1f, 0.12f}, {0.9f, 0.4f});
+    locked->gameObject()->SetActive(false);
+    window.lockedOverlay = locked->gameObject();
+
+    BuildAddonOverlays(window, p);
+}
+
+void StationWindowPrefabs::ExportContent(ExportWindow& window, RectTransform* panel) {
+    BuildTallCommon(window, panel, 0.62f, {0.9f, 0.985f}, {0.73f, 0.84f}, {0.03f, 0.25f});
+    Transform* p = panel->transform();
+    UiParts::Line(p, "TitleText", "EXPORT", 60, kDark, {0.14f, 0.9f}, {0.72f, 0.985f});
+    Transform* stats = UiParts::Area(p, "StatPanel", {0.03f, 0.27f}, {0.97f, 0.72f})->transform();
+    window.cashPerShipmentElement = SixTile(stats, "CashPerShipmentElement", 0);
+    window.cashPerSecElement = SixTile(stats, "CashPerSecElement", 1);
+    window.amountPerShipmentElement = SixTile(stats, "AmountPerShipmentElement", 2);
+    window.amountPerSecElement = SixTile(stats, "AmountPerSecElement", 3);
+    window.champBoostElement = SixTile(stats, "ChampBoostElement", 4);
+    window.shipmentTimeElement = SixTile(stats, "ShipmentTimeElement", 5);
 }
 
 } // namespace vellora

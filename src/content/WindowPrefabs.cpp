@@ -218,8 +218,8 @@ void WindowPrefabs::Register() {
     WorldSwitchPrefabs::Register();
     Window<DeliveryWindow>("DeliveryWindow", "Delivery", Layout::Station, StationWindowPrefabs::DeliveryContent);
     Window<CarrierWindow>("CarrierWindow", "Carriers", Layout::Station, StationWindowPrefabs::CarrierContent);
-    Window<FactoryWindow>("FactoryWindow", "Factory");
-    Window<ExportWindow>("ExportWindow", "Export");
+    Window<FactoryWindow>("FactoryWindow", "Factory", Layout::Station, StationWindowPrefabs::FactoryContent);
+    Window<ExportWindow>("ExportWindow", "Export", Layout::Station, StationWindowPrefabs::ExportContent);
     Window<CollectiblesWindow>("CollectiblesWindow", "Champions", Layout::FullScreen,
                                ChampionCardPrefabs::CollectiblesContent);
     Window<ChampionAssignWindow>("ChampionAssignWindow", "Assign Champion", Layout::FullScreen,
