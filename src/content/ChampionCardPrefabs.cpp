@@ -216,7 +216,9 @@ void BuildSimpleCard(GameObject& root) {
     RectTransform* assign = UiParts::Area(t, "AssignPanel", {0.2f, 0.42f}, {0.8f, 0.88f});
     UiParts::Line(assign->transform(), "Plus", "+", 96, Color(1, 1, 1, 0.35f));
     card->assignPanel = assign->gameObject();
-    card->champName = UiParts::Line(t, "Name", "", 20, kWhite, {0.04f, 0.17f}, {0.96f, 0.31f});
+    // On a dark plate: the rarity's lower picture is light.
+    RectTransform* namePlate = Plate(t, "NamePlate", {0.04f, 0.175f}, {0.96f, 0.305f});
+    card->champName = UiParts::Line(namePlate->transform(), "Name", "", 20, kWhite);
 
     RectTransform* level = UiParts::Area(t, "MinorLevelPanel", {0.02f, 0.8f}, {0.32f, 0.99f});
     UiParts::Icon(level->transform(), "Disc", "Button_Station_purple", {0, 0}, {1, 1});

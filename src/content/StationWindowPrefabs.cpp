@@ -269,7 +269,7 @@ void ProductCell(Transform* parent, std::string_view name, Vec2 min, Vec2 max, e
     image->preserveAspect = true;
     image->raycastTarget = false;
     icon = image;
-    title = UiParts::Line(t, "Name", "", 30, kDark, {0.32f, 0.5f}, {0.98f, 0.95f}, TextAnchor::MiddleLeft);
+    title = UiParts::Line(t, "Name", "", 26, kDark, {0.32f, 0.5f}, {0.98f, 0.95f}, TextAnchor::MiddleLeft);
     UiParts::Icon(t, "Coin", "Icon_Gold", {0.32f, 0.08f}, {0.46f, 0.48f});
     coins = UiParts::Line(t, "Coins", "", 34, kDark, {0.48f, 0.05f}, {0.98f, 0.5f}, TextAnchor::MiddleLeft);
 }
