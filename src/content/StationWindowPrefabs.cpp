@@ -59,19 +59,19 @@ ButtonScale* PlainButton(Transform* parent, std::string_view name, std::string_v
 
 void BuildArrows(StationWindow& window, Transform* p) {
     window.previousWindowButton =
-        PlainButton(p, "PreviousWindowButton", "Button_Green", kBlue, "<", 72, {0.02f, 0.87f}, {0.12f, 0.98f});
+        PlainButton(p, "PreviousWindowButton", "Button_Green", kBlue, "<", 64, {0.02f, 0.875f}, {0.11f, 0.985f});
     window.nextWindowButton =
-        PlainButton(p, "NextWindowButton", "Button_Green", kBlue, ">", 72, {0.74f, 0.87f}, {0.84f, 0.98f});
+        PlainButton(p, "NextWindowButton", "Button_Green", kBlue, ">", 64, {0.74f, 0.875f}, {0.83f, 0.985f});
 }
 
 void BuildLevelArea(StationWindow& window, Transform* p) {
-    RectTransform* area = UiParts::Area(p, "LevelArea", {0.04f, 0.66f}, {0.96f, 0.85f});
+    RectTransform* area = UiParts::Area(p, "LevelArea", {0.04f, 0.665f}, {0.96f, 0.845f});
     auto* level = area->gameObject()->AddComponent<StationLevelAreaUI>();
     Transform* a = area->transform();
     level->levelText =
-        UiParts::Line(a, "LevelText", "LEVEL 1", 54, kDark, {0, 0.5f}, {0.42f, 1}, TextAnchor::MiddleLeft);
+        UiParts::Line(a, "LevelText", "LEVEL 1", 46, kDark, {0, 0.5f}, {0.42f, 1}, TextAnchor::MiddleLeft);
     level->boostText =
-        UiParts::Line(a, "BoostText", "", 36, kDark, {0.42f, 0.5f}, {1, 1}, TextAnchor::MiddleRight, false);
+        UiParts::Line(a, "BoostText", "", 32, kDark, {0.42f, 0.5f}, {1, 1}, TextAnchor::MiddleRight, false);
 
     RectTransform* track = UiParts::Area(a, "Track", {0, 0.08f}, {0.86f, 0.44f});
     UiParts::Picture(track->gameObject(), "LoadingBar_Track_black", kTrack)->raycastTarget = false;
@@ -103,13 +103,13 @@ StationPerformanceElementUI* BuildTile(Transform* stats, std::string_view name,
     UiParts::Picture(rt->gameObject(), "window_panel", kTile)->raycastTarget = false;
     auto* tile = rt->gameObject()->AddComponent<StationPerformanceElementUI>();
     Transform* t = rt->transform();
-    tile->icon = UiParts::Icon(t, "Icon", "Icon_AmountPerSecond", {0.03f, 0.15f}, {0.24f, 0.85f});
+    tile->icon = UiParts::Icon(t, "Icon", "Icon_AmountPerSecond", {0.02f, 0.2f}, {0.17f, 0.8f});
     tile->titleText =
-        UiParts::Line(t, "TitleText", "", 30, kDark, {0.27f, 0.54f}, {0.98f, 0.94f}, TextAnchor::MiddleLeft, false);
+        UiParts::Line(t, "TitleText", "", 26, kDark, {0.2f, 0.54f}, {0.98f, 0.94f}, TextAnchor::MiddleLeft, false);
     tile->amountText =
-        UiParts::Line(t, "AmountText", "", 44, kDark, {0.27f, 0.08f}, {0.68f, 0.54f}, TextAnchor::MiddleLeft);
+        UiParts::Line(t, "AmountText", "", 34, kDark, {0.2f, 0.08f}, {0.62f, 0.54f}, TextAnchor::MiddleLeft);
     tile->addAmountText =
-        UiParts::Line(t, "AddAmountText", "", 36, kGain, {0.66f, 0.08f}, {0.98f, 0.54f}, TextAnchor::MiddleRight);
+        UiParts::Line(t, "AddAmountText", "", 28, kGain, {0.6f, 0.08f}, {0.98f, 0.54f}, TextAnchor::MiddleRight);
     tile->addAmountText->gameObject()->SetActive(false);
     return tile;
 }
@@ -117,7 +117,7 @@ StationPerformanceElementUI* BuildTile(Transform* stats, std::string_view name,
 // The four tiles, in the order top left, top right, bottom left, bottom right.
 template <class W>
 void BuildFourTiles(W& window, Transform* p) {
-    Transform* stats = UiParts::Area(p, "StatPanel", {0.03f, 0.3f}, {0.97f, 0.65f})->transform();
+    Transform* stats = UiParts::Area(p, "StatPanel", {0.03f, 0.31f}, {0.97f, 0.655f})->transform();
     using Grid = StationPerformanceElementUI;
     window.amountPerSecElement = BuildTile(stats, "AmountPerSecElement", Grid::FourGrid[0]);
     window.deliveryTimeElement = BuildTile(stats, "DeliveryTimeElement", Grid::FourGrid[1]);
@@ -126,7 +126,7 @@ void BuildFourTiles(W& window, Transform* p) {
 }
 
 void BuildChampionCard(StationWindow& window, Transform* p) {
-    RectTransform* holder = UiParts::Area(p, "ChampionCard", {0.03f, 0.03f}, {0.22f, 0.28f});
+    RectTransform* holder = UiParts::Area(p, "ChampionCard", {0.03f, 0.03f}, {0.2f, 0.29f});
     if (GameObject* card = engine::Resources::Instantiate("ChampionCardSimplePrefab", {}, holder->transform())) {
         UiParts::Area(card);
         window.championCard = card->GetComponent<ChampionCardSimpleUI>();
@@ -134,7 +134,7 @@ void BuildChampionCard(StationWindow& window, Transform* p) {
 }
 
 void BuildAutomateButton(StationWindow& window, Transform* p) {
-    RectTransform* rt = UiParts::Area(p, "AutomateButton", {0.24f, 0.05f}, {0.49f, 0.26f});
+    RectTransform* rt = UiParts::Area(p, "AutomateButton", {0.22f, 0.05f}, {0.48f, 0.27f});
     auto* automate = rt->gameObject()->AddComponent<StationAutomateButtonUI>();
     Transform* a = rt->transform();
 
@@ -169,7 +169,7 @@ void BuildAutomateButton(StationWindow& window, Transform* p) {
 }
 
 void BuildToggle(StationWindow& window, Transform* p) {
-    RectTransform* rt = UiParts::Area(p, "UpgradeFactorToggle", {0.51f, 0.08f}, {0.62f, 0.23f});
+    RectTransform* rt = UiParts::Area(p, "UpgradeFactorToggle", {0.5f, 0.08f}, {0.61f, 0.24f});
     UiParts::Picture(rt->gameObject(), "Button_Green", kBlue);
     auto* toggle = rt->gameObject()->AddComponent<StationUpgradeFactorToggleUI>();
     ButtonScale* button = AddButton(rt->gameObject());
@@ -278,14 +278,14 @@ void ProductCell(Transform* parent, std::string_view name, Vec2 min, Vec2 max, e
 
 void StationWindowPrefabs::DeliveryContent(DeliveryWindow& window, RectTransform* panel) {
     Transform* p = panel->transform();
-    window.dockOrdText = UiParts::Line(p, "DockOrdText", "", 34, kDark, {0.14f, 0.935f}, {0.72f, 0.985f});
-    window.idText = UiParts::Line(p, "IdText", "", 56, kDark, {0.14f, 0.865f}, {0.72f, 0.935f});
+    window.dockOrdText = UiParts::Line(p, "DockOrdText", "", 28, kDark, {0.13f, 0.935f}, {0.72f, 0.985f});
+    window.idText = UiParts::Line(p, "IdText", "", 44, kDark, {0.13f, 0.87f}, {0.72f, 0.94f});
     BuildCommon(window, p);
     BuildFourTiles(window, p);
 
     // Over the level block and the tiles while the slot is locked; the
     // upgrade button below offers the unlock.
-    RectTransform* locked = UiParts::Area(p, "LockedOverlay", {0.03f, 0.3f}, {0.97f, 0.86f});
+    RectTransform* locked = UiParts::Area(p, "LockedOverlay", {0.03f, 0.31f}, {0.97f, 0.855f});
     UiParts::Picture(locked->gameObject(), "window_panel", Color::FromBytes(70, 70, 80, 235));
     UiParts::Icon(locked->transform(), "Padlock", "padlock", {0.38f, 0.42f}, {0.62f, 0.85f});
     UiParts::Line(locked->transform(), "Label", "LOCKED", 64, Color::white(), {0.1f, 0.12f}, {0.9f, 0.4f});
@@ -297,12 +297,12 @@ void StationWindowPrefabs::DeliveryContent(DeliveryWindow& window, RectTransform
 
 void StationWindowPrefabs::CarrierContent(CarrierWindow& window, RectTransform* panel) {
     Transform* p = panel->transform();
-    window.titeText = UiParts::Line(p, "TitleText", "CARRIER", 60, kDark, {0.14f, 0.87f}, {0.6f, 0.975f});
+    window.titeText = UiParts::Line(p, "TitleText", "CARRIER", 52, kDark, {0.13f, 0.875f}, {0.6f, 0.985f});
     BuildCommon(window, p);
     BuildFourTiles(window, p);
     // The carrier icons of the dock leg: a tap tells whether all carry alike
     // or the factory still holds the further legs back.
-    ButtonScale* icons = PlainButton(p, "CarrierIcons", "", Color(0, 0, 0, 0), "", 0, {0.61f, 0.87f}, {0.72f, 0.98f});
+    ButtonScale* icons = PlainButton(p, "CarrierIcons", "", Color(0, 0, 0, 0), "", 0, {0.61f, 0.875f}, {0.72f, 0.985f});
     UiParts::Icon(icons->transform(), "Carrier", "Icon_AmountPerDelivery", {0, 0.1f}, {1, 0.9f});
     icons->onClick.AddListener(engine::Bind(&window, &CarrierWindow::CarrierIconClick));
     window.carrierLockIcon =

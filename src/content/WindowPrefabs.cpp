@@ -67,8 +67,9 @@ constexpr Color kDim = Color::FromBytes(0, 0, 0, 150);
 constexpr Vec2 kDialogSize{920.0f, 1080.0f};
 // Above a full-screen window's content: its title and close cross.
 constexpr float kFullScreenTitleSpace = 190.0f;
-// The top of a station window's panel, a fraction of the screen's height.
-constexpr float kStationPanelTop = 0.56f;
+// The top of a station window's panel, a fraction of the screen's height:
+// just below the middle, where the camera puts the focused station.
+constexpr float kStationPanelTop = 0.455f;
 
 RectTransform* Stretched(GameObject* go) {
     RectTransform* rt = RectTransform::For(go);
@@ -131,7 +132,12 @@ RectTransform* BuildFrame(GameObject& root, WindowBase& window, std::string_view
         RectTransform* panel = UiParts::Area(root.transform(), "Panel", {0.01f, HudPrefabs::FooterHeight + 0.005f},
                                              {0.99f, kStationPanelTop});
         AddImage(panel->gameObject(), WindowPrefabs::PanelSprite);
-        window.closeButton = WindowPrefabs::CloseButton(panel->transform());
+        // A smaller cross, kept clear of the level block below it.
+        ButtonScale* close = WindowPrefabs::CloseButton(panel->transform());
+        RectTransform* rt = RectTransform::For(close->gameObject());
+        rt->SetSizeDelta({96, 96});
+        rt->SetAnchoredPosition({-18, -14});
+        window.closeButton = close;
         return panel;
     }
     RectTransform* panel = RectTransform::For(GameObject::Create("Panel", root.transform()));

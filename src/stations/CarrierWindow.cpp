@@ -107,12 +107,7 @@ void CarrierWindow::TriggerLevelUpRewardAnimation() {
     if (levelArea) levelArea->StartMajorUpgradeAnimation();
 }
 
-bool CarrierWindow::FactoryUnlocked() const {
-    if (!Handler) return false;
-    const auto& factories = GameData::Factories();
-    const auto it = factories.find(Handler->DockOrd);
-    return it != factories.end() && it->second.Unlocked();
-}
+bool CarrierWindow::FactoryUnlocked() const { return Handler && WindowSwitchHelper::FactoryUnlocked(Handler->DockOrd); }
 
 void CarrierWindow::UpdateCarrierIcons() {
     if (carrierLockIcon) carrierLockIcon->SetActive(!FactoryUnlocked());

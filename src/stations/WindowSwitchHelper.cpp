@@ -18,12 +18,6 @@ namespace {
 
 using Switch = WindowSwitchHelper::SwitchType;
 
-bool FactoryUnlocked(int dockOrd) {
-    const auto& factories = GameData::Factories();
-    const auto it = factories.find(dockOrd);
-    return it != factories.end() && it->second.Unlocked();
-}
-
 // Each window's opening and closing, by kind; the export window opens on
 // the dock remembered.
 void OpenWindow(const Switch& target) {
@@ -56,6 +50,12 @@ void CloseWindow(StationType type) {
 }
 
 } // namespace
+
+bool WindowSwitchHelper::FactoryUnlocked(int dockOrd) {
+    const auto& factories = GameData::Factories();
+    const auto it = factories.find(dockOrd);
+    return it != factories.end() && it->second.Unlocked();
+}
 
 void WindowSwitchHelper::ReportOpen(StationType switchingType, int dockOrd, int shipOrd) {
     if (dockOrd == 0 && currentDock == 0) currentDock = 1;

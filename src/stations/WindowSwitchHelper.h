@@ -33,6 +33,8 @@ public:
     // The dock the cycle walks: the remembered one, or dock 1 when the
     // current world lacks it.
     static int CycleDock();
+    // The factory of that dock in the current world has a stage.
+    static bool FactoryUnlocked(int dockOrd);
 };
 
 } // namespace vellora
