@@ -22,6 +22,7 @@
 #include "stations/StationPerformanceElementUI.h"
 #include "stations/StationUpgradeButtonUI.h"
 #include "stations/StationUpgradeFactorToggleUI.h"
+#include "stations/StationWideTileGrid.h"
 #include "ui/RotateConstantlyHelper.h"
 #include "ui/buttons/ButtonScale.h"
 
@@ -235,27 +236,30 @@ void RemapY(GameObject* part, float from0, float from1, float to0, float to1) {
     rt->SetAnchors({rt->anchorMin().x, map(rt->anchorMin().y)}, {rt->anchorMax().x, map(rt->anchorMax().y)});
 }
 
-// The six-tile windows stand taller: the panel reaches up to `top` and the
-// shared parts move into the bands given.
-void BuildTallCommon(StationWindow& window, RectTransform* panel, float top, Vec2 arrows, Vec2 level, Vec2 row) {
-    panel->SetAnchors(panel->anchorMin(), {panel->anchorMax().x, top});
+// The six-tile windows: the shared parts move into the bands given (lower
+// and upper anchors), leaving room for the third row of tiles.
+void BuildSixTileCommon(StationWindow& window, RectTransform* panel, Vec2 arrows, Vec2 level, Vec2 row) {
     Transform* p = panel->transform();
     BuildCommon(window, p);
     auto go = [](auto& ref) { return ref ? ref->gameObject() : nullptr; };
     RemapY(go(window.previousWindowButton), 0.87f, 0.98f, arrows.x, arrows.y);
     RemapY(go(window.nextWindowButton), 0.87f, 0.98f, arrows.x, arrows.y);
     RemapY(go(window.levelArea), 0.66f, 0.85f, level.x, level.y);
+    // Left of the close cross, which reaches down into the level band.
+    if (window.levelArea) {
+        RectTransform* rt = RectTransform::For(window.levelArea->gameObject());
+        rt->SetAnchors(rt->anchorMin(), {0.85f, rt->anchorMax().y});
+    }
     GameObject* card = window.championCard ? window.championCard->transform()->parent()->gameObject() : nullptr;
     for (GameObject* part : {card, go(window.automateButton), go(window.upgradeFactorToggle), go(window.upgradeButton)})
         RemapY(part, 0.03f, 0.28f, row.x, row.y);
 }
 
-// A tile of the six-tile grid: smaller figures for its lower cells.
-StationPerformanceElementUI* SixTile(Transform* stats, std::string_view name, int index) {
-    StationPerformanceElementUI* tile = BuildTile(stats, name, StationPerformanceElementUI::SixGrid[index]);
-    tile->titleText->fontSize = 26;
-    tile->amountText->fontSize = 36;
-    tile->addAmountText->fontSize = 28;
+// A tile of the six-tile grid, three a row: narrower, so its figures are smaller.
+StationPerformanceElementUI* SixTile(Transform* stats, std::string_view name, int index, float scale = 0.78f) {
+    StationPerformanceElementUI* tile = BuildTile(stats, name, StationWideTileGrid::Cells[index]);
+    for (engine::Text* label : {tile->titleText.get(), tile->amountText.get(), tile->addAmountText.get()})
+        label->fontSize *= scale;
     return tile;
 }
 
@@ -311,11 +315,11 @@ void StationWindowPrefabs::CarrierContent(CarrierWindow& window, RectTransform* 
 }
 
 void StationWindowPrefabs::FactoryContent(FactoryWindow& window, RectTransform* panel) {
-    BuildTallCommon(window, panel, 0.68f, {0.9f, 0.99f}, {0.755f, 0.865f}, {0.02f, 0.2f});
+    BuildSixTileCommon(window, panel, {0.875f, 0.985f}, {0.74f, 0.865f}, {0.02f, 0.25f});
     Transform* p = panel->transform();
-    window.titleText = UiParts::Line(p, "TitleText", "FACTORY", 60, kDark, {0.14f, 0.9f}, {0.72f, 0.99f});
+    window.titleText = UiParts::Line(p, "TitleText", "FACTORY", 56, kDark, {0.14f, 0.875f}, {0.72f, 0.985f});
 
-    Transform* stats = UiParts::Area(p, "StatPanel", {0.03f, 0.4f}, {0.97f, 0.745f})->transform();
+    Transform* stats = UiParts::Area(p, "StatPanel", {0.03f, 0.44f}, {0.97f, 0.735f})->transform();
     window.cashPerProductionElement = SixTile(stats, "CashPerProductionElement", 0);
     window.cashPerSecElement = SixTile(stats, "CashPerSecElement", 1);
     window.amountPerProductionElement = SixTile(stats, "AmountPerProductionElement", 2);
@@ -324,7 +328,7 @@ void StationWindowPrefabs::FactoryContent(FactoryWindow& window, RectTransform* 
     window.productionTimeElement = SixTile(stats, "ProductionTimeElement", 5);
 
     // The product now, the next one and what expanding to it costs.
-    RectTransform* expand = UiParts::Area(p, "ExpandPanel", {0.03f, 0.215f}, {0.97f, 0.39f});
+    RectTransform* expand = UiParts::Area(p, "ExpandPanel", {0.03f, 0.265f}, {0.97f, 0.43f});
     Transform* e = expand->transform();
     ProductCell(e, "CurrentProduct", {0, 0.05f}, {0.35f, 0.95f}, window.currentProductIcon, window.currentProductName,
                 window.currentProductCoins);
@@ -346,7 +350,7 @@ void StationWindowPrefabs::FactoryContent(FactoryWindow& window, RectTransform* 
 
     // Over the tiles and the products while the factory has no stage; the
     // upgrade button below offers the unlock.
-    RectTransform* locked = UiParts::Area(p, "LockedOverlay", {0.03f, 0.215f}, {0.97f, 0.745f});
+    RectTransform* locked = UiParts::Area(p, "LockedOverlay", {0.03f, 0.265f}, {0.97f, 0.735f});
     UiParts::Picture(locked->gameObject(), "window_panel", Color::FromBytes(70, 70, 80, 235));
     UiParts::Icon(locked->transform(), "Padlock", "padlock", {0.38f, 0.42f}, {0.62f, 0.85f});
     UiParts::Line(locked->transform(), "Label", "LOCKED", 64, Color::white(), {0.1f, 0.12f}, {0.9f, 0.4f});
@@ -357,10 +361,10 @@ void StationWindowPrefabs::FactoryContent(FactoryWindow& window, RectTransform* 
 }
 
 void StationWindowPrefabs::ExportContent(ExportWindow& window, RectTransform* panel) {
-    BuildTallCommon(window, panel, 0.62f, {0.9f, 0.985f}, {0.73f, 0.84f}, {0.03f, 0.25f});
+    BuildSixTileCommon(window, panel, {0.875f, 0.985f}, {0.72f, 0.86f}, {0.03f, 0.28f});
     Transform* p = panel->transform();
-    UiParts::Line(p, "TitleText", "EXPORT", 60, kDark, {0.14f, 0.9f}, {0.72f, 0.985f});
-    Transform* stats = UiParts::Area(p, "StatPanel", {0.03f, 0.27f}, {0.97f, 0.72f})->transform();
+    UiParts::Line(p, "TitleText", "EXPORT", 56, kDark, {0.14f, 0.875f}, {0.72f, 0.985f});
+    Transform* stats = UiParts::Area(p, "StatPanel", {0.03f, 0.3f}, {0.97f, 0.71f})->transform();
     window.cashPerShipmentElement = SixTile(stats, "CashPerShipmentElement", 0);
     window.cashPerSecElement = SixTile(stats, "CashPerSecElement", 1);
     window.amountPerShipmentElement = SixTile(stats, "AmountPerShipmentElement", 2);

@@ -20,7 +20,7 @@ public:
 
     static void DeliveryContent(DeliveryWindow& window, engine::RectTransform* panel);
     static void CarrierContent(CarrierWindow& window, engine::RectTransform* panel);
-    // Six tiles on a taller panel; the factory's product stages below them.
+    // Six tiles; the factory's product stages below them.
     static void FactoryContent(FactoryWindow& window, engine::RectTransform* panel);
     static void ExportContent(ExportWindow& window, engine::RectTransform* panel);
 };

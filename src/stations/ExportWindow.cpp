@@ -9,12 +9,13 @@
 #include "stations/StationLevelAreaUI.h"
 #include "stations/StationPerformanceElementUI.h"
 #include "stations/StationUpgradeButtonUI.h"
+#include "stations/StationWideTileGrid.h"
 #include "stations/WindowSwitchHelper.h"
 
 namespace vellora {
 
 using Look = StationPerformanceElementUI::LookType;
-using Grid = StationPerformanceElementUI;
+using Tiles = StationWideTileGrid;
 
 void ExportWindow::Open() {
     ExportHandler* handler = WorldObjects::instance ? WorldObjects::instance->GetExportHandler() : nullptr;
@@ -48,18 +49,18 @@ void ExportWindow::UpdateUI() {
     const double time = Handler->TotalTime();
     const double gainPerSecond = time > 0 ? gain / time : 0;
     if (cashPerShipmentElement)
-        cashPerShipmentElement->Init(Look::CashPerShipment, Handler->OutputBoosted() * m, gain * m, Grid::SixGrid[0]);
+        cashPerShipmentElement->Init(Look::CashPerShipment, Handler->OutputBoosted() * m, gain * m, Tiles::Cells[0]);
     if (cashPerSecElement)
         cashPerSecElement->Init(Look::CashPerSecond, Handler->OutputBoostedPerSecond() * m, gainPerSecond * m,
-                                Grid::SixGrid[1]);
+                                Tiles::Cells[1]);
     if (amountPerShipmentElement)
-        amountPerShipmentElement->Init(Look::AmountPerShipment, Handler->OutputBoosted(), gain, Grid::SixGrid[2]);
+        amountPerShipmentElement->Init(Look::AmountPerShipment, Handler->OutputBoosted(), gain, Tiles::Cells[2]);
     if (amountPerSecElement)
         amountPerSecElement->Init(Look::AmountPerSec, Handler->OutputBoostedPerSecond(), gainPerSecond,
-                                  Grid::SixGrid[3]);
-    if (champBoostElement) champBoostElement->Init(Look::ChampBoost, data.ChampionEconomyBoost(), 0, Grid::SixGrid[4]);
+                                  Tiles::Cells[3]);
+    if (champBoostElement) champBoostElement->Init(Look::ChampBoost, data.ChampionEconomyBoost(), 0, Tiles::Cells[4]);
     // Titled "Delivery Time", as the other stations' trips.
-    if (shipmentTimeElement) shipmentTimeElement->Init(Look::DeliveryTime, time, 0, Grid::SixGrid[5]);
+    if (shipmentTimeElement) shipmentTimeElement->Init(Look::DeliveryTime, time, 0, Tiles::Cells[5]);
 
     const LevelStep step = GameBalancing::GetExportLevelBoost(world, data.Level);
     if (levelArea)

@@ -25,6 +25,7 @@
 #include "stations/StationLevelAreaUI.h"
 #include "stations/StationPerformanceElementUI.h"
 #include "stations/StationUpgradeButtonUI.h"
+#include "stations/StationWideTileGrid.h"
 #include "stations/StationUpgradeFactorToggleUI.h"
 #include "stations/WindowSwitchHelper.h"
 #include "ui/PopUpInfoBarManager.h"
@@ -33,7 +34,7 @@ namespace vellora {
 namespace {
 
 using Look = StationPerformanceElementUI::LookType;
-using Grid = StationPerformanceElementUI;
+using Tiles = StationWideTileGrid;
 using Message = PopUpInfoBarManager::Message;
 
 void Say(Message message) {
@@ -86,19 +87,19 @@ void FactoryWindow::UpdateUI() {
     const double gainPerSecond = time > 0 ? gain / time : 0;
     if (cashPerProductionElement)
         cashPerProductionElement->Init(Look::CashPerProduction, Handler->MultOutputBoosted(), gain * price,
-                                       Grid::SixGrid[0]);
+                                       Tiles::Cells[0]);
     if (cashPerSecElement)
         cashPerSecElement->Init(Look::CashPerSecond, Handler->OutputBoostedPerSecond() * price, gainPerSecond * price,
-                                Grid::SixGrid[1]);
+                                Tiles::Cells[1]);
     if (amountPerProductionElement)
-        amountPerProductionElement->Init(Look::AmountPerProduction, Handler->OutputBoosted(), gain, Grid::SixGrid[2]);
+        amountPerProductionElement->Init(Look::AmountPerProduction, Handler->OutputBoosted(), gain, Tiles::Cells[2]);
     if (amountPerSecElement)
         amountPerSecElement->Init(Look::AmountPerSec, Handler->OutputBoostedPerSecond(), gainPerSecond,
-                                  Grid::SixGrid[3]);
+                                  Tiles::Cells[3]);
     if (champBoostElement)
         champBoostElement->Init(Look::ChampBoost, ChampionManager::GetEconomyBoostForFactory(world, dock), 0,
-                                Grid::SixGrid[4]);
-    if (productionTimeElement) productionTimeElement->Init(Look::ProductionTime, time, 0, Grid::SixGrid[5]);
+                                Tiles::Cells[4]);
+    if (productionTimeElement) productionTimeElement->Init(Look::ProductionTime, time, 0, Tiles::Cells[5]);
 
     const FactoryLevelStep step = GameBalancing::GetFactoryLevelBoost(world, dock, data->Level);
     if (levelArea)
