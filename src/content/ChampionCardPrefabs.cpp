@@ -524,9 +524,13 @@ void ChampionCardPrefabs::UpgradeContent(ChampionUpgradeWindow& window, RectTran
     RectTransform* head = UiParts::Area(t, "Head", {0.03f, 0.72f}, {0.97f, 1.0f});
     Transform* h = head->transform();
     window.championName = UiParts::Line(h, "ChampionName", "", 64, kHeaderInk, {0, 0.62f}, {1, 1});
-    RectTransform* rarity = UiParts::Area(h, "RarityBackground", {0.3f, 0.38f}, {0.7f, 0.6f});
-    window.rarityBackground = UiParts::Picture(rarity->gameObject(), kPillSprite);
-    window.rarityName = UiParts::Line(rarity->transform(), "RarityName", "", 40, kWhite);
+    // The rarity's name in its colour on a dark plate, its colour again in a
+    // band below, so the name reads for every rarity.
+    RectTransform* rarity = Plate(h, "Rarity", {0.3f, 0.38f}, {0.7f, 0.6f});
+    window.rarityName = UiParts::Line(rarity->transform(), "RarityName", "", 40, kWhite, {0, 0.2f}, {1, 1});
+    RectTransform* band = UiParts::Area(rarity->transform(), "RarityBackground", {0.08f, 0.06f}, {0.92f, 0.18f});
+    window.rarityBackground = UiParts::Picture(band->gameObject(), "");
+    window.rarityBackground->raycastTarget = false;
     RectTransform* stats = UiParts::Area(h, "BaseFactors", {0, 0.02f}, {1, 0.34f});
     window.baseAttack = Stat(stats->transform(), "BaseAttack", "BASE ATTACK", "Icon_Attack", 0.0f, 0.32f);
     window.baseDefense = Stat(stats->transform(), "BaseDefense", "BASE DEFENSE", "Icon_Defense", 0.34f, 0.66f);

@@ -22,7 +22,7 @@
 #include "stations/StationPerformanceElementUI.h"
 #include "stations/StationUpgradeButtonUI.h"
 #include "stations/StationUpgradeFactorToggleUI.h"
-#include "stations/StationWideTileGrid.h"
+#include "stations/StationWideTileGridUI.h"
 #include "ui/RotateConstantlyHelper.h"
 #include "ui/buttons/ButtonScale.h"
 
@@ -257,7 +257,7 @@ void BuildSixTileCommon(StationWindow& window, RectTransform* panel, Vec2 arrows
 
 // A tile of the six-tile grid, three a row: narrower, so its figures are smaller.
 StationPerformanceElementUI* SixTile(Transform* stats, std::string_view name, int index, float scale = 0.78f) {
-    StationPerformanceElementUI* tile = BuildTile(stats, name, StationWideTileGrid::Cells[index]);
+    StationPerformanceElementUI* tile = BuildTile(stats, name, StationWideTileGridUI::Cells[index]);
     for (engine::Text* label : {tile->titleText.get(), tile->amountText.get(), tile->addAmountText.get()})
         label->fontSize *= scale;
     return tile;

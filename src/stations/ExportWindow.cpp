@@ -9,13 +9,13 @@
 #include "stations/StationLevelAreaUI.h"
 #include "stations/StationPerformanceElementUI.h"
 #include "stations/StationUpgradeButtonUI.h"
-#include "stations/StationWideTileGrid.h"
+#include "stations/StationWideTileGridUI.h"
 #include "stations/WindowSwitchHelper.h"
 
 namespace vellora {
 
 using Look = StationPerformanceElementUI::LookType;
-using Tiles = StationWideTileGrid;
+using Tiles = StationWideTileGridUI;
 
 void ExportWindow::Open() {
     ExportHandler* handler = WorldObjects::instance ? WorldObjects::instance->GetExportHandler() : nullptr;

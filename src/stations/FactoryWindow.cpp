@@ -25,7 +25,7 @@
 #include "stations/StationLevelAreaUI.h"
 #include "stations/StationPerformanceElementUI.h"
 #include "stations/StationUpgradeButtonUI.h"
-#include "stations/StationWideTileGrid.h"
+#include "stations/StationWideTileGridUI.h"
 #include "stations/StationUpgradeFactorToggleUI.h"
 #include "stations/WindowSwitchHelper.h"
 #include "ui/PopUpInfoBarManager.h"
@@ -34,7 +34,7 @@ namespace vellora {
 namespace {
 
 using Look = StationPerformanceElementUI::LookType;
-using Tiles = StationWideTileGrid;
+using Tiles = StationWideTileGridUI;
 using Message = PopUpInfoBarManager::Message;
 
 void Say(Message message) {
