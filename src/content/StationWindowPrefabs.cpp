@@ -194,6 +194,17 @@ void BuildUpgradeButton(StationWindow& window, Transform* p) {
     window.upgradeButton = upgrade;
 }
 
+// The padlock and "LOCKED" over a window's figures, hidden until the
+// station is locked.
+GameObject* LockedOverlay(Transform* p, Vec2 min, Vec2 max) {
+    RectTransform* locked = UiParts::Area(p, "LockedOverlay", min, max);
+    UiParts::Picture(locked->gameObject(), "window_panel", Color::FromBytes(70, 70, 80, 235));
+    UiParts::Icon(locked->transform(), "Padlock", "padlock", {0.38f, 0.42f}, {0.62f, 0.85f});
+    UiParts::Line(locked->transform(), "Label", "LOCKED", 64, Color::white(), {0.1f, 0.12f}, {0.9f, 0.4f});
+    locked->gameObject()->SetActive(false);
+    return locked->gameObject();
+}
+
 // The overlays that present a new add-on over the window, hidden until one plays.
 template <class W>
 void BuildAddonOverlays(W& window, Transform* p) {
@@ -289,12 +300,7 @@ void StationWindowPrefabs::DeliveryContent(DeliveryWindow& window, RectTransform
 
     // Over the level block and the tiles while the slot is locked; the
     // upgrade button below offers the unlock.
-    RectTransform* locked = UiParts::Area(p, "LockedOverlay", {0.03f, 0.31f}, {0.97f, 0.855f});
-    UiParts::Picture(locked->gameObject(), "window_panel", Color::FromBytes(70, 70, 80, 235));
-    UiParts::Icon(locked->transform(), "Padlock", "padlock", {0.38f, 0.42f}, {0.62f, 0.85f});
-    UiParts::Line(locked->transform(), "Label", "LOCKED", 64, Color::white(), {0.1f, 0.12f}, {0.9f, 0.4f});
-    locked->gameObject()->SetActive(false);
-    window.lockedOverlay = locked->gameObject();
+    window.lockedOverlay = LockedOverlay(p, {0.03f, 0.31f}, {0.97f, 0.855f});
 
     BuildAddonOverlays(window, p);
 }
@@ -350,12 +356,7 @@ void StationWindowPrefabs::FactoryContent(FactoryWindow& window, RectTransform* 
 
     // Over the tiles and the products while the factory has no stage; the
     // upgrade button below offers the unlock.
-    RectTransform* locked = UiParts::Area(p, "LockedOverlay", {0.03f, 0.265f}, {0.97f, 0.735f});
-    UiParts::Picture(locked->gameObject(), "window_panel", Color::FromBytes(70, 70, 80, 235));
-    UiParts::Icon(locked->transform(), "Padlock", "padlock", {0.38f, 0.42f}, {0.62f, 0.85f});
-    UiParts::Line(locked->transform(), "Label", "LOCKED", 64, Color::white(), {0.1f, 0.12f}, {0.9f, 0.4f});
-    locked->gameObject()->SetActive(false);
-    window.lockedOverlay = locked->gameObject();
+    window.lockedOverlay = LockedOverlay(p, {0.03f, 0.265f}, {0.97f, 0.735f});
 
     BuildAddonOverlays(window, p);
 }
