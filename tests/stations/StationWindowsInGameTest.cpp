@@ -126,6 +126,18 @@ TEST_F(StationWindowsInGameTest, ArrowsWalkTheDockCycleInTheirCloseAndOpenOrder)
     WindowSwitchHelper::NextClick();
     EXPECT_EQ(events, (std::vector<std::string>{"open factory", "close export", "close factory", "open carrier"}));
     EXPECT_EQ(WindowSwitchHelper::CurrentType.type, StationType::Carrier);
+    CarrierWindow::instance->Close();
+
+    // Never a slot without a record: beyond the last slot Next goes to the
+    // export window; a remembered dock the world lacks gives way to dock 1.
+    WindowSwitchHelper::CurrentType = WindowSwitchHelper::SwitchType{StationType::Delivery, 1, 7};
+    events.clear();
+    WindowSwitchHelper::NextClick();
+    EXPECT_EQ(events, (std::vector<std::string>{"close delivery 4", "open export"}));
+    WindowSwitchHelper::CurrentType = WindowSwitchHelper::SwitchType{StationType::Export, 9, 0};
+    events.clear();
+    WindowSwitchHelper::PreviousClick();
+    EXPECT_EQ(events, (std::vector<std::string>{"close export", "open delivery 4"}));
 }
 
 // A locked slot offers only its unlock; the unlock plays its sound and turns

@@ -43,10 +43,12 @@ protected:
 
     // Every shown label of one line fits its rectangle.
     static void ExpectReadable(WindowBase& window) {
-        for (engine::Text* label : window.gameObject()->GetComponentsInChildren<engine::Text>(false))
-            if (!label->wordWrap)
+        for (engine::Text* label : window.gameObject()->GetComponentsInChildren<engine::Text>(false)) {
+            if (!label->wordWrap) {
                 EXPECT_LE(label->preferredWidth(), engine::RectTransform::For(label->gameObject())->rect().width + 0.5f)
                     << label->gameObject()->name() << ": " << label->text;
+            }
+        }
     }
     void WritePicture(const std::string& file) {
         backend->Draw(engine());
