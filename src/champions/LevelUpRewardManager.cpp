@@ -8,6 +8,8 @@
 #include "services/ReportingEventsManager.h"
 #include "stations/CarrierWindow.h"
 #include "stations/DeliveryWindow.h"
+#include "stations/ExportWindow.h"
+#include "stations/FactoryWindow.h"
 
 namespace vellora {
 
@@ -48,13 +50,26 @@ Boost BoostOf(StationType stationType, int dockOrd, int shipOrd, int level) {
     return {};
 }
 
-// The open station window flies the reward to the title bar; the factory and
-// export windows have no reward flight yet.
+// The open station window flies the reward to the title bar.
 void TriggerWindowFlight(StationType stationType) {
-    if (stationType == StationType::Delivery && DeliveryWindow::instance && DeliveryWindow::instance->IsOpen())
-        DeliveryWindow::instance->TriggerLevelUpRewardAnimation();
-    if (stationType == StationType::Carrier && CarrierWindow::instance && CarrierWindow::instance->IsOpen())
-        CarrierWindow::instance->TriggerLevelUpRewardAnimation();
+    switch (stationType) {
+    case StationType::Delivery:
+        if (DeliveryWindow::instance && DeliveryWindow::instance->IsOpen())
+            DeliveryWindow::instance->TriggerLevelUpRewardAnimation();
+        break;
+    case StationType::Carrier:
+        if (CarrierWindow::instance && CarrierWindow::instance->IsOpen())
+            CarrierWindow::instance->TriggerLevelUpRewardAnimation();
+        break;
+    case StationType::Factory:
+        if (FactoryWindow::instance && FactoryWindow::instance->IsOpen())
+            FactoryWindow::instance->TriggerLevelUpRewardAnimation();
+        break;
+    case StationType::Export:
+        if (ExportWindow::instance && ExportWindow::instance->IsOpen())
+            ExportWindow::instance->TriggerLevelUpRewardAnimation();
+        break;
+    }
 }
 
 } // namespace
