@@ -226,13 +226,18 @@ void HudPrefabs::BuildHud(GameObject& root) {
     root.AddComponent<engine::Canvas>()->sortingOrder = CanvasSortingOrder;
     UiParts::Area(&root);
     BuildTitleBar(root.transform());
-    BuildTimeDisplay(root.transform());
     BuildSidePanel(root.transform());
     BuildFooter(root.transform());
 }
 
-GameObject* HudPrefabs::BuildTimeDisplay(Transform* hud) {
-    GameObject* root = GameObject::Create("TimeDisplay", hud);
+void HudPrefabs::BuildClock(GameObject& root) {
+    root.AddComponent<engine::Canvas>()->sortingOrder = ClockSortingOrder;
+    UiParts::Area(&root);
+    BuildTimeDisplay(root.transform());
+}
+
+GameObject* HudPrefabs::BuildTimeDisplay(Transform* parent) {
+    GameObject* root = GameObject::Create("TimeDisplay", parent);
     root->SetActive(false);
     UiParts::Area(root, {0, 0}, {1, 1});
     auto* display = root->AddComponent<DaylightTimeDisplayUI>();
