@@ -285,7 +285,7 @@ GameObject* HudPrefabs::BuildTitleBar(Transform* hud) {
     Transform* c = content->transform();
 
     // The coins, largest, with the income per second and the boost below.
-    Currency coins = CurrencyPill(c, "Coins", "Icon_Gold", {0.015f, 0.36f}, {0.41f, 0.93f}, 128, 66);
+    Currency coins = CurrencyPill(c, "Coins", "Icon_Gold", {0.015f, 0.36f}, {0.41f, 0.93f}, 128, 54);
     bar->goldIcon = coins.icon;
     bar->goldDisplay = coins.figure;
     bar->idleDisplay = Figure(c, "IdleText", 40, {0.13f, 0.03f}, {0.29f, 0.35f});
