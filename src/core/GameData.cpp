@@ -26,8 +26,17 @@ GameData::RecordScope::~RecordScope() { scopedRecord = previous_; }
 bool GameData::IsEvent() { return Data().CurrentPlayMode == PlayMode::Event; }
 
 WorldModel& GameData::CurrentWorld() {
+    // Nearly every value of the game goes through here, many times a frame.
+    static Source heldFor;
+    static WorldModel* held = nullptr;
     GameDataModel& data = Data();
-    if (auto it = data.Worlds.find(data.CurrentWorldID); it != data.Worlds.end()) return it->second;
+    const Source source{data.Identity.value(), data.CurrentWorldID};
+    if (held && source == heldFor) return *held;
+    if (auto it = data.Worlds.find(data.CurrentWorldID); it != data.Worlds.end()) {
+        held = &it->second;
+        heldFor = source;
+        return it->second;
+    }
     // Only a write that bypassed SetCurrentWorldID gets here: put the id back
     // on a world the record holds instead of failing on every call.
     auto first = data.Worlds.begin();

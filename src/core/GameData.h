@@ -3,10 +3,11 @@
 
 namespace vellora {
 
-// The static facade over the live save record. Every member resolves afresh
-// on each call through the current world id and the current play mode
-// (Event selects the Event-mode records, any other value Normal), so a world
-// switch, a play-mode change or a replaced collection shows on the next call.
+// The static facade over the live save record. Every member resolves on each
+// call through the current world id and the current play mode (Event selects
+// the Event-mode records, any other value Normal), so a world switch, a
+// play-mode change or a replaced record shows on the next call. The current
+// world is found again only when the source below changed.
 // Collections are handed out live, never copied. Setters only store: sign
 // rules and change events belong to the currencies.
 class GameData {
@@ -31,6 +32,21 @@ public:
     private:
         GameDataModel* previous_;
     };
+
+    // Which record the facade answers from and for which world. A record found
+    // through the facade stays the one to read while the source is the same:
+    // a load, another record put behind the facade, or a world switch changes
+    // it (the record maps keep their entries for the record's life).
+    // HeldRecord keeps a found record on this rule.
+    struct Source {
+        uint64_t record = 0; // RecordIdentity; 0 is no record
+        int worldID = 0;
+        bool operator==(const Source&) const = default;
+    };
+    static Source CurrentSource() {
+        const GameDataModel& data = Data();
+        return {data.Identity.value(), data.CurrentWorldID};
+    }
 
     static int CurrentWorldID();
     // Takes only an id of a world the record holds; any other id is refused

@@ -40,15 +40,31 @@ float InitialLayerHelper::ReferenceY(const engine::Transform& own) const {
     return own.position().y;
 }
 
+const InitialLayerHelper::Own& InitialLayerHelper::OwnComponents() {
+    const int count = gameObject()->componentCount();
+    auto alive = [this] { return !!own_.label + !!own_.group + !!own_.particles + !!own_.sprite; };
+    // One destroyed and another added can leave the count as it was.
+    if (count != own_.componentCount || alive() != own_.found) {
+        own_.componentCount = count;
+        own_.label = GetComponent<engine::TextMesh>();
+        own_.group = GetComponent<engine::SortingGroup>();
+        own_.particles = GetComponent<engine::ParticleSystem>();
+        own_.sprite = GetComponent<engine::SpriteRenderer>();
+        own_.found = alive();
+    }
+    return own_;
+}
+
 void InitialLayerHelper::SetLayerForCurrentPosition() {
-    auto* label = GetComponent<engine::TextMesh>();
-    auto* group = GetComponent<engine::SortingGroup>();
-    auto* particles = GetComponent<engine::ParticleSystem>();
+    const Own& own = OwnComponents();
+    engine::TextMesh* label = own.label.get();
+    engine::SortingGroup* group = own.group.get();
+    engine::ParticleSystem* particles = own.particles.get();
     if (sprites.empty() || label || group || particles) {
         const int order = LayerHelper::GetLayerForY(ReferenceY(*transform()) + relocateReferencePosition_deltaY);
         if (label) label->sortingOrder = order;
         else if (group) group->sortingOrder = order;
-        else if (auto* sprite = GetComponent<engine::SpriteRenderer>()) sprite->sortingOrder = order;
+        else if (auto* sprite = own.sprite.get()) sprite->sortingOrder = order;
         else if (particles) particles->sortingOrder = order;
         return;
     }

@@ -7,6 +7,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/Vec3.h"
 
+namespace vellora::engine {
+class ParticleSystem;
+class SortingGroup;
+class TextMesh;
+} // namespace vellora::engine
+
 namespace vellora {
 
 // Sorts a y-sorted world object once: when enabled, when the world's objects
@@ -57,6 +63,18 @@ protected:
 private:
     void LateInit();
     float ReferenceY(const engine::Transform& own) const;
+    // The object's own sorted components, found again only when its
+    // components changed: a moving object is sorted every frame.
+    struct Own {
+        int componentCount = -1;
+        int found = 0; // how many of the four were there
+        engine::Ref<engine::TextMesh> label;
+        engine::Ref<engine::SortingGroup> group;
+        engine::Ref<engine::ParticleSystem> particles;
+        engine::Ref<engine::SpriteRenderer> sprite;
+    };
+    const Own& OwnComponents();
+    Own own_;
 };
 
 } // namespace vellora

@@ -6,6 +6,7 @@
 #include "core/save/GameDataModel.h"
 #include "engine/time/DateTime.h"
 #include "engine/Random.h"
+#include "production/orders/ExportOrderCatalog.h"
 
 namespace vellora::testing {
 

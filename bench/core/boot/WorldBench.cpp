@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "champions/ChampionModel.h"
+#include "FrameTimes.h"
 #include "content/GameTemplates.h"
 #include "core/save/DataLoader.h"
 #include "core/GameData.h"
@@ -84,7 +85,9 @@ struct World {
 static void BM_WorldThreeFrameAllManaged(benchmark::State& state) {
     World world(3, ViewReportMode::AtOnce);
     const double coins = GameData::Coins();
-    for (auto _ : state) world.engine->Step(kDt);
+    bench::FrameTimes times;
+    for (auto _ : state) times.Time([&] { world.engine->Step(kDt); });
+    times.Report(state);
     state.counters["coins_grew"] = GameData::Coins() > coins ? 1.0 : 0.0;
 }
 BENCHMARK(BM_WorldThreeFrameAllManaged)->Unit(benchmark::kMicrosecond);

@@ -104,7 +104,6 @@ bool DataLoader::SaveToDirectory(const std::filesystem::path& saveDir, SaveFileP
         } saving(CurrentlySaving);
         saved = SaveFilePipeline::Save(gameData, saveDir, form, idleCashInProgress, saveFileTrusted_);
     }
-    if (PlatformHelper::IsDesktop()) LogHelper::Log(saved.json);
     if (!saved.ok) {
         LogHelper::LogError("Saving PlayerData failed, the previous save is kept: " + saved.error);
         return false;

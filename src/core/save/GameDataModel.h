@@ -5,6 +5,7 @@
 
 #include "battle/BattleModel.h"
 #include "core/save/InventoryModel.h"
+#include "core/save/RecordIdentity.h"
 #include "core/PlayMode.h"
 #include "core/save/SaveMemberKind.h"
 #include "core/save/StatisticsModel.h"
@@ -47,6 +48,8 @@ public:
     ExportOrderModel ExportOrder; // all worlds and both play modes
     StatisticsModel Statistics;
     MessageSet ReadMessages;
+    // New whenever the record is replaced (not saved).
+    RecordIdentity Identity;
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {

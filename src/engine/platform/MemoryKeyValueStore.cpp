@@ -9,8 +9,11 @@ int MemoryKeyValueStore::GetInt(std::string_view key, int fallback) const {
     return v && std::holds_alternative<int>(*v) ? std::get<int>(*v) : fallback;
 }
 
+// Storing the value a key already has changes nothing to write.
 void MemoryKeyValueStore::SetInt(std::string_view key, int value) {
-    values_.insert_or_assign(std::string(key), value);
+    std::string name(key);
+    if (const Value* v = values_.Find(name); v && std::holds_alternative<int>(*v) && std::get<int>(*v) == value) return;
+    values_.insert_or_assign(std::move(name), value);
     dirty_ = true;
 }
 
@@ -20,7 +23,11 @@ std::string MemoryKeyValueStore::GetString(std::string_view key, std::string_vie
 }
 
 void MemoryKeyValueStore::SetString(std::string_view key, std::string_view value) {
-    values_.insert_or_assign(std::string(key), std::string(value));
+    std::string name(key);
+    if (const Value* v = values_.Find(name);
+        v && std::holds_alternative<std::string>(*v) && std::get<std::string>(*v) == value)
+        return;
+    values_.insert_or_assign(std::move(name), std::string(value));
     dirty_ = true;
 }
 
@@ -29,6 +36,7 @@ void MemoryKeyValueStore::DeleteKey(std::string_view key) {
 }
 
 void MemoryKeyValueStore::DeleteAll() {
+    if (values_.empty()) return;
     values_.clear();
     dirty_ = true;
 }

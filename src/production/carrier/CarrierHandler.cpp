@@ -46,22 +46,24 @@ void CarrierHandler::Start() {
     if (const CarrierModel* data = Data()) realDockTime = data->CurrentRealDockTime();
 }
 
+namespace {
+template <class Map>
+typename Map::mapped_type* Find(Map& map, int dockOrd) {
+    const auto it = map.find(dockOrd);
+    return it != map.end() ? &it->second : nullptr;
+}
+} // namespace
+
 CarrierModel* CarrierHandler::Data() const {
-    auto& carriers = GameData::Carriers();
-    const auto it = carriers.find(DockOrd);
-    return it != carriers.end() ? &it->second : nullptr;
+    return carrierRecord_.Get([this] { return Find(GameData::Carriers(), DockOrd); });
 }
 
 DockModel* CarrierHandler::Dock() const {
-    auto& docks = GameData::Docks();
-    const auto it = docks.find(DockOrd);
-    return it != docks.end() ? &it->second : nullptr;
+    return dockRecord_.Get([this] { return Find(GameData::Docks(), DockOrd); });
 }
 
 FactoryModel* CarrierHandler::Factory() const {
-    auto& factories = GameData::Factories();
-    const auto it = factories.find(DockOrd);
-    return it != factories.end() ? &it->second : nullptr;
+    return factoryRecord_.Get([this] { return Find(GameData::Factories(), DockOrd); });
 }
 
 bool CarrierHandler::FactoryUnlocked() const {

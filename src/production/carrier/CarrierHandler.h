@@ -1,4 +1,5 @@
 #pragma once
+#include "core/HeldRecord.h"
 #include "core/economy/LevelPurchase.h"
 #include "engine/scene/Component.h"
 #include "engine/Event.h"
@@ -146,6 +147,9 @@ private:
     float nextTimerThresholdExport = 0.0f;
     bool uiReadyExport = false;
     bool initialized = false;
+    HeldRecord<CarrierModel> carrierRecord_;
+    HeldRecord<DockModel> dockRecord_;
+    HeldRecord<FactoryModel> factoryRecord_;
 };
 
 } // namespace vellora

@@ -55,11 +55,13 @@ void DeliveryHandler::Disable() { SetEnabled(false); }
 void DeliveryHandler::ReportUIStateDone() { uiReady_ = true; }
 
 DeliveryModel* DeliveryHandler::Data() const {
-    auto& docks = GameData::Docks();
-    const auto dock = docks.find(dockOrd_);
-    if (dock == docks.end()) return nullptr;
-    const auto slot = dock->second.Deliveries.find(ord_);
-    return slot == dock->second.Deliveries.end() ? nullptr : &slot->second;
+    return record_.Get([this]() -> DeliveryModel* {
+        auto& docks = GameData::Docks();
+        const auto dock = docks.find(dockOrd_);
+        if (dock == docks.end()) return nullptr;
+        const auto slot = dock->second.Deliveries.find(ord_);
+        return slot == dock->second.Deliveries.end() ? nullptr : &slot->second;
+    });
 }
 
 float DeliveryHandler::TotalTime() const {

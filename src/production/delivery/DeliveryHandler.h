@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/HeldRecord.h"
 #include "core/economy/LevelPurchase.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -121,6 +122,7 @@ private:
     bool recordMissingLogged_ = false;
     engine::Ref<DeliveryUI> view_;
     engine::Ref<DockSectionUI> section_;
+    HeldRecord<DeliveryModel> record_;
 };
 
 } // namespace vellora

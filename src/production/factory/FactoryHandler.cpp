@@ -37,9 +37,11 @@ void FactoryHandler::OnDestroy() {
 }
 
 FactoryModel* FactoryHandler::Data() const {
-    auto& factories = GameData::Factories();
-    const auto it = factories.find(DockOrd);
-    return it != factories.end() ? &it->second : nullptr;
+    return record_.Get([this]() -> FactoryModel* {
+        auto& factories = GameData::Factories();
+        const auto it = factories.find(DockOrd);
+        return it != factories.end() ? &it->second : nullptr;
+    });
 }
 
 FactoryUI* FactoryHandler::factoryUI() const { return GetComponent<FactoryUI>(); }

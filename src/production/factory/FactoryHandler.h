@@ -1,4 +1,5 @@
 #pragma once
+#include "core/HeldRecord.h"
 #include "core/economy/LevelPurchase.h"
 #include "engine/scene/Component.h"
 #include "engine/Event.h"
@@ -94,6 +95,7 @@ private:
     bool uiReady = true;
     bool initialized = false;
     bool subscribed_ = false;
+    HeldRecord<FactoryModel> record_;
 };
 
 } // namespace vellora

@@ -7,6 +7,7 @@
 #include "battle/BattleUI.h"
 #include "content/GameTemplates.h"
 #include "core/GameData.h"
+#include "core/save/DataLoader.h"
 #include "core/economy/IdleCashManager.h"
 #include "core/boot/InitGame.h"
 #include "core/loading/FullScreenLoadingAnimation.h"
@@ -335,6 +336,58 @@ TEST_F(WorldBuildTest, SwitchRebuildsInStepsAndEndsWithLoadingDone) {
     EXPECT_EQ(logs().Count("Pool empty"), 0);
     EXPECT_EQ(CharacterPool::instance->pooledCount(), 14);
     EXPECT_EQ(logs().Count("", LogLevel::Error), 0);
+}
+
+// Handlers hold their records between frames; every switch and every load
+// must hand them the records of the world and the save now in force.
+TEST_F(WorldBuildTest, HandlersReadTheRecordsOfTheWorldAndTheSaveInForce) {
+    ASSERT_TRUE(BootToWorld());
+    auto expectRecordsOf = [&](int world) {
+        SCOPED_TRACE("world " + std::to_string(world));
+        ASSERT_EQ(GameData::CurrentWorldID(), world);
+        WorldModel& records = *GameData::World(world);
+        int handlers = 0;
+        for (auto& [dockOrd, dock] : records.Docks) {
+            for (auto& [ord, slot] : dock.Deliveries) {
+                const DeliveryHandler* ship = Registry().GetDeliveryShipHandler(dockOrd, ord, false);
+                ASSERT_TRUE(ship);
+                EXPECT_EQ(ship->Data(), &slot) << dockOrd << ":" << ord;
+                ++handlers;
+            }
+            ASSERT_TRUE(Registry().GetCarrierHandler(dockOrd, false));
+            EXPECT_EQ(Registry().GetCarrierHandler(dockOrd, false)->Data(), &records.Carriers.at(dockOrd));
+            ASSERT_TRUE(Registry().GetFactoryHandler(dockOrd));
+            EXPECT_EQ(Registry().GetFactoryHandler(dockOrd)->Data(), &records.Factories.at(dockOrd));
+        }
+        EXPECT_GT(handlers, 0);
+        EXPECT_EQ(&Registry().GetExportHandler()->Data(), &records.Export);
+    };
+    RunFor(2.0);
+    expectRecordsOf(1);
+
+    // Mid-switch the old world's handlers still stand; the id has changed, so
+    // what they hold is the new world's.
+    InitGame::instance->SwitchWorld(2);
+    Step();
+    ASSERT_EQ(GameData::CurrentWorldID(), 2);
+    EXPECT_EQ(Registry().GetDeliveryShipHandler(1, 1, false)->Data(),
+              &GameData::World(2)->Docks.at(1).Deliveries.at(1));
+    ASSERT_TRUE(StepUntil([] { return !InitGame::instance->switchingWorld(); }));
+    RunFor(1.0);
+    expectRecordsOf(2);
+    SwitchAndWait(3);
+    RunFor(1.0);
+    expectRecordsOf(3);
+    SwitchAndWait(1);
+    RunFor(1.0);
+    expectRecordsOf(1);
+
+    // A save loaded anew replaces every record: the handlers find the new ones.
+    DataLoader::instance->Save();
+    DataLoader::instance->Load();
+    expectRecordsOf(1);
+    RunFor(1.0);
+    expectRecordsOf(1);
 }
 
 // The new world's idle income is offered before its stations are built; the

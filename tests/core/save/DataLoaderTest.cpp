@@ -84,6 +84,17 @@ TEST_F(DataLoaderTest, SavesWhileIdleIncomeWaitsKeepTheWorldsSaveTime) {
     EXPECT_EQ(GameData::SaveTimeStamp(), clock().UtcNow());
 }
 
+// Saves come every ten seconds: each says it saved in one line, never the record.
+TEST_F(DataLoaderTest, ASaveLogsOneLineNotTheRecord) {
+    DataLoader* owner = Owner();
+    owner->Load();
+    const size_t before = logs().Lines().size();
+    owner->Save();
+    ASSERT_EQ(logs().Lines().size(), before + 1);
+    EXPECT_EQ(logs().Lines().back().text.rfind("Saved PlayerData to File in ", 0), 0u) << logs().Lines().back().text;
+    EXPECT_EQ(logs().Count("\"Worlds\""), 0);
+}
+
 TEST_F(DataLoaderTest, AsyncTriggerSavesAtTheEndOfTheFrameAndTheAutosaveKeepsItsSchedule) {
     DataLoader* owner = Owner();
     owner->Load();

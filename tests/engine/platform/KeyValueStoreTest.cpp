@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
 
 #include "engine/platform/FileKeyValueStore.h"
@@ -56,10 +58,31 @@ TEST_F(KeyValueStoreTest, FileStoreWritesAtomicallyAndReloads) {
     EXPECT_EQ(again.GetInt("a"), -42);
     EXPECT_EQ(again.GetString("odd key\twith\\tab"), "line one\nline two\\");
     EXPECT_TRUE(again.HasKey("empty"));
-    // An unchanged store leaves the file alone.
-    const auto before = std::filesystem::last_write_time(Path());
+    // An unchanged store leaves the file alone, and so does storing the
+    // values it already has; a changed value, a new key or a deletion is written.
+    std::filesystem::remove(Path());
     ASSERT_TRUE(again.Flush());
-    EXPECT_EQ(std::filesystem::last_write_time(Path()), before);
+    again.SetInt("a", -42);
+    again.SetString("empty", "");
+    ASSERT_TRUE(again.Flush());
+    EXPECT_FALSE(std::filesystem::exists(Path()));
+    const std::function<void()> changes[] = {
+        [&] { again.SetInt("a", 7); },   [&] { again.SetString("empty", "now set"); },
+        [&] { again.SetInt("new", 0); }, [&] { again.SetString("a", "7"); }, // the same text, another kind
+        [&] { again.DeleteKey("new"); }, [&] { again.DeleteAll(); },
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        std::filesystem::remove(Path());
+        changes[i]();
+        ASSERT_TRUE(again.Flush());
+        EXPECT_TRUE(std::filesystem::exists(Path()));
+    }
+    std::filesystem::remove(Path());
+    again.DeleteKey("gone");
+    again.DeleteAll();
+    ASSERT_TRUE(again.Flush());
+    EXPECT_FALSE(std::filesystem::exists(Path()));
 }
 
 TEST_F(KeyValueStoreTest, BrokenLinesAreSkippedWithAWarning) {
