@@ -429,8 +429,8 @@ void StationPrefabs::BuildExportOrder(engine::GameObject& root, int number) {
     view->pilesPanel = piles;
     for (int n = 1; n <= ExportOrderPileSlots; ++n)
         view->pilePositions.emplace_back(PrefabParts::Point(*piles, Numbered("PilePosition", n),
-                                                            {-1.2f + 0.8f * static_cast<float>(n - 1),
-                                                             -0.45f + 0.1f * static_cast<float>((n - 1) % 2), 0.0f}));
+                                                            {-1.5f + 1.0f * static_cast<float>(n - 1),
+                                                             -0.55f + 0.1f * static_cast<float>((n - 1) % 2), 0.0f}));
     view->dronesPanel = PrefabParts::Point(root, "DronesPanel", {});
     view->viewFocusPoint = PrefabParts::Point(root, "ViewFocusPoint", {0.0f, 0.6f, 0.0f});
 
@@ -468,14 +468,14 @@ void StationPrefabs::BuildExportOrder(engine::GameObject& root, int number) {
 
 void StationPrefabs::BuildExportOrderPile(engine::GameObject& root, int) {
     auto* pile = root.AddComponent<ExportOrderPileUI>();
-    PrefabParts::BuildPile(root, *pile, {3, 0.22f, false, true});
-    // The percentage stands in place of the goods label.
+    PrefabParts::BuildPile(root, *pile, {3, 0.28f, false, true});
+    // The percentage stands under the pile, clear of the building behind it.
     engine::GameObject* container = pile->mainContainer.get();
     for (engine::Ref<engine::GameObject>* part : {&pile->storageText, &pile->storageIcon}) {
         if (*part) engine::Object::Destroy(part->get());
         *part = nullptr;
     }
-    engine::TextMesh* percent = PrefabParts::Label(root, "FillRate", {0.0f, 0.78f, 0.0f}, 0.3f, 100);
+    engine::TextMesh* percent = PrefabParts::Label(root, "FillRate", {0.0f, -0.25f, 0.0f}, 0.4f, 100);
     percent->size = {1.2f, 0.36f};
     percent->text = "0%";
     pile->fillRateDisplay = percent->gameObject()->AddComponent<RisingNumbers>();
@@ -486,7 +486,7 @@ void StationPrefabs::BuildExportOrderPile(engine::GameObject& root, int) {
     rope->size = {0.06f, 0.8f};
     pile->rope = rope->gameObject();
     rope->gameObject()->SetActive(false);
-    pile->dronePickupPoint = PrefabParts::Point(root, "DronePickupPoint", {0.0f, 1.15f, 0.0f});
+    pile->dronePickupPoint = PrefabParts::Point(root, "DronePickupPoint", {0.0f, 1.25f, 0.0f});
 }
 
 void StationPrefabs::BuildExportOrderDrone(engine::GameObject& root, int number) {

@@ -129,7 +129,11 @@ void ExportOrderUI::SetLook(bool shown, int lock, bool fogOn, bool claim) {
         if (claim) particles->Play();
         else particles->Stop();
     }
-    if (engine::Animator* banner = claimBanner.get()) banner->SetBool("active", claim);
+    if (engine::Animator* banner = claimBanner.get()) {
+        // Its text has no fade of its own: the banner is away while no reward waits.
+        banner->gameObject()->SetActive(claim);
+        banner->SetBool("active", claim);
+    }
 }
 
 void ExportOrderUI::FogSetActive(bool active) {
