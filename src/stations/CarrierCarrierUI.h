@@ -1,58 +1,67 @@
 #pragma once
-#include <vector>
-
 #include "engine/scene/Component.h"
 #include "production/carrier/CarrierHandlerState.h"
 #include "production/carrier/CarrierType.h"
 #include "production/carrier/CarrierVariant.h"
 #include "production/Orientation.h"
-#include "stations/StateReporter.h"
 
 namespace vellora {
+class CarrierShipUI;
 class CarrierUI;
+class CharacterCarrierDeliveryShip;
+class CharacterCarrierExport;
+class CharacterCarrierFactory;
+class DeliveryUI;
+class ExportUI;
+class FactoryUI;
 
-// The bridge of one carrier leg to what runs it: a carrier boat or a walking
-// character. The carrier building (CarrierUI) hands it the leg's states and
-// it answers each through `reports`, to the dock's building, which passes it
-// on to the handler. Until the walkers and boats play the legs, a state is
-// over once its time has passed, so the carriers run unseen.
+// The bridge of one carrier leg to what plays it: a carrier boat
+// (CarrierShipUI) or the walker of the leg, on the same object. The carrier
+// building (CarrierUI) hands it the leg's states; the walker or boat reports
+// back through it and asks it to refresh the piles at either end of the leg.
 //
 //   bridge->Init(dockOrd, CarrierType::Character, CarrierVariant::Delivery, Orientation::R);
 //   world->SetCarrierDelivery(dockOrd, bridge);
 class CarrierCarrierUI : public engine::Component {
 public:
-    struct Call {
-        CarrierHandlerState state;
-        float timeToComplete;
-        int shipOrd;
-        bool operator==(const Call&) const = default;
-    };
-
     int dockOrd = 0;
-    // The ship the delivery leg serves with the state last passed; 0 for the
-    // other legs and while walking back.
+    // The ship ordinal last passed with a state: the ship the delivery leg
+    // serves; 0 for the other legs and while walking back.
     int shipOrd = 0;
-    CarrierType carrierType = CarrierType::Character;
     CarrierVariant carrierVariant = CarrierVariant::Delivery;
-    Orientation orientation = Orientation::none;
-    CarrierHandlerState currentState = CarrierHandlerState::Wait;
+    CarrierType carrierType = CarrierType::Character;
 
-    StateReporter reports{this, [this] { ReportStateDone(); }};
-    bool recordCalls = StateReporter::defaults.recordCalls;
-    std::vector<Call> calls;
-
-    void Init(int dockOrd, CarrierType carrierType, CarrierVariant carrierVariant, Orientation orientation);
-
-    // Plays the leg's new state; Wait is over at once.
-    void SetState(CarrierHandlerState handlerState, float timeToComplete, int shipOrd);
+    // A boat gets the facing; a walker only the dock.
+    virtual void Init(int dockOrder, CarrierType carrierType, CarrierVariant carrierVariant, Orientation orientation);
+    // Forwards the leg's new state to the boat or the walker.
+    virtual void SetState(CarrierHandlerState newState, float timeToComplete, int nextShipOrd);
     // Shows or hides the carrier.
-    void SetActive(bool active);
+    virtual void SetActive(bool active);
 
-    // The leg's animation is over: the dock's building tells the handler.
+    // From the walker or boat: the state's animation is over.
     void ReportStateDone();
+    // From the walker or boat: the player tapped it.
+    void OnCarrierClick();
+    // Refreshes the pile where the leg unloads over the time: the dock pile
+    // (delivery), the factory's (factory), the harbour's (export).
+    void UpdatePileStart(float timeToComplete);
+    // Refreshes the pile where the leg loads: the served ship's section
+    // (delivery), the dock pile (factory), the factory's output or, while the
+    // factory is locked, the dock pile (export).
+    void UpdatePileDestination(float timeToComplete);
 
-    // The dock's registered building view, or null.
+    // Whether the dock's factory is open (stage above 0); false without one.
+    bool FactoryUnlocked() const;
+    // The dock's registered views, or null.
     CarrierUI* Building() const;
+    FactoryUI* Factory() const;
+    ExportUI* Export() const;
+    DeliveryUI* CurrentShipUI() const;
+
+    CharacterCarrierDeliveryShip* DeliveryWalker() const;
+    CharacterCarrierFactory* FactoryWalker() const;
+    CharacterCarrierExport* ExportWalker() const;
+    CarrierShipUI* Boat() const;
 };
 
 } // namespace vellora

@@ -321,16 +321,6 @@ void CarrierUI::SetXScale(float x) {
 
 void CarrierUI::UpdateAdBoostVisuals() { (void)BoostManager::SpecificBottleneckInUse(StationType::Carrier); }
 
-StateReporter* CarrierUI::Reports(CarrierVariant leg) const {
-    CarrierCarrierUI* carrier = Carrier(leg);
-    return carrier ? &carrier->reports : nullptr;
-}
-
-void CarrierUI::SetReportMode(ViewReportMode mode) const {
-    for (auto leg : {CarrierVariant::Delivery, CarrierVariant::Factory, CarrierVariant::Export})
-        if (StateReporter* reports = Reports(leg)) reports->mode = mode;
-}
-
 void CarrierUI::Awake() {
     subscribed_ = true;
     CurrencyManager::OnCoinsChangedEvent.Add(this, &CarrierUI::ReceiveUpdateEvent);

@@ -134,11 +134,6 @@ public:
     void UpdateAdBoostVisuals();
     void SetBoostView(LevelButtonUI::BoostViewType) {}
 
-    // Tests: a leg's reporter (null when the leg's carrier is missing), and
-    // every registered carrier's mode at once.
-    StateReporter* Reports(CarrierVariant leg) const;
-    void SetReportMode(ViewReportMode mode) const;
-
 protected:
     void Awake() override;
     void OnDestroy() override;

@@ -23,6 +23,7 @@
 #include "presentation/FogGroupHelper.h"
 #include "presentation/WorldBackgroundPathUI.h"
 #include "presentation/WorldBackgroundUI.h"
+#include "stations/CarrierRouteHelper.h"
 #include "stations/CarrierUI.h"
 #include "stations/DockSectionUI.h"
 #include "stations/DockUI.h"
@@ -263,6 +264,40 @@ TEST_F(WorldLayoutTest, WorldsOneToThreeKeepShipsOnWaterCarriersOnTheirWaysAndSt
             const auto exportCarrier = paths->GetExportPathCarrier(false);
             ExpectPathJoins(exportCarrier, home, carrier->pathFactory.get(), true, false, "export to carrier");
             walkable(exportCarrier, CarrierVariant::Export, "export to carrier");
+
+            // Whole routes as the carriers walk or sail them, each from where the
+            // carrier stands: the delivery leg one section further each trip and
+            // home from the last, the others out and back.
+            const auto walk = [&](Vec3 from, CarrierVariant leg, int ship, bool unlocked, const std::string& name) {
+                std::vector<Vec3> out = CarrierRouteHelper::PathTo(d, leg, ship, unlocked);
+                out.insert(out.begin(), from);
+                walkable(out, leg, name + " out");
+                std::vector<Vec3> back = CarrierRouteHelper::PathBack(d, leg, ship, unlocked);
+                back.insert(back.begin(), out.back());
+                walkable(back, leg, name + " home");
+                return std::pair{out.back(), back.back()};
+            };
+            const Vec3 deliveryHome = carrier->pathDeliveryShips->GetSpawnPoint();
+            Vec3 at = deliveryHome;
+            for (int s = 1; s <= Slots(d); ++s) {
+                const auto [loaded, home] =
+                    walk(at, CarrierVariant::Delivery, s, false, "delivery to " + std::to_string(s));
+                EXPECT_LT(Vec3::Distance(loaded, dock->GetDockSection(s)->path->GetSpawnPoint()), 0.01f) << s;
+                EXPECT_LT(Vec3::Distance(home, deliveryHome), 0.01f) << s;
+                at = loaded;
+            }
+            const Vec3 factoryHome = factory->pathCarrier->GetSpawnPoint();
+            EXPECT_LT(Vec3::Distance(walk(factoryHome, CarrierVariant::Factory, 0, false, "factory").second,
+                                     factoryHome),
+                      0.01f);
+            for (bool unlocked : {false, true}) {
+                const auto [loaded, back] = walk(home->GetSpawnPoint(), CarrierVariant::Export, 0, unlocked,
+                                                 unlocked ? "export from the factory" : "export from the carrier");
+                const StationWalkingPathHelper* loading =
+                    unlocked ? factory->pathExport.get() : carrier->pathFactory.get();
+                EXPECT_LT(Vec3::Distance(loaded, loading->GetWalkingToPath(false).back()), 0.01f);
+                EXPECT_LT(Vec3::Distance(back, home->GetSpawnPoint()), 0.01f);
+            }
         }
 
         // HUD: the docks open when the world is entered, in the island view and the

@@ -10,6 +10,7 @@
 #include "engine/scene/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Text.h"
+#include "presentation/CharacterCarrierDeliveryShip.h"
 #include "production/carrier/CarrierCatalog.h"
 #include "production/carrier/CarrierHandler.h"
 #include "production/carrier/CarrierModel.h"
@@ -18,6 +19,7 @@
 #include "production/factory/FactoryModel.h"
 #include "production/locks/StarLockCatalog.h"
 #include "production/world/WorldObjects.h"
+#include "stations/CarrierShipUI.h"
 #include "stations/CarrierCarrierUI.h"
 #include "stations/CarrierUI.h"
 #include "stations/CarrierWindow.h"
@@ -205,14 +207,18 @@ TEST_F(ProducerAndCarrierInGameTest, CarrierStatesReachTheirLegAndTapsOnCarriers
     Boot({});
     GameData::Docks().at(1).StationCoins = 20.0; // goods in the dock pile
     carrier->SetState(CarrierHandlerState::Unload, 2.0f, Leg::Delivery, 1);
-    EXPECT_EQ(carrier->CarrierDeliveryShip()->currentState, CarrierHandlerState::Unload);
+    // World 2 walks its delivery leg and sails the others.
+    const auto delivery = [this] { return carrier->CarrierDeliveryShip()->DeliveryWalker(); };
+    const auto factory = [this] { return carrier->CarrierFactory()->Boat(); };
+    const auto exporter = [this] { return carrier->CarrierExport()->Boat(); };
+    EXPECT_EQ(delivery()->currentState, CarrierHandlerState::Unload);
     EXPECT_EQ(carrier->CarrierDeliveryShip()->shipOrd, 1);
     EXPECT_TRUE(carrier->pile->filling()); // the pile fills over the Unload time
-    EXPECT_EQ(carrier->CarrierFactory()->currentState, CarrierHandlerState::Wait);
+    EXPECT_EQ(factory()->currentState, CarrierHandlerState::Wait);
     carrier->SetState(CarrierHandlerState::WalkingTo, 2.0f, Leg::Factory, 3);
-    EXPECT_EQ(carrier->CarrierFactory()->currentState, CarrierHandlerState::WalkingTo);
+    EXPECT_EQ(factory()->currentState, CarrierHandlerState::WalkingTo);
     EXPECT_EQ(carrier->CarrierFactory()->shipOrd, 0);
-    EXPECT_EQ(carrier->CarrierExport()->currentState, CarrierHandlerState::Wait);
+    EXPECT_EQ(exporter()->currentState, CarrierHandlerState::Wait);
     RunFor(3.0);
 
     // Nothing on the ships: the delivery leg stays put and says so.

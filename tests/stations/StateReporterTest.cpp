@@ -11,6 +11,7 @@
 #include "stations/CarrierCarrierUI.h"
 #include "stations/CarrierUI.h"
 #include "stations/DeliveryUI.h"
+#include "support/CarrierLegs.h"
 #include "support/EngineTest.h"
 
 namespace vellora {
@@ -172,12 +173,12 @@ TEST_F(StateReporterTest, CarrierLegsReportThroughTheirCarriersToTheirOwnLeg) {
     auto* view = go->AddComponent<CarrierUI>();
     view->reportUIStateDone = engine::Bind(handler, &FakeHandler::ReportLeg);
     registry->SetCarrierUI(1, view);
-    registry->SetCarrierDelivery(1, Create("Delivery")->AddComponent<CarrierCarrierUI>());
-    registry->SetCarrierFactory(1, Create("Factory")->AddComponent<CarrierCarrierUI>());
-    registry->SetCarrierExport(1, Create("Export")->AddComponent<CarrierCarrierUI>());
+    registry->SetCarrierDelivery(1, Create("Delivery")->AddComponent<test::ReportingCarrier>());
+    registry->SetCarrierFactory(1, Create("Factory")->AddComponent<test::ReportingCarrier>());
+    registry->SetCarrierExport(1, Create("Export")->AddComponent<test::ReportingCarrier>());
     for (auto leg : {CarrierVariant::Delivery, CarrierVariant::Factory, CarrierVariant::Export})
         view->Carrier(leg)->Init(1, CarrierType::Character, leg, Orientation::L);
-    view->SetReportMode(ViewReportMode::AfterDuration);
+    test::SetReportMode(*view, ViewReportMode::AfterDuration);
 
     // The handler's first states once the world is built: at once, in order.
     for (auto leg : {CarrierVariant::Delivery, CarrierVariant::Export, CarrierVariant::Factory})
@@ -191,14 +192,15 @@ TEST_F(StateReporterTest, CarrierLegsReportThroughTheirCarriersToTheirOwnLeg) {
     view->SetState(CarrierHandlerState::Load, 1.0f, static_cast<CarrierVariant>(7), 0); // names no leg
     RunFor(3.0);
     EXPECT_EQ(handler->legReports, (std::vector<CarrierVariant>{CarrierVariant::Factory, CarrierVariant::Delivery}));
-    EXPECT_EQ(view->CarrierDeliveryShip()->currentState, CarrierHandlerState::WalkingTo);
+    EXPECT_EQ(dynamic_cast<test::ReportingCarrier*>(view->CarrierDeliveryShip())->currentState,
+              CarrierHandlerState::WalkingTo);
     EXPECT_EQ(view->CarrierDeliveryShip()->shipOrd, 1);
-    EXPECT_EQ(view->Reports(static_cast<CarrierVariant>(7)), nullptr);
+    EXPECT_EQ(test::Reports(*view, static_cast<CarrierVariant>(7)), nullptr);
 
-    view->Reports(CarrierVariant::Export)->mode = ViewReportMode::ByHand;
+    test::Reports(*view, CarrierVariant::Export)->mode = ViewReportMode::ByHand;
     view->SetState(CarrierHandlerState::WalkingTo, 4.0f, CarrierVariant::Export, 0);
     RunFor(5.0);
-    EXPECT_EQ(view->Reports(CarrierVariant::Export)->waiting(), 1);
+    EXPECT_EQ(test::Reports(*view, CarrierVariant::Export)->waiting(), 1);
     EXPECT_EQ(handler->legReports.size(), 2u);
 }
 

@@ -198,6 +198,10 @@ engine::GameObject* PrefabLoader::SpawnCarrierShip(engine::Vec3 position, int wo
     engine::GameObject* go = SpawnInWorld(CarrierCatalog::GetCarrierPrefabName(worldID, dock, carrierVariant),
                                           &WorldObjects::carrierPanel, Fixed(position));
     if (go) {
+        // The boats share the raft's template with the delivery ships; they
+        // serve no slot.
+        engine::Object::Destroy(go->GetComponent<DeliveryShipUI>());
+        engine::Object::Destroy(go->GetComponent<DeliveryUI>());
         AddIfMissing<CarrierCarrierUI>(*go);
         AddIfMissing<CarrierShipUI>(*go);
     }

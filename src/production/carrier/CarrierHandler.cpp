@@ -407,6 +407,23 @@ void CarrierHandler::SetNewTimer(CarrierVariant carrierType, float timeToSet) {
     if (LegOf(carrierType, leg)) *leg.nextTimerThreshold = timeToSet;
 }
 
+double CarrierHandler::CarrierLoad(CarrierVariant carrierType) const {
+    const CarrierModel* data = Data();
+    if (!data) return 0.0;
+    switch (carrierType) {
+    case CarrierVariant::Delivery: return data->DockCarrierCoins;
+    case CarrierVariant::Factory: return data->FactoryCarrierCoins;
+    case CarrierVariant::Export: return std::max(data->ExportCarrierCoins, data->ExportOrderCarrierAmount);
+    }
+    return 0.0;
+}
+
+float CarrierHandler::CarrierFill(CarrierVariant carrierType) const {
+    if (!Data()) return 0.0f;
+    const double fill = CarrierLoad(carrierType) / OutputBoosted();
+    return std::isfinite(fill) ? static_cast<float>(fill) : 0.0f;
+}
+
 CarrierHandler::State CarrierHandler::CurrentState(CarrierVariant carrierType) const {
     switch (carrierType) {
     case CarrierVariant::Delivery: return DeliveryShipState;

@@ -71,6 +71,12 @@ public:
     float TotalDockTime() const;
     // The dock pile.
     double CoinsFromShips() const;
+    // What a leg's carrier holds (the export leg: the larger of its loads
+    // for the harbour and for the export order); 0 without a record.
+    double CarrierLoad(CarrierVariant carrierType) const;
+    // That load over the boosted output: the carrier's load bar, 0 where
+    // the ratio is not a number (no output yet).
+    float CarrierFill(CarrierVariant carrierType) const;
     // Wait for a value that names no leg.
     State CurrentState(CarrierVariant carrierType) const;
     float ProgressDock() const;

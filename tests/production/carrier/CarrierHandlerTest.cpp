@@ -252,7 +252,7 @@ TEST_F(CarrierHandlerTest, StepTimesByNightAndBeforeTheFirstExportDrop) {
 }
 
 TEST_F(CarrierHandlerTest, StateEndsWhenBothTheTimeAndTheViewAreDone) {
-    view->SetReportMode(ViewReportMode::ByHand);
+    test::SetReportMode(*view, ViewReportMode::ByHand);
     Dock().StationCoins = 10.0;
     Factory().Stage = 1;
     handler->TriggerManually(V::Factory); // the tap keeps Wait's ready flag: WalkingTo ends on time alone
@@ -260,7 +260,7 @@ TEST_F(CarrierHandlerTest, StateEndsWhenBothTheTimeAndTheViewAreDone) {
     EXPECT_EQ(handler->FactoryState, State::Load);
     RunFor(5.0);
     EXPECT_EQ(handler->FactoryState, State::Load); // the view has not reported yet
-    view->Reports(V::Factory)->ReportNext();
+    test::Reports(*view, V::Factory)->ReportNext();
     Step();
     EXPECT_EQ(handler->FactoryState, State::WalkingBack);
     EXPECT_EQ(handler->CurrentState(static_cast<V>(9)), State::Wait);
@@ -270,7 +270,7 @@ TEST_F(CarrierHandlerTest, StateEndsWhenBothTheTimeAndTheViewAreDone) {
 }
 
 TEST_F(CarrierHandlerTest, GoodsAreConservedOverALongManagedRun) {
-    view->SetReportMode(ViewReportMode::AfterDuration);
+    test::SetReportMode(*view, ViewReportMode::AfterDuration);
     UnlockShips(3);
     Manage();
     Factory().Stage = 2;
@@ -382,6 +382,33 @@ TEST_F(CarrierHandlerTest, RunsWithoutItsViewAndStopsAtTheWorldReset) {
     Manage();
     RunFor(2.0);
     EXPECT_EQ(handler->DeliveryShipState, before);
+}
+
+TEST_F(CarrierHandlerTest, EachLegShowsItsOwnLoadAndAnEmptyBarWithoutOutput) {
+    // A record of level 0 (as a damaged save may hold) carries nothing.
+    Carrier().Level = 0;
+    Carrier().DockCarrierCoins = 4.0;
+    ASSERT_EQ(handler->OutputBoosted(), 0.0);
+    EXPECT_EQ(handler->CarrierFill(V::Delivery), 0.0f); // 4 / 0 would be no number
+    Carrier().DockCarrierCoins = 0.0;
+    EXPECT_EQ(handler->CarrierFill(V::Delivery), 0.0f); // nor 0 / 0
+
+    Carrier().Level = 1;
+    const double output = handler->OutputBoosted();
+    ASSERT_GT(output, 0.0);
+    Carrier().DockCarrierCoins = output / 2.0;
+    Carrier().FactoryCarrierCoins = output / 4.0;
+    Carrier().ExportCarrierCoins = output / 8.0;
+    Carrier().ExportOrderCarrierAmount = output; // the larger export load counts
+    const struct {
+        V leg;
+        double load;
+    } rows[] = {{V::Delivery, output / 2.0}, {V::Factory, output / 4.0}, {V::Export, output}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(handler->CarrierLoad(r.leg), r.load) << static_cast<int>(r.leg);
+        EXPECT_FLOAT_EQ(handler->CarrierFill(r.leg), static_cast<float>(r.load / output)) << static_cast<int>(r.leg);
+    }
+    EXPECT_EQ(handler->CarrierLoad(static_cast<V>(6)), 0.0);
 }
 
 } // namespace
