@@ -1,5 +1,8 @@
 #include "stations/ExportOrderIncomingUI.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "champions/ItemCatalog.h"
 #include "core/GameData.h"
 #include "core/NumberFormat.h"
@@ -38,6 +41,13 @@ void ExportOrderIncomingUI::OnDisable() {
     AppLovinManager::OnRewardedAdLoadedEvent.Remove(this, &ExportOrderIncomingUI::UpdateAdButton);
 }
 
+std::string ExportOrderIncomingUI::CountText(double amount) {
+    const double whole = std::isfinite(amount) ? std::trunc(amount) : 0.0;
+    char text[32];
+    std::snprintf(text, sizeof text, "x%.0f", whole);
+    return text;
+}
+
 void ExportOrderIncomingUI::DistributeProductElements(engine::RectTransform* rect, int pos, int amountPanels) {
     if (!rect) return;
     const float n = static_cast<float>(amountPanels);
@@ -60,7 +70,7 @@ void ExportOrderIncomingUI::Init(int slot) {
     if (rewardAmountText)
         rewardAmountText->text = key == ExportOrderCatalog::RewardCoins
                                      ? NumberFormat::Default(offer.Reward.second, false)
-                                     : "x" + NumberFormat::NoDecimals(offer.Reward.second);
+                                     : CountText(offer.Reward.second);
     if (avatar)
         avatar->Init(ExportOrderCatalog::GetAvatarIcon(offer.Look),
                      ExportOrderCatalog::GetBackgroundColorForLookType(offer.Look));

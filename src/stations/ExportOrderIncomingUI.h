@@ -41,6 +41,8 @@ public:
     void AcceptOrder(int slot);
     void RejectOrder(int slot);
 
+    // A reward other than coins: "x" and the whole count.
+    static std::string CountText(double amount);
     // Up to three elements share a row, each a quarter wide.
     static void DistributeProductElements(engine::RectTransform* rect, int pos, int amountPanels);
 

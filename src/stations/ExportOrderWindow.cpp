@@ -182,7 +182,7 @@ void ExportOrderWindow::BuildOrder() {
             rewardAmountText->text = NumberFormat::Default(order.NextReward.second, false);
         }
     } else {
-        rewardAmountText->text = "x" + NumberFormat::NoDecimals(order.NextReward.second);
+        rewardAmountText->text = ExportOrderIncomingUI::CountText(order.NextReward.second);
     }
 }
 
