@@ -36,6 +36,8 @@ constexpr Color kPurple = Color::FromBytes(140, 80, 200);
 constexpr Color kGrey = Color::FromBytes(130, 140, 150);
 constexpr Color kCard = Color::FromBytes(250, 244, 228);
 constexpr Color kTrack = Color::FromBytes(30, 40, 55);
+// Pictures filled in when an offer or order is shown.
+constexpr std::string_view kPlaceholder = "icon_exportOrder";
 
 engine::Button* Button(Transform* parent, std::string_view name, Color color, std::string_view label, float size,
                        Vec2 min, Vec2 max) {
@@ -62,7 +64,7 @@ void BuildAvatar(GameObject& root) {
     avatar->backgroundColor = UiParts::Picture(back->gameObject(), "avatar_round");
     avatar->backgroundColor->preserveAspect = true;
     avatar->backgroundColor->raycastTarget = false;
-    avatar->icon = UiParts::Icon(root.transform(), "Icon", "", {0.12f, 0.12f}, {0.88f, 0.88f});
+    avatar->icon = UiParts::Icon(root.transform(), "Icon", kPlaceholder, {0.12f, 0.12f}, {0.88f, 0.88f});
 }
 
 void BuildProduct(GameObject& root) {
@@ -70,8 +72,8 @@ void BuildProduct(GameObject& root) {
     auto* product = root.AddComponent<ExportOrderWindowProductUI>();
     Transform* t = root.transform();
     product->transparentProduct =
-        UiParts::Icon(t, "TransparentProduct", "", {0.1f, 0.38f}, {0.9f, 1.0f}, Color(1, 1, 1, 0.35f));
-    product->filledProduct = UiParts::Icon(t, "FilledProduct", "", {0.1f, 0.38f}, {0.9f, 1.0f});
+        UiParts::Icon(t, "TransparentProduct", kPlaceholder, {0.1f, 0.38f}, {0.9f, 1.0f}, Color(1, 1, 1, 0.35f));
+    product->filledProduct = UiParts::Icon(t, "FilledProduct", kPlaceholder, {0.1f, 0.38f}, {0.9f, 1.0f});
     product->filledProduct->type = engine::Image::Type::Filled;
     product->filledProduct->fill.method = engine::SpriteFill::Method::Vertical;
     product->volumeText = UiParts::Label(t, "VolumeText", "VOLUME", 30, kInk, {-0.1f, 0.0f}, {1.1f, 0.36f});
@@ -96,7 +98,7 @@ void BuildCard(GameObject& root) {
     card->productParentPanel = products;
     card->exportOrderWindowProductPrefab = ExportOrderWindowPrefab::ProductTemplate;
     UiParts::Line(t, "RewardTitle", "REWARD", 32, kInk, {0.05f, 0.23f}, {0.35f, 0.34f});
-    card->rewardIcon = UiParts::Icon(t, "RewardIcon", "", {0.36f, 0.22f}, {0.5f, 0.35f});
+    card->rewardIcon = UiParts::Icon(t, "RewardIcon", kPlaceholder, {0.36f, 0.22f}, {0.5f, 0.35f});
     card->rewardAmountText = UiParts::Line(t, "RewardAmountText", "", 44, kInk, {0.52f, 0.22f}, {0.96f, 0.35f},
                                            engine::TextAnchor::MiddleLeft);
     // The buttons along the foot: reject at the left, accept and the ad ones at the right.
@@ -151,7 +153,7 @@ void ExportOrderWindowPrefab::WindowContent(ExportOrderWindow& window, RectTrans
     UiParts::Area(avatar, {0.04f, 0.76f}, {0.26f, 0.97f});
     window.currentOrderAvatar = avatar->GetComponent<ExportOrderAvatarUI>();
     window.rewardTitleText = UiParts::Line(o, "RewardTitleText", "REWARD", 40, kInk, {0.3f, 0.88f}, {0.96f, 0.97f});
-    window.rewardIcon = UiParts::Icon(o, "RewardIcon", "", {0.34f, 0.76f}, {0.5f, 0.88f});
+    window.rewardIcon = UiParts::Icon(o, "RewardIcon", kPlaceholder, {0.34f, 0.76f}, {0.5f, 0.88f});
     window.rewardAmountText = UiParts::Line(o, "RewardAmountText", "", 56, kInk, {0.52f, 0.76f}, {0.96f, 0.88f},
                                             engine::TextAnchor::MiddleLeft);
     window.currentOrderProductParentPanel = UiParts::Area(o, "Products", {0.02f, 0.38f}, {0.98f, 0.72f});
