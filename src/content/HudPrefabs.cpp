@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "stations/ExportOrderButtonUI.h"
 #include "ui/FooterButtonMain.h"
 #include "ui/FooterButtonSimple.h"
 #include "ui/FooterUI.h"
@@ -228,6 +229,69 @@ void HudPrefabs::BuildHud(GameObject& root) {
     BuildTitleBar(root.transform());
     BuildSidePanel(root.transform());
     BuildFooter(root.transform());
+    BuildExportOrderButton(root.transform());
+}
+
+GameObject* HudPrefabs::BuildExportOrderButton(Transform* hud) {
+    GameObject* root = GameObject::Create("ExportOrderButton", hud);
+    root->SetActive(false);
+    const float top = 1.0f - TitleBarHeight - 0.008f;
+    UiParts::Area(root, {0.015f, top - 0.075f}, {0.245f, top});
+    auto* view = root->AddComponent<ExportOrderButtonUI>();
+    auto* button = root->AddComponent<ButtonScale>();
+    button->onClick.AddListener(engine::Bind(view, &ExportOrderButtonUI::OnClick));
+    // Four plates, one shown: waiting, running, offers ready, reward ready.
+    const std::pair<const char*, Color> looks[] = {{"ButtonInactive", Color::FromBytes(90, 100, 115)},
+                                                   {"ButtonActive", Color::FromBytes(40, 120, 200)},
+                                                   {"ButtonReady", Color::FromBytes(60, 170, 80)},
+                                                   {"ButtonClaim", Color::FromBytes(235, 160, 30)}};
+    GameObject* plates[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        RectTransform* plate = UiParts::Area(root->transform(), looks[i].first, {0, 0}, {1, 1});
+        UiParts::Picture(plate->gameObject(), "button_grey", looks[i].second);
+        plates[i] = plate->gameObject();
+        plate->gameObject()->SetActive(i == 0);
+    }
+    view->buttonInactive = plates[0];
+    view->buttonActive = plates[1];
+    view->buttonReady = plates[2];
+    view->buttonClaim = plates[3];
+    Transform* c = root->transform();
+    UiParts::Icon(c, "Icon", "icon_exportOrder", {0.02f, 0.08f}, {0.3f, 0.92f});
+    UiParts::Line(c, "Title", "ORDERS", 28, kWhite, {0.3f, 0.6f}, {0.98f, 0.96f});
+
+    RectTransform* newIn = UiParts::Area(c, "NewInPanel", {0.3f, 0.04f}, {0.98f, 0.5f});
+    view->newInText = UiParts::Line(newIn->transform(), "Text", "", 24, kWhite);
+    view->newInPanel = newIn->gameObject();
+    // The order's fill and, over it, the drones' trip.
+    RectTransform* fill = UiParts::Area(c, "FillPanel", {0.32f, 0.06f}, {0.96f, 0.2f});
+    UiParts::Picture(fill->gameObject(), "button_grey", kPill)->raycastTarget = false;
+    auto bar = [&](std::string_view name, Color color) {
+        RectTransform* rt = UiParts::Area(fill->transform(), name, {0, 0}, {1, 1});
+        engine::Image* image = UiParts::Picture(rt->gameObject(), "", color);
+        image->type = engine::Image::Type::Filled;
+        image->fill.method = engine::SpriteFill::Method::Horizontal;
+        image->fill.amount = 0.0f;
+        image->raycastTarget = false;
+        return image;
+    };
+    view->fillIndicator = bar("FillIndicator", Color::FromBytes(120, 230, 90));
+    view->fillTransport = bar("FillTransport", Color::FromBytes(255, 210, 70));
+    view->fillPanel = fill->gameObject();
+    // IN PROGRESS and its kin sit above the bar.
+    RectTransform::For(newIn->gameObject())->SetAnchors({0.3f, 0.26f}, {0.98f, 0.6f});
+
+    view->checkIcon = UiParts::Icon(c, "CheckIcon", "done_green", {0.78f, 0.55f}, {1.02f, 1.05f})->gameObject();
+    view->lockIcon = UiParts::Icon(c, "LockIcon", "padlock", {0.5f, 0.04f}, {0.8f, 0.52f})->gameObject();
+    engine::Image* note = UiParts::Icon(c, "NotificationIcon", "notification_red", {0.82f, 0.6f}, {1.06f, 1.1f});
+    view->notificationAnimator =
+        Animated(note->gameObject(), {{engine::Animator::DriverKind::Bounce, "bounce", 0.2f, 0.4f}});
+    view->notificationIcon = note->gameObject();
+    for (engine::GameObject* go : {view->checkIcon.get(), view->lockIcon.get(), view->notificationIcon.get(),
+                                   view->fillPanel.get(), view->newInPanel.get()})
+        go->SetActive(false);
+    root->SetActive(true);
+    return root;
 }
 
 void HudPrefabs::BuildClock(GameObject& root) {

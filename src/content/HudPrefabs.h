@@ -44,6 +44,8 @@ public:
     static engine::GameObject* BuildTimeDisplay(engine::Transform* parent);
     // The side panel ("SidePanel") under the HUD's root.
     static engine::GameObject* BuildSidePanel(engine::Transform* hud);
+    // The export-order button ("ExportOrderButton") under the title bar.
+    static engine::GameObject* BuildExportOrderButton(engine::Transform* hud);
 };
 
 } // namespace vellora

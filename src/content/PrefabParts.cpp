@@ -179,6 +179,13 @@ LevelButtonUI* PrefabParts::Badge(engine::GameObject& parent, Vec3 local) {
 PileUI* PrefabParts::Pile(engine::GameObject& parent, std::string_view child, Vec3 local, PileShape shape) {
     engine::GameObject* root = Point(parent, child, local);
     auto* pile = root->AddComponent<PileUI>();
+    BuildPile(*root, *pile, shape);
+    return pile;
+}
+
+void PrefabParts::BuildPile(engine::GameObject& root_, PileUI& pile_, PileShape shape) {
+    engine::GameObject* root = &root_;
+    PileUI* pile = &pile_;
     root->AddComponent<engine::SortingGroup>();
     if (shape.sortByHeight) SortByHeight(*root);
 
@@ -218,7 +225,6 @@ PileUI* PrefabParts::Pile(engine::GameObject& parent, std::string_view child, Ve
         amountRow("CurrencyText", "CurrencyIcon", "coin_yellow", top + 0.34f, &PileUI::currencyText,
                   &PileUI::currencyIcon);
     container->SetActive(false);
-    return pile;
 }
 
 LockedPanelUI* PrefabParts::LockPanel(engine::GameObject& parent, Vec3 local) {

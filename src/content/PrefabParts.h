@@ -81,6 +81,9 @@ public:
     // Placed full (all boxes lit but the last) and hidden until its view
     // shows it; its labels stand above it.
     static PileUI* Pile(engine::GameObject& parent, std::string_view child, engine::Vec3 local, PileShape shape);
+    // The same on an object of the caller's, whose pile view (a PileUI or
+    // one derived from it) is already added.
+    static void BuildPile(engine::GameObject& root, PileUI& pile, PileShape shape);
 
     // A lock panel with its three kinds (stars, coins, progress), all hidden.
     static LockedPanelUI* LockPanel(engine::GameObject& parent, engine::Vec3 local);

@@ -190,6 +190,11 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
            "exportOrderBuilding_w3"},
           Style::Building);
     m.Add(UIbasic, {"tutorial_arrow", "character_figure"}, Style::Icon);
+    // The order platform's drones, their rotors, the rope and the claim banner.
+    m.Add(UIbasic, {"exportOrderDrone_1", "exportOrderDrone_2"}, Style::Generic);
+    m.Add(UIbasic, {"exportOrder_rotor", "exportOrder_rope"}, Style::Bar);
+    m.Add(UIbasic, "exportOrder_claimBanner", Style::Button);
+    m.Add(UIbasic, "icon_exportOrder", Style::Icon);
 
     // Station badges, goods piles, lock panels: the badge plate in its two
     // looks with its boosted outline, the progress rings, the buy arrows and

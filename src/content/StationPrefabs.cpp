@@ -29,7 +29,13 @@
 #include "stations/SilhouetteUI.h"
 #include "ui/buttons/ButtonHandler.h"
 #include "ui/layout/ObjectSwitcherHelper.h"
+#include "presentation/BasicDroneMovementHandler.h"
+#include "presentation/FogPrefabUI.h"
+#include "stations/ExportOrderDroneUI.h"
+#include "stations/ExportOrderPileUI.h"
 #include "stations/ExportOrderUI.h"
+#include "engine/text/TextMesh.h"
+#include "ui/RisingNumbers.h"
 #include "stations/ExportShipUI.h"
 #include "stations/ExportUI.h"
 #include "stations/FactoryAnimationUI.h"
@@ -56,6 +62,8 @@ PrefabParts::WalkPoints To(std::vector<Vec3> points) { return {std::move(points)
 constexpr int FactoryStages = 3;
 constexpr int FactoryLooks = 5;
 constexpr int ExportLooks = 5;
+// Places for piles on the order platform (orders name at most this many docks).
+constexpr int ExportOrderPileSlots = 4;
 
 // The object's own tap area.
 void TapArea(engine::GameObject& root, engine::Vec2 size, engine::Vec2 offset, engine::Action<> click) {
@@ -409,9 +417,91 @@ void StationPrefabs::BuildExportShip(engine::GameObject& root, int number) {
 }
 
 void StationPrefabs::BuildExportOrder(engine::GameObject& root, int number) {
-    root.AddComponent<ExportOrderUI>();
-    PrefabParts::Picture(root, "Building", Numbered("exportOrderBuilding_w", number), {0.0f, 0.6f, 0.0f},
+    auto* view = root.AddComponent<ExportOrderUI>();
+    TapArea(root, {3.0f, 2.0f}, {0.0f, 0.6f}, engine::Bind(view, &ExportOrderUI::OnClick));
+    engine::GameObject* content = PrefabParts::Point(root, "MainContent", {});
+    view->mainContent = content;
+    PrefabParts::Picture(*content, "Building", Numbered("exportOrderBuilding_w", number), {0.0f, 0.6f, 0.0f},
                          {0.9f, 0.9f, 1.0f});
+    // The piles stand in a row in front of the building; drones are placed
+    // in world space by the layout's anchors.
+    engine::GameObject* piles = PrefabParts::Point(*content, "PilesPanel", {});
+    view->pilesPanel = piles;
+    for (int n = 1; n <= ExportOrderPileSlots; ++n)
+        view->pilePositions.emplace_back(PrefabParts::Point(*piles, Numbered("PilePosition", n),
+                                                            {-1.5f + 1.0f * static_cast<float>(n - 1),
+                                                             -0.55f + 0.1f * static_cast<float>((n - 1) % 2), 0.0f}));
+    view->dronesPanel = PrefabParts::Point(root, "DronesPanel", {});
+    view->viewFocusPoint = PrefabParts::Point(root, "ViewFocusPoint", {0.0f, 0.6f, 0.0f});
+
+    view->lockedPanel = PrefabParts::LockPanel(root, {0.0f, 0.9f, 0.0f});
+    view->lockedPanel->InitTypeStars(1);
+    view->lockedPanel->gameObject()->SetActive(false);
+    engine::GameObject* fog = PrefabParts::Point(root, "Fog", {});
+    fog->AddComponent<engine::SortingGroup>()->sortingOrder = WorldBackgroundPrefabs::FogOrder;
+    const WorldBackgroundPrefabs::Cloud clouds[] = {{{-0.9f, 0.7f, 0.0f}, {0.9f, 0.9f, 1.0f}},
+                                                    {{0.8f, 1.0f, 0.0f}, {0.9f, 0.9f, 1.0f}},
+                                                    {{0.0f, 0.2f, 0.0f}, {1.0f, 1.0f, 1.0f}}};
+    int n = 0;
+    for (const auto& cloud : clouds) view->fog.emplace_back(WorldBackgroundPrefabs::BuildCloud(*fog, n++, cloud));
+
+    // The reward waits: sparkles and a banner over the building.
+    auto* particles = PrefabParts::NewBuildingBurst(root, {0.0f, 1.0f, 0.0f}, 0.9f);
+    particles->loop = true;
+    particles->rateOverTime = 14.0f;
+    particles->bursts.clear();
+    view->claimParticles = particles;
+    engine::GameObject* banner = PrefabParts::Point(root, "ClaimBanner", {0.0f, 2.1f, 0.0f});
+    banner->AddComponent<engine::SortingGroup>();
+    PrefabParts::SortByHeight(*banner, PrefabParts::BadgeLift);
+    engine::SpriteRenderer* plate =
+        PrefabParts::FixedPicture(*banner, "Plate", "exportOrder_claimBanner", {}, {1, 1, 1}, 0);
+    plate->drawMode = engine::SpriteRenderer::DrawMode::Sliced;
+    plate->size = {1.5f, 0.5f};
+    PrefabParts::Label(*banner, "Text", {}, 0.3f, 1)->text = "CLAIM";
+    auto* bannerAnimator = banner->AddComponent<engine::Animator>();
+    engine::Animator::Driver show{engine::Animator::DriverKind::Fade, "active", 0.0f, 0.3f};
+    bannerAnimator->AddDriver(show);
+    bannerAnimator->AddDriver({engine::Animator::DriverKind::Bob, "active", 0.08f, 1.2f});
+    view->claimBanner = bannerAnimator;
+}
+
+void StationPrefabs::BuildExportOrderPile(engine::GameObject& root, int) {
+    auto* pile = root.AddComponent<ExportOrderPileUI>();
+    PrefabParts::BuildPile(root, *pile, {3, 0.28f, false, true});
+    // The percentage stands under the pile, clear of the building behind it.
+    engine::GameObject* container = pile->mainContainer.get();
+    for (engine::Ref<engine::GameObject>* part : {&pile->storageText, &pile->storageIcon}) {
+        if (*part) engine::Object::Destroy(part->get());
+        *part = nullptr;
+    }
+    engine::TextMesh* percent = PrefabParts::Label(root, "FillRate", {0.0f, -0.25f, 0.0f}, 0.4f, 100);
+    percent->size = {1.2f, 0.36f};
+    percent->text = "0%";
+    pile->fillRateDisplay = percent->gameObject()->AddComponent<RisingNumbers>();
+    percent->gameObject()->SetActive(false);
+    engine::SpriteRenderer* rope =
+        PrefabParts::FixedPicture(*container, "Rope", "exportOrder_rope", {0.0f, 0.75f, 0.0f}, {1, 1, 1}, 50);
+    rope->drawMode = engine::SpriteRenderer::DrawMode::Sliced;
+    rope->size = {0.06f, 0.8f};
+    pile->rope = rope->gameObject();
+    rope->gameObject()->SetActive(false);
+    pile->dronePickupPoint = PrefabParts::Point(root, "DronePickupPoint", {0.0f, 1.25f, 0.0f});
+}
+
+void StationPrefabs::BuildExportOrderDrone(engine::GameObject& root, int number) {
+    auto* drone = root.AddComponent<ExportOrderDroneUI>();
+    root.AddComponent<engine::Animator>();
+    root.AddComponent<BasicDroneMovementHandler>()->accelerationCurve =
+        engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    // Drones fly over everything of the world.
+    root.AddComponent<engine::SortingGroup>()->sortingOrder = WorldBackgroundPrefabs::FogOrder + 10;
+    PrefabParts::FixedPicture(root, "Body", Numbered("exportOrderDrone_", number), {}, {0.9f, 0.5f, 1.0f}, 1);
+    for (float x : {-0.4f, 0.4f})
+        PrefabParts::FixedPicture(root, x < 0 ? "RotorLeft" : "RotorRight", "exportOrder_rotor", {x, 0.3f, 0.0f},
+                                  {0.5f, 0.12f, 1.0f}, 2);
+    // The pile hangs under the drone: its pickup point meets the drone.
+    drone->PilesPanel = PrefabParts::Point(root, "PilesPanel", {});
 }
 
 void StationPrefabs::Register() {
@@ -426,6 +516,10 @@ void StationPrefabs::Register() {
     }
     for (int n = 1; n <= 6; ++n) add(Numbered("ExportShipPrefab_", n), &BuildExportShip, n);
     for (int n = 2; n <= 3; ++n) add(Numbered("ExportOrderBuilding_w", n), &BuildExportOrder, n);
+    for (int n = 1; n <= 2; ++n) {
+        add(Numbered("ExportOrderPilePrefab_", n), &BuildExportOrderPile, n);
+        add(Numbered("ExportOrderDrone_", n), &BuildExportOrderDrone, n);
+    }
 }
 
 } // namespace vellora

@@ -40,6 +40,8 @@ public:
     static void BuildExport(engine::GameObject& root, int worldID);
     static void BuildExportShip(engine::GameObject& root, int number);
     static void BuildExportOrder(engine::GameObject& root, int number);
+    static void BuildExportOrderPile(engine::GameObject& root, int number);
+    static void BuildExportOrderDrone(engine::GameObject& root, int number);
     static void Register();
 };
 

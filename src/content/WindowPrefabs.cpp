@@ -38,6 +38,7 @@
 #include "shop/ShopWindow.h"
 #include "stations/CarrierWindow.h"
 #include "stations/DeliveryWindow.h"
+#include "content/ExportOrderWindowPrefab.h"
 #include "stations/ExportOrderWindow.h"
 #include "stations/ExportWindow.h"
 #include "stations/FactoryWindow.h"
@@ -238,7 +239,9 @@ void WindowPrefabs::Register() {
     Window<BattleFinishedWindow>("BattleFinishedWindow", "Battle finished");
     Window<BattleStartWindow>("BattleStartWindow", "Battle");
     Window<MonumentWindow>("MonumentWindow", "Monument");
-    Window<ExportOrderWindow>("ExportOrderWindow", "Export Orders");
+    ExportOrderWindowPrefab::Register();
+    Window<ExportOrderWindow>("ExportOrderWindow", "Export Orders", Layout::FullScreen,
+                              ExportOrderWindowPrefab::WindowContent);
     Window<DoubleAdWindow>("DoubleAdWindow", "Double Income");
     Window<BoxPreviewWindow>("BoxPreviewWindow", "", Layout::Dialog, RewardPrefabs::PreviewContent);
     Window<StarUpWindow>("StarUpWindow", "Star Up");

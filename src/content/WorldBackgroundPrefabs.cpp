@@ -419,24 +419,6 @@ void BuildPaths(engine::GameObject& parent, WorldBackgroundPathUI& view, const D
     view.pathExportCarrier = points("ExportCarrier", dock.exportCarrier);
 }
 
-// A cloud hidden until its fog shows it; it fades out (quicker in its light
-// look) and switches itself off.
-void BuildCloud(engine::GameObject& parent, int n, const WorldBackgroundPrefabs::Cloud& cloud) {
-    const std::string look = std::string(WorldBackgroundPrefabs::CloudSprite) + "_" +
-                             std::to_string(n % WorldBackgroundPrefabs::CloudLooks + 1);
-    engine::GameObject* go =
-        PrefabParts::FixedPicture(parent, "Cloud" + std::to_string(n + 1), look, cloud.centre, cloud.scale, n)
-            ->gameObject();
-    auto* animator = go->AddComponent<engine::Animator>();
-    for (const auto& [parameter, seconds] : {std::pair{"show", 1.2f}, std::pair{"show_light", 0.5f}}) {
-        engine::Animator::Driver fade{engine::Animator::DriverKind::Fade, parameter, 0.0f, seconds};
-        fade.deactivateWhenFaded = true;
-        animator->AddDriver(fade);
-    }
-    go->AddComponent<FogPrefabUI>()->animator = animator;
-    go->SetActive(false);
-}
-
 // The fog over a dock: in front of the world, its tap area over its clouds'
 // bodies, its sign on top.
 FogGroupHelper* BuildFog(engine::GameObject& parent, int dockOrd, const Fog& fog) {
@@ -449,7 +431,7 @@ FogGroupHelper* BuildFog(engine::GameObject& parent, int dockOrd, const Fog& fog
     Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
     int n = 0;
     for (const auto& cloud : fog.clouds) {
-        BuildCloud(*helper->fogAnimatorPanel, n++, cloud);
+        WorldBackgroundPrefabs::BuildCloud(*helper->fogAnimatorPanel, n++, cloud);
         const Vec2 half{1.024f * std::abs(cloud.scale.x), 0.6144f * std::abs(cloud.scale.y)};
         low = {std::min(low.x, cloud.centre.x - half.x), std::min(low.y, cloud.centre.y - half.y)};
         high = {std::max(high.x, cloud.centre.x + half.x), std::max(high.y, cloud.centre.y + half.y)};
@@ -573,6 +555,24 @@ void WorldBackgroundPrefabs::Register() {
     for (const auto& [worldID, layout] : Layouts())
         engine::Resources::RegisterTemplate(Name(worldID),
                                             [id = worldID](engine::GameObject& root) { Build(root, id); });
+}
+
+FogPrefabUI* WorldBackgroundPrefabs::BuildCloud(engine::GameObject& parent, int n, const Cloud& cloud) {
+    const std::string look = std::string(WorldBackgroundPrefabs::CloudSprite) + "_" +
+                             std::to_string(n % WorldBackgroundPrefabs::CloudLooks + 1);
+    engine::GameObject* go =
+        PrefabParts::FixedPicture(parent, "Cloud" + std::to_string(n + 1), look, cloud.centre, cloud.scale, n)
+            ->gameObject();
+    auto* animator = go->AddComponent<engine::Animator>();
+    for (const auto& [parameter, seconds] : {std::pair{"show", 1.2f}, std::pair{"show_light", 0.5f}}) {
+        engine::Animator::Driver fade{engine::Animator::DriverKind::Fade, parameter, 0.0f, seconds};
+        fade.deactivateWhenFaded = true;
+        animator->AddDriver(fade);
+    }
+    auto* fog = go->AddComponent<FogPrefabUI>();
+    fog->animator = animator;
+    go->SetActive(false);
+    return fog;
 }
 
 } // namespace vellora

@@ -10,6 +10,7 @@ namespace vellora {
 namespace engine {
 class GameObject;
 }
+class FogPrefabUI;
 
 // The world background templates "World_<id>_Background": the land of a
 // world and everything laid out on it by hand. The island view looks at the
@@ -100,6 +101,9 @@ public:
     // The land pictures of every world, each with its shore.
     static std::vector<std::string> LandSprites();
 
+    // A cloud hidden until its fog shows it; it fades out (quicker in its
+    // light look) and switches itself off.
+    static FogPrefabUI* BuildCloud(engine::GameObject& parent, int n, const Cloud& cloud);
     // Fills a new root with the world's background view and all it holds.
     static void Build(engine::GameObject& root, int worldID);
     // Registers the templates of worlds 1 to 3.

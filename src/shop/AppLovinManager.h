@@ -22,6 +22,7 @@ public:
     static engine::Static<bool> AdPlaying;
     // The ad service has a rewarded ad loaded.
     static bool IsRewardedAdReady();
+    static bool AdAvailable() { return IsRewardedAdReady(); }
     // Raised when a rewarded ad has become ready.
     static inline engine::Event<> OnRewardedAdLoadedEvent;
     // The ad layer has loaded a rewarded ad: it is ready until shown.

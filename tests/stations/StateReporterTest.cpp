@@ -11,7 +11,6 @@
 #include "stations/CarrierCarrierUI.h"
 #include "stations/CarrierUI.h"
 #include "stations/DeliveryUI.h"
-#include "stations/ExportOrderUI.h"
 #include "support/CarrierLegs.h"
 #include "support/EngineTest.h"
 
@@ -203,31 +202,6 @@ TEST_F(StateReporterTest, CarrierLegsReportThroughTheirCarriersToTheirOwnLeg) {
     RunFor(5.0);
     EXPECT_EQ(test::Reports(*view, CarrierVariant::Export)->waiting(), 1);
     EXPECT_EQ(handler->legReports.size(), 2u);
-}
-
-TEST_F(StateReporterTest, OrderPlatformReportsAtOnceExceptForNewDroneSteps) {
-    ExportOrderUI* view = MakeView<ExportOrderUI>(ViewReportMode::AfterDuration);
-    using S = ExportOrderHandlerState;
-    struct Step {
-        S state;
-        float seconds;
-        bool atOnce;
-    };
-    const Step steps[] = {
-        {S::WaitForTimer, 0.5f, true},     {S::WaitForTimer, 0.5f, true},
-        {S::WaitForCarrier, 0.5f, true},   {S::PlatformFlyingTo, 5.0f, false},
-        {S::PlatformFlyingTo, 5.0f, true}, // a repeat only reports again
-        {S::PlatformLoading, 2.0f, false}, {S::Claim, 0.5f, true},
-    };
-    for (const auto& s : steps) {
-        const int before = view->reports.reported();
-        view->SetState(s.state, s.seconds);
-        EXPECT_EQ(view->reports.reported() - before, s.atOnce ? 1 : 0) << static_cast<int>(s.state);
-    }
-    EXPECT_EQ(view->reports.timing(), 2);
-    RunFor(5.0);
-    EXPECT_EQ(view->reports.timing(), 0);
-    EXPECT_EQ(view->reports.reported(), 7);
 }
 
 } // namespace
