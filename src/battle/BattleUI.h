@@ -1,7 +1,9 @@
 #pragma once
 #include <map>
 
+#include "battle/BattleManager.h"
 #include "battle/BattleMapUI.h"
+#include "engine/render/ScrollPlane.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SingleInstance.h"
@@ -16,12 +18,24 @@ public:
 
     void SetState(State newState) { state = newState; }
     // Stores the map view under its id, replacing one stored before.
-    void SetBattleMapUI(int id, BattleMapUI* battleMapUI) { battleMaps[id] = battleMapUI; }
+    // The current map's becomes the one shown.
+    void SetBattleMapUI(int id, BattleMapUI* battleMapUI) {
+        battleMaps[id] = battleMapUI;
+        if (id == BattleManager::CurrentBattleMapID()) CurrentMapUI = battleMapUI;
+    }
     // Makes sure the views of the current map and its neighbours exist and shows the current one.
     void Init() {}
 
+    // The camera's planes: the shown map's (none without a map) and the arena's.
+    engine::ScrollPlane* BattleMapScrollPlane() const {
+        return CurrentMapUI ? CurrentMapUI->scrollPlane.get() : nullptr;
+    }
+    engine::ScrollPlane* BattleMainScrollPlane() const { return battleMainScrollPlane.get(); }
+
     State state = State::None;
     std::map<int, engine::Ref<BattleMapUI>> battleMaps;
+    engine::Ref<BattleMapUI> CurrentMapUI;
+    engine::Ref<engine::ScrollPlane> battleMainScrollPlane;
 
 protected:
     void Awake() override { ClaimInstance(); }

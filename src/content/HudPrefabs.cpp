@@ -20,6 +20,7 @@
 #include "ui/RisingNumbers.h"
 #include "ui/RotateConstantlyHelper.h"
 #include "ui/SidePanelUI.h"
+#include "ui/DaylightTimeDisplayUI.h"
 #include "ui/TitleBarUI.h"
 #include "ui/buttons/ButtonScale.h"
 
@@ -225,8 +226,26 @@ void HudPrefabs::BuildHud(GameObject& root) {
     root.AddComponent<engine::Canvas>()->sortingOrder = CanvasSortingOrder;
     UiParts::Area(&root);
     BuildTitleBar(root.transform());
+    BuildTimeDisplay(root.transform());
     BuildSidePanel(root.transform());
     BuildFooter(root.transform());
+}
+
+GameObject* HudPrefabs::BuildTimeDisplay(Transform* hud) {
+    GameObject* root = GameObject::Create("TimeDisplay", hud);
+    root->SetActive(false);
+    UiParts::Area(root, {0, 0}, {1, 1});
+    auto* display = root->AddComponent<DaylightTimeDisplayUI>();
+    const float top = 1.0f - TitleBarHeight - 0.006f;
+    RectTransform* panel = UiParts::Area(root->transform(), "Panel", {0.39f, top - 0.032f}, {0.61f, top});
+    UiParts::Picture(panel->gameObject(), kPillSprite, kPill);
+    panel->gameObject()->AddComponent<ButtonScale>()->onClick.AddListener(
+        engine::Bind(display, &DaylightTimeDisplayUI::PanelOnClick));
+    display->mainPanel = panel->gameObject();
+    display->timeText = UiParts::Line(panel->transform(), "TimeText", "", 40, kWhite);
+    panel->gameObject()->SetActive(false);
+    root->SetActive(true);
+    return root;
 }
 
 GameObject* HudPrefabs::BuildFooter(Transform* hud) {

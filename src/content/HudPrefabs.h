@@ -36,6 +36,8 @@ public:
     // The footer ("Footer") under the HUD's root: home in the middle, shop
     // and cards to its left, islands and battle to its right.
     static engine::GameObject* BuildFooter(engine::Transform* hud);
+    // The clock panel ("TimeDisplay/Panel") just below the title bar.
+    static engine::GameObject* BuildTimeDisplay(engine::Transform* hud);
     // The side panel ("SidePanel") under the HUD's root.
     static engine::GameObject* BuildSidePanel(engine::Transform* hud);
 };

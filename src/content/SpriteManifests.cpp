@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/CharacterSpriteManifest.h"
+#include "content/LampPrefabs.h"
 #include "content/WorldBackgroundPrefabs.h"
 
 namespace vellora {
@@ -192,6 +193,8 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
     // markers; the coin beside prices, the padlock, the lock's stars and plate.
     m.Add(UIbasic, {"Button_Station", "Button_Station_purple", "coin_yellow"}, Style::Disc);
     m.Add(UIbasic, "station_badge_glow", Style::Glow);
+    m.Add(UIbasic, LampPrefabs::HeadSprite, Style::Glow);
+    m.Add(UIbasic, LampPrefabs::PoleSprite, Style::Bar);
     m.Add(UIbasic, "progress_ring", Style::Ring);
     m.Add(UIbasic, {"upgrade_arrow", "upgrade_arrow_double"}, Style::Arrow);
     m.Add(UIbasic, {"expand_symbol", "manager_symbol"}, Style::Icon);

@@ -7,6 +7,7 @@
 
 #include "champions/CompanionAnimationSequenceUI.h"
 #include "content/DockPrefabs.h"
+#include "content/LampPrefabs.h"
 #include "content/PrefabParts.h"
 #include "content/StationPrefabs.h"
 #include "engine/input/BoxCollider2D.h"
@@ -456,6 +457,24 @@ FogGroupHelper* BuildFog(engine::GameObject& parent, int dockOrd, const Fog& fog
     return helper;
 }
 
+// The night's lights: a lamp beside the first dock's carrier building (the
+// others' would shine through their fog), one before the harbour and one by
+// the first monument, and the windows of the carrier building and harbour.
+void BuildLights(engine::GameObject& root, const WorldBackgroundPrefabs::Layout& layout) {
+    engine::GameObject* lights = PrefabParts::Point(root, "NightLights", {});
+    if (!layout.docks.empty()) {
+        const Vec3 carrier = layout.docks.front().carrier;
+        const float side = carrier.x < 0.0f ? -1.0f : 1.0f;
+        LampPrefabs::Lamp(*lights, "CarrierLamp", carrier + Vec3{1.7f * side, -0.6f, 0.0f});
+        LampPrefabs::WindowGlow(*lights, "CarrierWindows", carrier + Vec3{0.0f, 0.9f, 0.0f}, 1.6f);
+    }
+    const Vec3 harbour = layout.exportPosition;
+    LampPrefabs::Lamp(*lights, "HarbourLamp", harbour + Vec3{-2.4f, -1.0f, 0.0f});
+    if (!layout.monuments.empty())
+        LampPrefabs::Lamp(*lights, "MonumentLamp", layout.monuments.front() + Vec3{1.8f, -0.8f, 0.0f});
+    LampPrefabs::WindowGlow(*lights, "HarbourWindows", harbour + Vec3{0.0f, 0.9f, 0.0f}, 2.0f);
+}
+
 } // namespace
 
 const WorldBackgroundPrefabs::Layout* WorldBackgroundPrefabs::GetLayout(int worldID) {
@@ -527,6 +546,7 @@ void WorldBackgroundPrefabs::Build(engine::GameObject& root, int worldID) {
         view->walkingPaths.emplace_back(paths);
         view->dockFogs.emplace_back(BuildFog(root, dockOrd, d.fog));
     }
+    BuildLights(root, *layout);
 }
 
 void WorldBackgroundPrefabs::Register() {

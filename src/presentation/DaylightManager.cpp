@@ -2,11 +2,14 @@
 
 #include <cmath>
 
-#include "core/media/AudioManager.h"
-#include "core/GameData.h"
-#include "core/economy/IdleCashManager.h"
 #include "core/boot/InitGame.h"
+#include "core/economy/IdleCashManager.h"
+#include "core/GameData.h"
+#include "core/media/AudioManager.h"
 #include "engine/Mathf.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/DateTimeFormat.h"
+#include "production/locks/ProgressLockCatalog.h"
 
 namespace vellora {
 
@@ -14,45 +17,55 @@ engine::Static<DaylightManager::DaylightMode> DaylightManager::CurrentDaylight =
 engine::Static<float> DaylightManager::CurrentDimLevel = 1.0f;
 
 namespace {
-constexpr float dawnTimeStart = 420.0f;
-constexpr float dayTimeStart = 480.0f;
-constexpr float duskTimeStart = 1320.0f;
-constexpr float nightTimeStart = 1380.0f;
-constexpr float dayLength = 1440.0f;
-constexpr float tutorialTimeM = 1365.0f;
+constexpr float kWholeDayShare = 0.8333333f; // (960 + 480 x 0.5) / 1440
+constexpr double kRealSecondsPerDay = 60.0 * 12.0;
+
+bool MayChange() { return ProgressLockCatalog::CanChangeDaylight(); }
 } // namespace
 
-// Stand-in: the progress locks that allow night do not exist yet.
-bool DaylightManager::DaylightMayChange() { return false; }
+float DaylightManager::CurrentTimeM() { return GameData::GameTimeM(); }
+void DaylightManager::SetCurrentTimeM(float minutes) { GameData::SetGameTimeM(minutes); }
 
-float DaylightManager::DiscountedIdleDaylightFactor(float) {
-    // The night discount applies only once the cycle runs.
-    return 1.0f;
+float DaylightManager::DiscountedIdleDaylightFactor(float idleTimeS) {
+    // The formula divides by the days away: no span, no discount.
+    if (!(idleTimeS > 0.0f) || !MayChange()) return 1.0f;
+    const float days = static_cast<float>(idleTimeS / kRealSecondsPerDay);
+    const float whole = static_cast<float>(static_cast<long long>(std::floor(days)));
+    float rest = (days - whole) * 60.0f * 24.0f;
+    const float now = CurrentTimeM();
+    float pre = 0.0f;
+    if (now <= dawnTimeStart) pre = std::min(dawnTimeStart - now, rest);
+    rest -= pre;
+    const float day = rest > 0.0f ? std::min(daylightMinutes, rest) : 0.0f;
+    const float night = rest - day > 0.0f ? pre + (rest - day) : pre;
+    float factor = whole * kWholeDayShare / days;
+    if (day + night > 0.0f) factor += (days - whole) * ((day + night * NightSpeedMult) / (day + night)) / days;
+    return factor;
 }
 
 void DaylightManager::ProcessIdleTime(float idleTimeS) {
     // A device clock set back must not turn the day back (nor NaN stop it).
     if (!(idleTimeS > 0.0f)) idleTimeS = 0.0f;
-    double days = DaylightMayChange() ? idleTimeS / 60.0 / 12.0 : 0.0;
+    double days = MayChange() ? idleTimeS / kRealSecondsPerDay : 0.0;
     days -= std::floor(days);
-    float t = GameData::GameTimeM() + static_cast<float>(days * 24.0 * 60.0);
-    if (t >= dayLength) t -= dayLength;
-    GameData::SetGameTimeM(t);
+    float t = CurrentTimeM() + static_cast<float>(days * 24.0 * 60.0);
+    if (t >= dayLengthM) t -= dayLengthM;
+    SetCurrentTimeM(t);
     UpdateDaylight();
 }
 
 void DaylightManager::ProcessTimeTick(float timer) {
     if (IdleCashManager::IdleCashInProgress) return;
     if (!InitGame::instance || !InitGame::instance->MainSceneLoaded) return;
-    float t = GameData::GameTimeM() + 2.0f * timer;
-    if (!DaylightMayChange()) t = tutorialTimeM;
-    if (t >= dayLength) t = 0.0f;
-    GameData::SetGameTimeM(t);
+    float t = CurrentTimeM() + 2.0f * timer;
+    if (!MayChange()) t = tutorialTimeM;
+    if (t >= dayLengthM) t = 0.0f;
+    SetCurrentTimeM(t);
     UpdateDaylight();
 }
 
 void DaylightManager::UpdateDaylight() {
-    const float t = GameData::GameTimeM();
+    const float t = CurrentTimeM();
     DaylightMode phase;
     float level;
     if (t < dawnTimeStart || t > nightTimeStart) {
@@ -61,7 +74,7 @@ void DaylightManager::UpdateDaylight() {
     } else if (t < dayTimeStart) {
         phase = DaylightMode::Dawn;
         level = engine::Mathf::Clamp01(std::pow((t - dawnTimeStart) / 60.0f, 0.4f));
-    } else if (t < duskTimeStart || !DaylightMayChange()) {
+    } else if (t < duskTimeStart || !MayChange()) {
         phase = DaylightMode::Day;
         level = 1.0f;
     } else {
@@ -71,9 +84,28 @@ void DaylightManager::UpdateDaylight() {
     CurrentDimLevel = level;
     if (phase == CurrentDaylight) return;
     CurrentDaylight = phase;
-    // The idle rate follows the phase once it exists.
+    IdleCashManager::CalculateIdleCashPerSecond(0);
     AudioManager::HandleMainTheme();
     OnDaylightChangedEvent.Raise();
+}
+
+void DaylightManager::InstantDawn() {
+    SetCurrentTimeM(dawnTimeStart);
+    UpdateDaylight();
+}
+
+float DaylightManager::NightProgress() {
+    const float t = CurrentTimeM();
+    return t >= nightTimeStart ? (t - nightTimeStart) / nightLength : t / nightLength;
+}
+
+std::string DaylightManager::TimeDisplayString() {
+    float t = CurrentTimeM();
+    if (!std::isfinite(t) || t < 0.0f) t = 0.0f;
+    const int minutes = static_cast<int>(t) % static_cast<int>(dayLengthM);
+    const engine::DateTime at =
+        engine::DateTime::FromCivil(2000, 1, 1, minutes / 60, minutes % 60, 0, engine::DateTimeKind::Utc);
+    return engine::DateTimeFormat::Format(at, engine::DateTimeFormat::ShortTimePattern);
 }
 
 } // namespace vellora

@@ -1,6 +1,7 @@
 #pragma once
 #include <set>
 
+#include "engine/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SingleInstance.h"
 #include "progression/TutorialCatalog.h"
@@ -11,6 +12,9 @@ namespace vellora {
 // since the app started; opening dialogs comes with the tutorial.
 class TutorialDialogUI : public engine::Component, public engine::SingleInstance<TutorialDialogUI> {
 public:
+    // Each time a tutorial dialog opens.
+    static inline engine::Event<> OnTutorialDialogOpenedEvent;
+
     // In memory only.
     std::set<TutorialCatalog::TutorialDialogType> alreadyShown;
 

@@ -168,7 +168,12 @@ TEST_F(FooterTest, EveryButtonInEveryLockStateSaysOrSelectsAndOpensAsItShould) {
         }
         // Windows and the camera come back to the main island; the battle moves it itself.
         const bool window = c.opened != nullptr;
-        EXPECT_EQ(view().currentViewMode, window || c.onMainIsland ? ViewMode::mainIsland : ViewMode::battleMapWindow);
+        // (Without a battle won the island is the tutorial's framing of it.)
+        if (window || c.onMainIsland) {
+            EXPECT_TRUE(ViewManager::ViewIsMainIsland());
+        } else {
+            EXPECT_EQ(view().currentViewMode, ViewMode::battleMapWindow);
+        }
         EXPECT_EQ(BattleUI::instance->state,
                   c.type == Type::battle && !locked ? BattleUI::State::BattleMap : BattleUI::State::None);
         EXPECT_EQ(Sounds(), c.sounds);
@@ -203,7 +208,7 @@ TEST_F(FooterTest, HomeReturnsToTheMainIslandAndOnceThereOpensTheDoubleIncome) {
         Sounds();
         TapButton(Type::main);
         EXPECT_EQ(Selected(), Type::main);
-        EXPECT_EQ(view().currentViewMode, ViewMode::mainIsland);
+        EXPECT_TRUE(ViewManager::ViewIsMainIsland());
         return Sounds();
     };
     // Before the double income is unlocked: only the way back, whatever was selected.

@@ -12,9 +12,18 @@
 #include "core/boot/PrefabLoader.h"
 #include "core/time/ServerTimeManager.h"
 #include "core/time/TimeReduceHelper.h"
+#include "engine/input/DragPan.h"
+#include "engine/input/GestureGate.h"
+#include "engine/input/PinchZoom.h"
+#include "engine/input/ViewConstraint.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
+#include "engine/scene/BuildScope.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "presentation/CameraActivationHelper.h"
+#include "presentation/CameraPositionHelper.h"
+#include "presentation/DaylightGlobalLightHelper.h"
 #include "presentation/ViewManager.h"
 #include "services/AppsFlyerHelper.h"
 #include "services/GameAnalyticsLaunchHelper.h"
@@ -22,6 +31,7 @@
 #include "shop/AdOfferManager.h"
 #include "shop/AppLovinManager.h"
 #include "ui/layout/AutoScrollHelper.h"
+#include "ui/WindowManager.h"
 
 namespace vellora {
 namespace {
@@ -31,6 +41,19 @@ void Single(const char* name) {
 }
 
 void Built(const char* name, void (*build)(engine::GameObject&)) { build(*engine::GameObject::Create(name)); }
+
+// The world's global light: white by day, a dark blue at night (its colour
+// above 1 in blue, so only a dimmed light shows it).
+void BuildGlobalLight() {
+    engine::BuildScope wakeWithSettings;
+    engine::GameObject* go = engine::GameObject::Create("GlobalLight");
+    auto* light = go->AddComponent<engine::Light2D>();
+    light->type = engine::Light2D::Type::Global;
+    light->color = {1.0f, 1.1f, 1.8f, 1.0f};
+    auto* follow = go->AddComponent<DaylightGlobalLightHelper>();
+    follow->minValue = 0.42f;
+    follow->ignoreDuringBattle = true;
+}
 
 // The SDK wrappers come first so that they have started when the start-up
 // first looks at them. The server clock lives here because the first login
@@ -57,17 +80,41 @@ void BuildMain(engine::Scene&) {
     Built("BlackScreen", &ScreenPrefabs::BuildFade);
     Single<TimeReduceHelper>("TimeReduceHelper");
     Single<AutoScrollHelper>("AutoScrollHelper");
-    engine::GameObject* cameraObject = engine::GameObject::Create("MainCamera");
-    cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->mainCamera = true;
-    camera->backgroundColor = engine::Color::FromBytes(52, 128, 186);
-    engine::GameObject::Create("ViewManager")->AddComponent<ViewManager>()->camera = camera;
+    GameScenes::BuildMainCamera();
+    BuildGlobalLight();
     Single<AdOfferManager>("AdOfferManager");
     Single<AppsFlyerHelper>("AppsFlyerHelper");
     Single<InitGameObjectManager>("InitGameObjectManager");
 }
 } // namespace
+
+// The camera with the touch controller's parts (zoom, drag, constraint, in
+// that order of their per-frame steps), its view manager and glide. The
+// lower zoom bound stays below the smallest upper one (16.5).
+engine::GameObject* GameScenes::BuildMainCamera() {
+    engine::BuildScope wakeWithSettings;
+    engine::GameObject* cameraObject = engine::GameObject::Create("MainCamera");
+    cameraObject->transform()->SetPosition({0.0f, 0.0f, -20.0f});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->mainCamera = true;
+    camera->orthographicSize = 20.0f;
+    camera->backgroundColor = engine::Color::FromBytes(52, 128, 186);
+    auto* pinch = cameraObject->AddComponent<engine::PinchZoom>();
+    pinch->lowerBound = 9.0f;
+    pinch->upperBound = 24.0f;
+    pinch->damping = 8.0f;
+    cameraObject->AddComponent<engine::DragPan>();
+    cameraObject->AddComponent<engine::ViewConstraint>();
+    cameraObject->AddComponent<ViewManager>();
+    cameraObject->AddComponent<CameraPositionHelper>()->smoothTime = 0.25f;
+    // Off until the loading is done: the world is not seen half built.
+    cameraObject->AddComponent<CameraActivationHelper>();
+    // Gestures that start on the HUD or a window leave the world alone.
+    engine::GestureGate::startsOverUI = [] {
+        return WindowManager::instance && WindowManager::instance->IsPointerOverGameObject();
+    };
+    return cameraObject;
+}
 
 void GameScenes::Register() {
     GameTemplates::Register();

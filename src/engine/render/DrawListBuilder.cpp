@@ -366,12 +366,13 @@ void DrawListBuilder::Build(Engine& engine, int width, int height, DrawList& out
         clear.color = {0, 0, 0, 255};
         out.commands.push_back(clear);
     }
-    const Rgba8 light = ToRgba(Light2D::GlobalMultiply());
+    const Color global = Light2D::GlobalMultiply();
+    const Rgba8 light = ToRgba(global);
     for (Camera* cam : cameras) {
         if (cam->clearFlags == Camera::ClearFlags::SolidColor) {
             DrawCommand clear;
             clear.kind = DrawCommand::Kind::Clear;
-            clear.color = ToRgba(cam->backgroundColor.WithAlpha(1.0f));
+            clear.color = ToRgba((cam->backgroundColor * global).WithAlpha(1.0f));
             out.commands.push_back(clear);
         }
         DrawCommand multiply;

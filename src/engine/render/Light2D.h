@@ -5,8 +5,8 @@
 namespace vellora::engine {
 
 // 2D lighting as the game uses it: the global light multiplies the colour of
-// every world sprite, particle and trail (colour x intensity, clamped to
-// 0..1; white without a global light); a point light adds a soft glow of
+// every world sprite, particle and trail and the cameras' background colour
+// (colour x intensity, clamped to 0..1; white without a global light); a point light adds a soft glow of
 // its colour x intensity with the given radius on top of the world.
 class Light2D : public Component {
 public:

@@ -22,6 +22,8 @@
 #include "presentation/ShipOrientationHandler.h"
 #include "presentation/CharacterPool.h"
 #include "presentation/LayerHelper.h"
+#include "engine/input/PinchZoom.h"
+#include "engine/render/Camera.h"
 #include "presentation/ViewManager.h"
 #include "presentation/WorldBackgroundUI.h"
 #include "production/carrier/CarrierCatalog.h"
@@ -224,15 +226,16 @@ TEST_F(WorldBuildTest, TheFirstWorldIsBuiltInOneFrameWithEveryStation) {
     InitGameObjectManager::OnGameObjectsInitializedEvent.Add(Create("Listener"), [&] {
         ++built;
         // Raised after the view mode is set and before the build counts as complete.
-        EXPECT_EQ(ViewManager::instance->currentViewMode, ViewManager::ViewMode::mainIsland);
+        // A new player without a battle won: the tutorial's first framing.
+        EXPECT_EQ(ViewManager::instance->currentViewMode, ViewManager::ViewMode::mainIslandTutorialScene1);
         EXPECT_FALSE(InitGameObjectManager::instance->initCompleted);
     });
     ASSERT_TRUE(StepToWorld());
     EXPECT_EQ(built, 1);
     ExpectWorld(1);
     EXPECT_EQ(logs().Count("", LogLevel::Error), 0);
-    // The camera looks at the main island.
-    EXPECT_EQ(ViewManager::instance->camera->orthographicSize, ViewManager::instance->mainIslandZoom);
+    // The camera looks at the whole island from afar.
+    EXPECT_EQ(ViewManager::instance->Camera()->orthographicSize, 70.0f);
 
     // Only dock 1's walking export and delivery carriers carry a tutorial arrow, 8.2 above them.
     std::vector<TutorialCatalog::TutorialElementType> arrows;
@@ -316,7 +319,7 @@ TEST_F(WorldBuildTest, SwitchRebuildsInStepsAndEndsWithLoadingDone) {
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(done, 1);
     ExpectWorld(2);
-    EXPECT_EQ(ViewManager::instance->zoom, 21.0f);
+    EXPECT_EQ(ViewManager::instance->Pinch()->zoomTarget, ViewManager::maxZoomOut());
     EXPECT_TRUE(ReportingEventsManager::WasSent("design", "WorldStarted:World2"));
     // The new world's walking carriers are taken from the pool again.
     EXPECT_EQ(CharacterPool::instance->pooledCount(), 17);

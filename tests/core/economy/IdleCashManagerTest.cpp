@@ -201,6 +201,10 @@ TEST_F(IdleCashManagerTest, ShortAbsenceIsCreditedAtOnceAndWithoutAWindowTheInco
     EXPECT_TRUE(logs().Contains("Welcome back window not available"));
 }
 
+// Three hours are fifteen whole game days: with night shown (three stars)
+// their night hours earn half.
+constexpr double kFifteenDays = 0.8333333f;
+
 TEST_F(IdleCashManagerTest, FiveHoursAwayCountThreeAtHalfRateWithBoostsWeighedBeforeTheyRunDown) {
     struct Case {
         const char* name;
@@ -228,7 +232,7 @@ TEST_F(IdleCashManagerTest, FiveHoursAwayCountThreeAtHalfRateWithBoostsWeighedBe
 
         EXPECT_EQ(IdleCashManager::IdleTime, engine::TimeSpan::FromHours(5)) << c.name;
         EXPECT_EQ(IdleCashManager::IdleTimeClamped(), engine::TimeSpan::FromHours(3)) << c.name;
-        const double pending = Rate() * 10800.0 * c.factor;
+        const double pending = Rate() * 10800.0 * c.factor * kFifteenDays;
         EXPECT_NEAR(IdleCashManager::CurrentIdleCash, pending, 1e-5 * pending) << c.name;
         EXPECT_FALSE(IdleCashManager::IdleHadDiscountedBoost) << c.name;
         EXPECT_EQ(BoostManager::DoubleAdTimeRemaining(), c.doubleLeft) << c.name;
@@ -265,7 +269,7 @@ TEST_F(IdleCashManagerTest, DeviceClockSetBackCountsNoTimeAwayAndAYearAheadCount
     SavedAgo(365.0 * 86400.0);
     IdleCashManager::StartIdleProcess(false);
     EXPECT_EQ(IdleCashManager::IdleTime, engine::TimeSpan::FromDays(365));
-    const double pending = Rate() * 10800.0 * ((2.0f * 1800.0f / 10800.0f * 0.5f + 1.0f) * 0.5f);
+    const double pending = Rate() * 10800.0 * ((2.0f * 1800.0f / 10800.0f * 0.5f + 1.0f) * 0.5f) * kFifteenDays;
     EXPECT_NEAR(IdleCashManager::CurrentIdleCash, pending, 1e-5 * pending);
     EXPECT_TRUE(GameData::Boosts().empty());
     EXPECT_FALSE(ServerTimeManager::IsOnline());
