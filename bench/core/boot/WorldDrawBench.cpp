@@ -25,7 +25,7 @@ using namespace vellora;
 namespace {
 
 constexpr float kWidest = 24.0f; // the widest zoom-out
-constexpr float kClose = 8.0f;   // close in on the island
+constexpr float kClose = 9.0f;   // the closest a pinch goes
 
 // Built anew for each benchmark, so that no engine outlives it.
 struct DrawScene {

@@ -78,7 +78,7 @@ TEST_F(DrawCullingTest, WorldThreeFullLooksTheSameAtTheWidestAndClosestZoom) {
     ASSERT_NE(cam, nullptr);
     cam->orthographicSize = 24.0f; // the widest zoom-out
     ExpectSamePicture();
-    cam->orthographicSize = 8.0f; // close in: most of the world lies outside the view
+    cam->orthographicSize = 9.0f; // the closest a pinch goes: most of the world lies outside the view
     EXPECT_GT(ExpectSamePicture(), 0u);
 }
 
