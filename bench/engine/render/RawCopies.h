@@ -26,6 +26,7 @@ public:
             if (cmd.kind == engine::DrawCommand::Kind::Sprite && cmd.sprite) {
                 const engine::sdl::SdlSprite* s = textures.Get(cmd.sprite->name(), cmd.sprite->style());
                 copies_.push_back({s->texture,
+                                   {s->x, s->y, s->width, s->height},
                                    {static_cast<int>(std::lround(cmd.x)), static_cast<int>(std::lround(cmd.y)),
                                     static_cast<int>(cmd.width), static_cast<int>(cmd.height)}});
             } else if (cmd.kind == engine::DrawCommand::Kind::Text && cmd.layout && font) {
@@ -36,7 +37,9 @@ public:
                     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surf);
                     SDL_SetTextureColorMod(t, seg.style.color.r, seg.style.color.g, seg.style.color.b);
                     copies_.push_back(
-                        {t, {static_cast<int>(cmd.x + seg.x), static_cast<int>(cmd.y + seg.y), surf->w, surf->h}});
+                        {t,
+                         {0, 0, surf->w, surf->h},
+                         {static_cast<int>(cmd.x + seg.x), static_cast<int>(cmd.y + seg.y), surf->w, surf->h}});
                     text_.push_back(t);
                     SDL_FreeSurface(surf);
                 }
@@ -53,7 +56,7 @@ public:
     void Frame() const {
         SDL_SetRenderDrawColor(renderer_, 40, 90, 140, 255);
         SDL_RenderClear(renderer_);
-        for (const Copy& c : copies_) SDL_RenderCopy(renderer_, c.texture, nullptr, &c.dst);
+        for (const Copy& c : copies_) SDL_RenderCopy(renderer_, c.texture, &c.src, &c.dst);
         SDL_RenderFlush(renderer_);
     }
     size_t size() const { return copies_.size(); }
@@ -61,6 +64,7 @@ public:
 private:
     struct Copy {
         SDL_Texture* texture;
+        SDL_Rect src;
         SDL_Rect dst;
     };
     SDL_Renderer* renderer_;

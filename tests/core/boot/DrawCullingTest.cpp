@@ -1,6 +1,7 @@
-// Leaving out what cannot show must change no pixel of what the game draws:
-// each scene is drawn with culling off and on, from the same state, into
-// the game's screenshot size, and the two pictures compared pixel for pixel.
+// Leaving out what cannot show, packing the pictures into atlas textures and
+// drawing runs of sprites of one texture as one batch must change no pixel of what the game draws: each scene is drawn
+// with both off and on, from the same state, into the game's screenshot size, and the two pictures compared pixel for
+// pixel.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +12,8 @@
 #include "engine/sdl/SdlBackends.h"
 #include "engine/sdl/SdlContext.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include "engine/sdl/SdlSpriteDrawer.h"
+#include "engine/sdl/SdlTextureCache.h"
 #include "support/BootedGameTest.h"
 #include "support/FullWorld.h"
 
@@ -36,8 +39,11 @@ protected:
         std::vector<engine::Rgba8> pixels;
         size_t commands = 0;
     };
-    Picture Draw(bool cull) {
-        backend->builder().cull = cull;
+    Picture Draw(bool optimised) {
+        backend->builder().cull = optimised;
+        backend->ReleaseTextures(); // made again, packed or not
+        backend->textures().SetPacking(optimised);
+        backend->drawer().SetBatching(optimised); // on the software renderer too, to check it
         backend->Draw(engine());
         Picture p;
         p.commands = backend->lastList().commands.size();
@@ -47,8 +53,10 @@ protected:
         return p;
     }
     // Both pictures alike; returns how many commands culling left out.
+    // Packing must have shared textures.
     size_t ExpectSamePicture() {
         const Picture all = Draw(false), seen = Draw(true);
+        EXPECT_GT(backend->textures().PageCount(), 0u);
         EXPECT_LE(seen.commands, all.commands);
         for (size_t i = 0; i < all.pixels.size(); ++i)
             if (all.pixels[i] != seen.pixels[i]) {
