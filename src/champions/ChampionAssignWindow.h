@@ -2,6 +2,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SingleInstance.h"
+#include "production/StationType.h"
 #include "ui/WindowBase.h"
 
 namespace vellora {
@@ -12,6 +13,17 @@ namespace vellora {
 class ChampionAssignWindow : public WindowBase, public engine::SingleInstance<ChampionAssignWindow> {
 public:
     engine::Ref<engine::GameObject> championCardGrid;
+    // The station the champion is picked for.
+    StationType stationType = StationType::Delivery;
+    int dockOrd = 0;
+
+    // Opens the window for a station's champion.
+    void Open(StationType type, int dock) {
+        stationType = type;
+        dockOrd = dock;
+        WindowBase::Open();
+    }
+    using WindowBase::Open;
 
     // Destroys every card of the grid.
     void ChampionGridReset() {

@@ -85,6 +85,9 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
           Style::Bar);
     m.Add(UIbasic, "Icon_Star", Style::Star);
     m.Add(UIbasic, "Icon_Credibility", Style::Icon);
+    // The stat tiles of the station windows.
+    m.Add(UIbasic, {"Icon_AmountPerSecond", "Icon_AmountPerDelivery", "Icon_DeliveryTime", "Icon_ChampBoost"},
+          Style::Icon);
 
     // The side panel's offer banners: the plate, the star turning behind the icon,
     // the offers' icons (the offer catalog names them), and the settings

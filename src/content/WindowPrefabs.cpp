@@ -16,6 +16,7 @@
 #include "content/HudPrefabs.h"
 #include "content/SettingsPrefab.h"
 #include "content/ShopPrefab.h"
+#include "content/StationWindowPrefabs.h"
 #include "content/UiParts.h"
 #include "content/WelcomeBackPrefab.h"
 #include "content/WorldSwitchPrefabs.h"
@@ -57,13 +58,18 @@ using engine::Image;
 using engine::RectTransform;
 using engine::Vec2;
 
-enum class Layout { Dialog, FullScreen };
+// Station windows cover the lower half only, so their focused station stays
+// in sight; a tap on the world above closes them.
+enum class Layout { Dialog, FullScreen, Station };
 
 constexpr Color kTitleColor = Color::FromBytes(52, 40, 30);
 constexpr Color kDim = Color::FromBytes(0, 0, 0, 150);
 constexpr Vec2 kDialogSize{920.0f, 1080.0f};
 // Above a full-screen window's content: its title and close cross.
 constexpr float kFullScreenTitleSpace = 190.0f;
+// The top of a station window's panel, a fraction of the screen's height:
+// just below the middle, where the camera puts the focused station.
+constexpr float kStationPanelTop = 0.455f;
 
 RectTransform* Stretched(GameObject* go) {
     RectTransform* rt = RectTransform::For(go);
@@ -117,11 +123,23 @@ RectTransform* BuildFrame(GameObject& root, WindowBase& window, std::string_view
     }
     GameObject* background = GameObject::Create("BackgroundClosePanel", root.transform());
     Stretched(background);
-    AddImage(background, "", kDim);
+    AddImage(background, "", layout == Layout::Station ? Color(0, 0, 0, 0) : kDim);
     background->AddComponent<engine::Button>();
     background->SetActive(false); // shown with the window
     window.backgroundClosePanel = background;
 
+    if (layout == Layout::Station) {
+        RectTransform* panel = UiParts::Area(root.transform(), "Panel", {0.01f, HudPrefabs::FooterHeight + 0.005f},
+                                             {0.99f, kStationPanelTop});
+        AddImage(panel->gameObject(), WindowPrefabs::PanelSprite);
+        // A smaller cross, kept clear of the level block below it.
+        ButtonScale* close = WindowPrefabs::CloseButton(panel->transform());
+        RectTransform* rt = RectTransform::For(close->gameObject());
+        rt->SetSizeDelta({96, 96});
+        rt->SetAnchoredPosition({-18, -14});
+        window.closeButton = close;
+        return panel;
+    }
     RectTransform* panel = RectTransform::For(GameObject::Create("Panel", root.transform()));
     panel->SetSizeDelta(kDialogSize);
     AddImage(panel->gameObject(), WindowPrefabs::PanelSprite);
@@ -204,8 +222,8 @@ ButtonScale* WindowPrefabs::CloseButton(engine::Transform* parent) {
 void WindowPrefabs::Register() {
     ChampionCardPrefabs::Register();
     WorldSwitchPrefabs::Register();
-    Window<DeliveryWindow>("DeliveryWindow", "Delivery");
-    Window<CarrierWindow>("CarrierWindow", "Carriers");
+    Window<DeliveryWindow>("DeliveryWindow", "Delivery", Layout::Station, StationWindowPrefabs::DeliveryContent);
+    Window<CarrierWindow>("CarrierWindow", "Carriers", Layout::Station, StationWindowPrefabs::CarrierContent);
     Window<FactoryWindow>("FactoryWindow", "Factory");
     Window<ExportWindow>("ExportWindow", "Export");
     Window<CollectiblesWindow>("CollectiblesWindow", "Champions", Layout::FullScreen,

@@ -14,6 +14,7 @@ void DeliveryShipAddonCanvasAnimationUI::PlayAddonAnimation(const engine::Sprite
     if (animator) animator->SetTrigger("play");
     if (IsRunning) StopCoroutine(timer_);
     IsRunning = true;
+    if (visual) visual->SetActive(true);
     timer_ = StartCoroutine(RunFor(Duration));
     if (title) title->text = text;
     SetRotating(true);
@@ -39,6 +40,7 @@ void DeliveryShipAddonCanvasAnimationUI::SetRotating(bool active) {
 engine::Routine DeliveryShipAddonCanvasAnimationUI::RunFor(float seconds) {
     co_await engine::WaitSeconds{seconds};
     IsRunning = false;
+    if (visual) visual->SetActive(false);
     SetRotating(false);
 }
 

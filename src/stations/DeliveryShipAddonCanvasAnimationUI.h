@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Routine.h"
 
@@ -29,6 +30,8 @@ public:
     engine::Ref<engine::Animator> animator;
     std::vector<engine::Ref<RotateConstantlyHelper>> rotateAnimations;
     engine::Ref<engine::Text> title;
+    // What the overlay shows, only while it plays; optional.
+    engine::Ref<engine::GameObject> visual;
     bool IsRunning = false;
 
     // Nothing without a sprite.

@@ -156,7 +156,8 @@ TEST_F(DeliveryShipInGameTest, TheNextShipsLockAsksForStarsOrOpensTheWindowAndTh
     ASSERT_TRUE(DeliveryWindow::instance);
     secondShip->ShipClick();
     EXPECT_TRUE(DeliveryWindow::instance->IsOpen());
-    EXPECT_EQ(DeliveryWindow::instance->shipOrd, 2);
+    ASSERT_TRUE(DeliveryWindow::instance->Handler);
+    EXPECT_EQ(DeliveryWindow::instance->Handler->Ord(), 2);
     DeliveryWindow::instance->Close();
     Step(64);
 

@@ -200,7 +200,7 @@ TEST_F(ProducerAndCarrierInGameTest, CarrierLockStatesShowTheBuildingPileBadgeLi
     EXPECT_FALSE(CarrierWindow::instance->IsOpen());
     carrier->OnBuildingClick();
     EXPECT_TRUE(CarrierWindow::instance->IsOpen());
-    EXPECT_EQ(CarrierWindow::instance->handler.get(), carrier->Handler());
+    EXPECT_EQ(CarrierWindow::instance->Handler.get(), carrier->Handler());
 }
 
 TEST_F(ProducerAndCarrierInGameTest, CarrierStatesReachTheirLegAndTapsOnCarriersStartOnlyWaitingLegs) {

@@ -12,7 +12,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "shop/ShopWindow.h"
-#include "stations/DeliveryWindow.h"
+#include "progression/MonumentWindow.h"
 #include "stations/FactoryWindow.h"
 #include "support/GameStateTest.h"
 #include "ui/ConfirmWindow.h"
@@ -191,24 +191,24 @@ TEST_F(WindowTest, OpenAndCloseRunTheirStepsInOrder) {
 }
 
 TEST_F(WindowTest, CountFollowsTheListWhateverIsClosed) {
-    WindowBase* a = DeliveryWindow::instance;
+    WindowBase* a = MonumentWindow::instance;
     WindowBase* b = FactoryWindow::instance;
     WindowBase* c = SettingsWindow::instance;
     a->Open();
     b->Open();
     a->Open(); // listed already: sound and event again, list unchanged
     EXPECT_EQ(manager->AmountWindowsOpened(), 2);
-    EXPECT_EQ(Open(), (std::vector<std::string>{"DeliveryWindow", "FactoryWindow"}));
+    EXPECT_EQ(Open(), (std::vector<std::string>{"MonumentWindow", "FactoryWindow"}));
 
     // Closing a window that was never opened leaves the count at the windows on screen.
     c->Close();
-    EXPECT_EQ(Open(), (std::vector<std::string>{"DeliveryWindow", "FactoryWindow"}));
+    EXPECT_EQ(Open(), (std::vector<std::string>{"MonumentWindow", "FactoryWindow"}));
     EXPECT_EQ(manager->AmountWindowsOpened(), 2);
     EXPECT_TRUE(manager->AnyWindowOpen());
     EXPECT_TRUE(
         logs().Contains("Closing a Window even though it is not supposed to be open! --> You have a Bug somewhere!"));
-    EXPECT_EQ(events, (std::vector<std::string>{"opened DeliveryWindow", "opened FactoryWindow",
-                                                "opened DeliveryWindow", "closed SettingsWindow"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"opened MonumentWindow", "opened FactoryWindow",
+                                                "opened MonumentWindow", "closed SettingsWindow"}));
 
     a->Close();
     b->Close();
@@ -221,16 +221,16 @@ TEST_F(WindowTest, CloseAllAndCloseAllOtherWalkACopyOldestFirst) {
     manager->CloseAll();
     EXPECT_TRUE(events.empty());
 
-    DeliveryWindow::instance->Open();
+    MonumentWindow::instance->Open();
     FactoryWindow::instance->Open();
     OpenConfirm();
     // A listener that opens a window while the first one closes.
     WindowManager::OnWindowClosedEvent.Add(listener, [](WindowBase* w) {
-        if (w == DeliveryWindow::instance.get()) SettingsWindow::instance->Open();
+        if (w == MonumentWindow::instance.get()) SettingsWindow::instance->Open();
     });
     events.clear();
     manager->CloseAll();
-    EXPECT_EQ(events, (std::vector<std::string>{"closed DeliveryWindow", "opened SettingsWindow",
+    EXPECT_EQ(events, (std::vector<std::string>{"closed MonumentWindow", "opened SettingsWindow",
                                                 "closed FactoryWindow", "closed ConfirmWindow"}));
     EXPECT_EQ(Open(), (std::vector<std::string>{"SettingsWindow"}));
     SettingsWindow::instance->Close();
@@ -297,7 +297,7 @@ TEST_F(WindowTest, FullScreenSlidesMoveTheAnchorsOnTheFrameClock) {
 }
 
 TEST_F(WindowTest, DelayedClosesAndOpensWaitOnTheFrameClock) {
-    WindowBase* a = DeliveryWindow::instance;
+    WindowBase* a = MonumentWindow::instance;
     WindowBase* b = FactoryWindow::instance;
     WindowBase* later = SettingsWindow::instance;
 
