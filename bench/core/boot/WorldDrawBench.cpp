@@ -46,10 +46,12 @@ struct DrawScene {
 
 float ZoomOf(const benchmark::State& state) { return state.range(0) ? kClose : kWidest; }
 
-// (b) The scene sorted into a draw list, nothing drawn.
+// (b) The scene sorted into a draw list, nothing drawn; argument 2 is 0 for
+// the baseline without culling.
 void BM_WorldThreeDrawList(benchmark::State& state) {
     DrawScene s(ZoomOf(state));
     engine::DrawListBuilder builder;
+    builder.cull = state.range(1) != 0;
     engine::DrawList list;
     for (auto _ : state) {
         builder.Build(*s.world->engine, 1080, 1920, list);
@@ -83,6 +85,6 @@ void BM_WorldThreeSoftwareDraw(benchmark::State& state) {
 
 } // namespace
 
-// Argument 0: the widest zoom; 1: close in.
-BENCHMARK(BM_WorldThreeDrawList)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// First argument 0: the widest zoom; 1: the closest.
+BENCHMARK(BM_WorldThreeDrawList)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorldThreeSoftwareDraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
