@@ -6,4 +6,12 @@ CompanionModel::CompanionModel(int id, int level, int amount) : ID(id), Level(le
     CompanionCatalog::AddPropertyToModel(*this);
 }
 
+int CompanionModel::NextLevelAmount() const { return CompanionCatalog::AmountCardsForLevel(Level + 1, Rarity); }
+
+int CompanionModel::NextLevelCost() const { return CompanionCatalog::CostForLevel(Level + 1); }
+
+int64_t CompanionModel::CumulatedAmount() const {
+    return Amount + CompanionCatalog::CumulatedCardsUntilLevel(Level, Rarity);
+}
+
 } // namespace vellora

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,9 @@ namespace vellora {
 // read back.
 class CompanionModel {
 public:
+    // A new companion: level 1, no cards.
+    explicit CompanionModel(int id) : CompanionModel(id, 1, 0) {}
+    // As the save holds it.
     CompanionModel(int id, int level, int amount);
 
     // Fields: copies of the catalog row.
@@ -22,7 +26,15 @@ public:
     // Properties.
     int ID = 0;
     int Level = 1;
-    int Amount = 0;
+    int Amount = 0; // cards held towards the next level
+
+    // Derived, not saved.
+    int NextLevelAmount() const;
+    int NextLevelCost() const;
+    int MaxLevel() const { return CompanionCatalog::maxLevel; }
+    // Every card collected: spent on the levels reached and held.
+    int64_t CumulatedAmount() const;
+    double BoostAmount() const { return Level * 0.05; }
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {

@@ -10,9 +10,12 @@
 #include "champions/ChampionCardRarityBackgroundUI.h"
 #include "champions/ChampionCardRarityBadgeUI.h"
 #include "champions/ChampionCardSimpleUI.h"
+#include "champions/MajorUpgradeFlyingCurrencyAnimation.h"
+#include "champions/ChampionUpgradeWindow.h"
 #include "champions/ChampionValueDisplayButtonUI.h"
 #include "champions/CollectiblesWindow.h"
 #include "champions/RarityCatalog.h"
+#include "champions/UpgradeChampionPanelUI.h"
 #include "content/UiParts.h"
 #include "content/WindowPrefabs.h"
 #include "core/loading/LoadingBarFillHelper.h"
@@ -27,6 +30,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "stations/StationUpgradeFactorToggleUI.h"
 #include "ui/RisingNumbers.h"
 #include "ui/buttons/ButtonScale.h"
 #include "ui/buttons/CustomToggleUI.h"
@@ -212,7 +216,9 @@ void BuildSimpleCard(GameObject& root) {
     RectTransform* assign = UiParts::Area(t, "AssignPanel", {0.2f, 0.42f}, {0.8f, 0.88f});
     UiParts::Line(assign->transform(), "Plus", "+", 96, Color(1, 1, 1, 0.35f));
     card->assignPanel = assign->gameObject();
-    card->champName = UiParts::Line(t, "Name", "", 20, kWhite, {0.04f, 0.17f}, {0.96f, 0.31f});
+    // On a dark plate: the rarity's lower picture is light.
+    RectTransform* namePlate = Plate(t, "NamePlate", {0.04f, 0.175f}, {0.96f, 0.305f});
+    card->champName = UiParts::Line(namePlate->transform(), "Name", "", 20, kWhite);
 
     RectTransform* level = UiParts::Area(t, "MinorLevelPanel", {0.02f, 0.8f}, {0.32f, 0.99f});
     UiParts::Icon(level->transform(), "Disc", "Button_Station_purple", {0, 0}, {1, 1});
@@ -312,6 +318,114 @@ engine::Text* BadgeCounter(Transform* row, Rarity rarity, int index) {
     return UiParts::Line(cell->transform(), "Amount", "0", 40, kHeaderInk, {0.47f, 0}, {1, 1}, TextAnchor::MiddleLeft);
 }
 
+// A purchase button of the upgrade panel: its title over the price with
+// the currency's icon; returns the button, the title and the price labels.
+struct PriceButton {
+    engine::Button* button;
+    engine::Text* title;
+    engine::Text* cost;
+    engine::Image* icon;
+};
+PriceButton PurchaseButton(Transform* parent, std::string_view name, std::string_view sprite, std::string_view title,
+                           std::string_view icon, Vec2 min, Vec2 max) {
+    RectTransform* rt = UiParts::Area(parent, name, min, max);
+    UiParts::Picture(rt->gameObject(), sprite);
+    auto* button = rt->gameObject()->AddComponent<ButtonScale>();
+    Transform* t = rt->transform();
+    engine::Text* titleText = UiParts::Line(t, "Title", title, 38, kWhite, {0.04f, 0.5f}, {0.96f, 0.95f});
+    RectTransform* price = Plate(t, "Price", {0.08f, 0.08f}, {0.92f, 0.48f});
+    engine::Image* image = UiParts::Icon(price->transform(), "Icon", icon, {0.04f, 0.1f}, {0.3f, 0.9f});
+    engine::Text* cost =
+        UiParts::Line(price->transform(), "Cost", "", 36, kWhite, {0.32f, 0}, {0.96f, 1}, TextAnchor::MiddleLeft);
+    return {button, titleText, cost, image};
+}
+
+// The gains of a purchase: the three values' icons, each over its "+n".
+void GainRow(Transform* parent, std::string_view name, Vec2 min, Vec2 max, engine::Ref<engine::Text>& attack,
+             engine::Ref<engine::Text>& defense, engine::Ref<engine::Text>& economy) {
+    RectTransform* row = Plate(parent, name, min, max);
+    struct Cell {
+        std::string_view name, icon;
+        engine::Ref<engine::Text>* text;
+    };
+    const Cell cells[] = {{"Attack", "Icon_Attack", &attack},
+                          {"Defense", "Icon_Defense", &defense},
+                          {"Economy", "IconBoostEconomy", &economy}};
+    for (int i = 0; i < 3; ++i) {
+        const float x0 = static_cast<float>(i) / 3.0f;
+        RectTransform* cell = UiParts::Area(row->transform(), cells[i].name, {x0, 0}, {x0 + 1.0f / 3.0f, 1});
+        UiParts::Icon(cell->transform(), "Icon", cells[i].icon, {0.04f, 0.15f}, {0.38f, 0.85f});
+        *cells[i].text = UiParts::Line(cell->transform(), "Gain", "-", 34, Color::FromBytes(120, 230, 120), {0.4f, 0},
+                                       {0.98f, 1}, TextAnchor::MiddleLeft);
+    }
+}
+
+// The upgrade panel between the anchors: the card on the left, the level-up
+// half and the evolve half on the right.
+UpgradeChampionPanelUI* UpgradePanel(Transform* parent, Vec2 min, Vec2 max) {
+    RectTransform* root = Plate(parent, "UpgradeChampionPanel", min, max, Color::FromBytes(44, 38, 60, 235));
+    auto* panel = root->gameObject()->AddComponent<UpgradeChampionPanelUI>();
+    Transform* t = root->transform();
+
+    GameObject* full = GameObject::Create("ChampionCard", t);
+    BuildFullCard(*full);
+    UiParts::Area(full, {0.03f, 0.12f}, {0.36f, 0.97f});
+    panel->championCard = full->GetComponent<ChampionCardFullUI>();
+    GameObject* simple = GameObject::Create("UnassignedChampion", t);
+    BuildSimpleCard(*simple);
+    UiParts::Area(simple, {0.06f, 0.3f}, {0.33f, 0.85f});
+    panel->unassignedChampion = simple->GetComponent<ChampionCardSimpleUI>();
+    panel->currentMaxLevelText = UiParts::Line(t, "CurrentMaxLevelText", "", 26, kWhite, {0.01f, 0.02f}, {0.38f, 0.1f});
+
+    // Level up: the gains, the x1 / max switch and the button (or the cap's).
+    UiParts::Line(t, "LevelUpHeader", "LEVEL UP", 34, Color::FromBytes(200, 190, 230), {0.4f, 0.89f}, {0.98f, 0.98f});
+    GainRow(t, "LevelGains", {0.4f, 0.77f}, {0.98f, 0.88f}, panel->attackLevelText, panel->defenseLevelText,
+            panel->economyLevelText);
+    RectTransform* toggleArea = UiParts::Area(t, "Toggle", {0.4f, 0.56f}, {0.56f, 0.75f});
+    UiParts::Picture(toggleArea->gameObject(), "Button_BlueGray");
+    auto* toggle = toggleArea->gameObject()->AddComponent<StationUpgradeFactorToggleUI>();
+    toggleArea->gameObject()->AddComponent<ButtonScale>()->onClick.AddListener(
+        engine::Bind(toggle, &StationUpgradeFactorToggleUI::ToggleClick));
+    toggle->OneObject = UiParts::Line(toggleArea->transform(), "One", "x1", 44, kWhite)->gameObject();
+    toggle->MaxObject = Hidden(UiParts::Line(toggleArea->transform(), "Max", "MAX", 40, kWhite)->gameObject());
+    panel->toggle = toggle;
+    const PriceButton level = PurchaseButton(t, "LevelUpButton", "Button_Station_purple", "+1 Level", "Icon_StarToken",
+                                             {0.58f, 0.56f}, {0.98f, 0.75f});
+    panel->levelUpButton = level.button;
+    panel->buttonLevelTitleText = level.title;
+    panel->buttonLevelCostText = level.cost;
+    panel->levelAtMaxButton = UiParts::Button(t, "LevelAtMaxButton", "Button_BlueGray", Color::white(), "MAX LEVEL", 40,
+                                              {0.4f, 0.56f}, {0.98f, 0.75f});
+    panel->levelAtMaxButton->gameObject()->SetActive(false);
+
+    // Evolve: the gains, the next cap and the button with the badge price.
+    UiParts::Line(t, "EvolveHeader", "EVOLVE", 34, Color::FromBytes(200, 190, 230), {0.4f, 0.43f}, {0.98f, 0.52f});
+    GainRow(t, "EvolveGains", {0.4f, 0.31f}, {0.98f, 0.42f}, panel->attackEvolveText, panel->defenseEvolveText,
+            panel->economyEvolveText);
+    panel->nextMaxLevelText = UiParts::Line(t, "NextMaxLevelText", "", 26, kWhite, {0.4f, 0.23f}, {0.98f, 0.3f});
+    const PriceButton evolve =
+        PurchaseButton(t, "EvolveButton", WindowPrefabs::ConfirmButtonSprite, "Evolve",
+                       RarityCatalog::CardEvolveBadgeName(Rarity::Common), {0.5f, 0.03f}, {0.88f, 0.22f});
+    panel->evolveButton = evolve.button;
+    panel->buttonEvolveCostText = evolve.cost;
+    panel->rarityBadgeIcon = evolve.icon;
+    panel->evolveAtMaxButton = UiParts::Button(t, "EvolveAtMaxButton", "Button_BlueGray", Color::white(), "MAX EVOLVED",
+                                               40, {0.5f, 0.03f}, {0.88f, 0.22f});
+    panel->evolveAtMaxButton->gameObject()->SetActive(false);
+    return panel;
+}
+
+// A line of the upgrade window's head: a caption over its value.
+engine::Text* Stat(Transform* parent, std::string_view name, std::string_view caption, std::string_view icon, float x0,
+                   float x1) {
+    RectTransform* cell = Plate(parent, name, {x0, 0}, {x1, 1});
+    UiParts::Icon(cell->transform(), "Icon", icon, {0.04f, 0.15f}, {0.3f, 0.85f});
+    UiParts::Line(cell->transform(), "Caption", caption, 21, Color::FromBytes(200, 190, 230), {0.32f, 0.5f},
+                  {0.98f, 0.95f}, TextAnchor::MiddleLeft);
+    return UiParts::Line(cell->transform(), "Value", "", 34, kWhite, {0.32f, 0.05f}, {0.98f, 0.55f},
+                         TextAnchor::MiddleLeft);
+}
+
 } // namespace
 
 void ChampionCardPrefabs::Register() {
@@ -375,10 +489,54 @@ void ChampionCardPrefabs::CollectiblesContent(CollectiblesWindow& window, RectTr
 }
 
 void ChampionCardPrefabs::AssignContent(ChampionAssignWindow& window, RectTransform* content) {
-    window.championCardGrid =
-        Grid(content->transform(), "ChampionCardGrid", {0.04f, 0.03f}, {0.96f, 0.8f}, {150, 200}, 5);
-    SortButton(content->transform(), CardSortButtonUI::Type::AssignWindow, window.championCardGrid.get(),
-               {0.25f, 0.81f}, {0.75f, 0.86f});
+    Transform* t = content->transform();
+    // The frame's title names the station.
+    if (Transform* frame = t->parent())
+        if (Transform* title = frame->Find("Title"))
+            window.windowNameText = title->gameObject()->GetComponent<engine::Text>();
+    window.levelNeededForAutoText =
+        UiParts::Line(t, "LevelNeededForAutoText", "", 40, kHeaderInk, {0.04f, 0.94f}, {0.96f, 1.0f});
+    window.upgradeChampionPanel = UpgradePanel(t, {0.03f, 0.52f}, {0.97f, 0.93f});
+
+    // The owned champions, five a row, scrolled.
+    RectTransform* viewport = UiParts::Area(t, "CardsScrollView", {0.03f, 0.01f}, {0.97f, 0.44f});
+    viewport->gameObject()->AddComponent<engine::RectMask2D>();
+    UiParts::Picture(viewport->gameObject(), "", Color::FromBytes(236, 224, 200, 120)); // a drag starts anywhere
+    RectTransform* list = RectTransform::For(GameObject::Create("ChampionCardGrid", viewport->transform()));
+    list->SetAnchors({0, 1}, {1, 1});
+    list->SetPivot({0.5f, 1});
+    list->SetSizeDelta({0, 0});
+    engine::GridLayoutGroup* grid = AddGrid(list->gameObject(), {180, 240}, {16, 16}, 5);
+    grid->padding.top = 12;
+    grid->padding.bottom = 12;
+    window.championCardGrid = list->gameObject();
+    auto* scroll = viewport->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->content = list;
+    scroll->horizontal = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    window.cardsScrollRect = scroll;
+    window.championSimplePrefab = "ChampionCardSimplePrefab";
+    SortButton(t, CardSortButtonUI::Type::AssignWindow, window.championCardGrid.get(), {0.25f, 0.45f}, {0.75f, 0.51f});
+}
+
+void ChampionCardPrefabs::UpgradeContent(ChampionUpgradeWindow& window, RectTransform* content) {
+    Transform* t = content->transform();
+    RectTransform* head = UiParts::Area(t, "Head", {0.03f, 0.72f}, {0.97f, 1.0f});
+    Transform* h = head->transform();
+    window.championName = UiParts::Line(h, "ChampionName", "", 64, kHeaderInk, {0, 0.62f}, {1, 1});
+    // The rarity's name in its colour on a dark plate, its colour again in a
+    // band below, so the name reads for every rarity.
+    RectTransform* rarity = Plate(h, "Rarity", {0.3f, 0.38f}, {0.7f, 0.6f});
+    window.rarityName = UiParts::Line(rarity->transform(), "RarityName", "", 40, kWhite, {0, 0.2f}, {1, 1});
+    RectTransform* band = UiParts::Area(rarity->transform(), "RarityBackground", {0.08f, 0.06f}, {0.92f, 0.18f});
+    window.rarityBackground = UiParts::Picture(band->gameObject(), "");
+    window.rarityBackground->raycastTarget = false;
+    RectTransform* stats = UiParts::Area(h, "BaseFactors", {0, 0.02f}, {1, 0.34f});
+    window.baseAttack = Stat(stats->transform(), "BaseAttack", "BASE ATTACK", "Icon_Attack", 0.0f, 0.32f);
+    window.baseDefense = Stat(stats->transform(), "BaseDefense", "BASE DEFENSE", "Icon_Defense", 0.34f, 0.66f);
+    window.baseEco = Stat(stats->transform(), "BaseEco", "BASE ECONOMY", "IconBoostEconomy", 0.68f, 1.0f);
+    window.upgradeChampionPanel = UpgradePanel(t, {0.03f, 0.2f}, {0.97f, 0.7f});
+    t->gameObject()->AddComponent<MajorUpgradeFlyingCurrencyAnimation>();
 }
 
 void ChampionCardPrefabs::BattleContent(BattleWindow& window, RectTransform* content) {

@@ -6,6 +6,7 @@ class RectTransform;
 }
 class BattleWindow;
 class ChampionAssignWindow;
+class ChampionUpgradeWindow;
 class CollectiblesWindow;
 
 // The champion card templates ("ChampionCardFullPrefab",
@@ -21,6 +22,7 @@ public:
     // holds its content in).
     static void CollectiblesContent(CollectiblesWindow& window, engine::RectTransform* content);
     static void AssignContent(ChampionAssignWindow& window, engine::RectTransform* content);
+    static void UpgradeContent(ChampionUpgradeWindow& window, engine::RectTransform* content);
     static void BattleContent(BattleWindow& window, engine::RectTransform* content);
 };
 

@@ -1,5 +1,6 @@
 #include "content/GameTemplates.h"
 
+#include "content/AnimalPrefabs.h"
 #include "content/CharacterPrefab.h"
 #include "content/DeliveryPrefabs.h"
 #include "content/DockPrefabs.h"
@@ -24,6 +25,7 @@ void GameTemplates::Register() {
     RunPrefabs::Register();
     FlightPrefabs::Register();
     CharacterPrefab::Register();
+    AnimalPrefabs::Register();
 }
 
 } // namespace vellora

@@ -260,6 +260,24 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
         if (chest != 5) m.Add(UIbasic, {name + "_base", name + "_lid", name + "_lidBackground"}, Style::Chest);
     }
 
+    // The management overview: its plates and chips, and the go-to buttons
+    // in the station colours (the carriers' is the confirm green).
+    m.Add(UIbasic, {"RectRoundedOutlineInnerShadow", "RectRounded_outline_thicker"}, Style::Panel);
+    m.Add(UIbasic, {"Button_Red", "Button_Purple", "Button_Orange"}, Style::Button);
+
+    // Companion cards: the locked look (0) and one per rarity.
+    for (int look = 0; look <= 5; ++look) {
+        m.Add(UIbasic, "CANDS_card_bg_MajorLevel_" + std::to_string(look), Style::Panel);
+        m.Add(UIbasic, "CANDS_card_label_MajorLevel_" + std::to_string(look), Style::Button);
+    }
+
+    // The ambient animals' bodies and their legs.
+    m.Add(UIbasic,
+          {"animal_Piggy", "animal_Chicken", "animal_Donkey", "animal_Goat", "animal_Pig", "animal_AdvancedHen",
+           "animal_Pug"},
+          Style::Generic);
+    m.Add(UIbasic, "animal_leg", Style::Bar);
+
     CharacterSpriteManifest::Add(m);
 
     // The remaining atlases and sheets, whose names are listed elsewhere.

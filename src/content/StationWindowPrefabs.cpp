@@ -8,17 +8,21 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "champions/ChampionCardSimpleUI.h"
 #include "stations/CarrierWindow.h"
 #include "stations/DeliveryShipAddonCanvasAnimationUI.h"
 #include "stations/DeliveryWindow.h"
+#include "stations/ExportWindow.h"
+#include "stations/FactoryWindow.h"
 #include "stations/StationAutomateButtonUI.h"
 #include "stations/StationLevelAreaUI.h"
 #include "stations/StationPerformanceElementUI.h"
 #include "stations/StationUpgradeButtonUI.h"
 #include "stations/StationUpgradeFactorToggleUI.h"
+#include "stations/StationWideTileGridUI.h"
 #include "ui/RotateConstantlyHelper.h"
 #include "ui/buttons/ButtonScale.h"
 
@@ -190,8 +194,20 @@ void BuildUpgradeButton(StationWindow& window, Transform* p) {
     window.upgradeButton = upgrade;
 }
 
+// The padlock and "LOCKED" over a window's figures, hidden until the
+// station is locked.
+GameObject* LockedOverlay(Transform* p, Vec2 min, Vec2 max) {
+    RectTransform* locked = UiParts::Area(p, "LockedOverlay", min, max);
+    UiParts::Picture(locked->gameObject(), "window_panel", Color::FromBytes(70, 70, 80, 235));
+    UiParts::Icon(locked->transform(), "Padlock", "padlock", {0.38f, 0.42f}, {0.62f, 0.85f});
+    UiParts::Line(locked->transform(), "Label", "LOCKED", 64, Color::white(), {0.1f, 0.12f}, {0.9f, 0.4f});
+    locked->gameObject()->SetActive(false);
+    return locked->gameObject();
+}
+
 // The overlays that present a new add-on over the window, hidden until one plays.
-void BuildAddonOverlays(DeliveryWindow& window, Transform* p) {
+template <class W>
+void BuildAddonOverlays(W& window, Transform* p) {
     for (int i = 0; i < 2; ++i) {
         RectTransform* rt = UiParts::Area(p, "AddonAnimation" + std::to_string(i + 1), {0, 0}, {1, 1});
         auto* overlay = rt->gameObject()->AddComponent<DeliveryShipAddonCanvasAnimationUI>();
@@ -222,6 +238,57 @@ void BuildCommon(StationWindow& window, Transform* p) {
     BuildUpgradeButton(window, p);
 }
 
+// Moves a built part into a new band of its panel: its vertical anchors go
+// from [from0, from1] to [to0, to1] linearly.
+void RemapY(GameObject* part, float from0, float from1, float to0, float to1) {
+    if (!part) return;
+    RectTransform* rt = RectTransform::For(part);
+    auto map = [&](float y) { return to0 + (y - from0) * (to1 - to0) / (from1 - from0); };
+    rt->SetAnchors({rt->anchorMin().x, map(rt->anchorMin().y)}, {rt->anchorMax().x, map(rt->anchorMax().y)});
+}
+
+// The six-tile windows: the shared parts move into the bands given (lower
+// and upper anchors), leaving room for the third row of tiles.
+void BuildSixTileCommon(StationWindow& window, RectTransform* panel, Vec2 arrows, Vec2 level, Vec2 row) {
+    Transform* p = panel->transform();
+    BuildCommon(window, p);
+    auto go = [](auto& ref) { return ref ? ref->gameObject() : nullptr; };
+    RemapY(go(window.previousWindowButton), 0.87f, 0.98f, arrows.x, arrows.y);
+    RemapY(go(window.nextWindowButton), 0.87f, 0.98f, arrows.x, arrows.y);
+    RemapY(go(window.levelArea), 0.66f, 0.85f, level.x, level.y);
+    // Left of the close cross, which reaches down into the level band.
+    if (window.levelArea) {
+        RectTransform* rt = RectTransform::For(window.levelArea->gameObject());
+        rt->SetAnchors(rt->anchorMin(), {0.85f, rt->anchorMax().y});
+    }
+    GameObject* card = window.championCard ? window.championCard->transform()->parent()->gameObject() : nullptr;
+    for (GameObject* part : {card, go(window.automateButton), go(window.upgradeFactorToggle), go(window.upgradeButton)})
+        RemapY(part, 0.03f, 0.28f, row.x, row.y);
+}
+
+// A tile of the six-tile grid, three a row: narrower, so its figures are smaller.
+StationPerformanceElementUI* SixTile(Transform* stats, std::string_view name, int index, float scale = 0.78f) {
+    StationPerformanceElementUI* tile = BuildTile(stats, name, StationWideTileGridUI::Cells[index]);
+    for (engine::Text* label : {tile->titleText.get(), tile->amountText.get(), tile->addAmountText.get()})
+        label->fontSize *= scale;
+    return tile;
+}
+
+// A product of the factory's expand panel: its icon, name and price.
+void ProductCell(Transform* parent, std::string_view name, Vec2 min, Vec2 max, engine::Ref<engine::Image>& icon,
+                 engine::Ref<engine::Text>& title, engine::Ref<engine::Text>& coins) {
+    RectTransform* rt = UiParts::Area(parent, name, min, max);
+    UiParts::Picture(rt->gameObject(), "window_panel", kTile)->raycastTarget = false;
+    Transform* t = rt->transform();
+    engine::Image* image = UiParts::Picture(UiParts::Area(t, "Icon", {0.03f, 0.1f}, {0.3f, 0.9f})->gameObject(), "");
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    icon = image;
+    title = UiParts::Line(t, "Name", "", 26, kDark, {0.32f, 0.5f}, {0.98f, 0.95f}, TextAnchor::MiddleLeft);
+    UiParts::Icon(t, "Coin", "Icon_Gold", {0.32f, 0.08f}, {0.46f, 0.48f});
+    coins = UiParts::Line(t, "Coins", "", 34, kDark, {0.48f, 0.05f}, {0.98f, 0.5f}, TextAnchor::MiddleLeft);
+}
+
 } // namespace
 
 void StationWindowPrefabs::DeliveryContent(DeliveryWindow& window, RectTransform* panel) {
@@ -233,12 +300,7 @@ void StationWindowPrefabs::DeliveryContent(DeliveryWindow& window, RectTransform
 
     // Over the level block and the tiles while the slot is locked; the
     // upgrade button below offers the unlock.
-    RectTransform* locked = UiParts::Area(p, "LockedOverlay", {0.03f, 0.31f}, {0.97f, 0.855f});
-    UiParts::Picture(locked->gameObject(), "window_panel", Color::FromBytes(70, 70, 80, 235));
-    UiParts::Icon(locked->transform(), "Padlock", "padlock", {0.38f, 0.42f}, {0.62f, 0.85f});
-    UiParts::Line(locked->transform(), "Label", "LOCKED", 64, Color::white(), {0.1f, 0.12f}, {0.9f, 0.4f});
-    locked->gameObject()->SetActive(false);
-    window.lockedOverlay = locked->gameObject();
+    window.lockedOverlay = LockedOverlay(p, {0.03f, 0.31f}, {0.97f, 0.855f});
 
     BuildAddonOverlays(window, p);
 }
@@ -256,6 +318,60 @@ void StationWindowPrefabs::CarrierContent(CarrierWindow& window, RectTransform* 
     window.carrierLockIcon =
         UiParts::Icon(icons->transform(), "CarrierLockIcon", "padlock", {0.45f, 0}, {1, 0.55f})->gameObject();
     window.carrierLockIcon->SetActive(false);
+}
+
+void StationWindowPrefabs::FactoryContent(FactoryWindow& window, RectTransform* panel) {
+    BuildSixTileCommon(window, panel, {0.875f, 0.985f}, {0.74f, 0.865f}, {0.02f, 0.25f});
+    Transform* p = panel->transform();
+    window.titleText = UiParts::Line(p, "TitleText", "FACTORY", 56, kDark, {0.14f, 0.875f}, {0.72f, 0.985f});
+
+    Transform* stats = UiParts::Area(p, "StatPanel", {0.03f, 0.44f}, {0.97f, 0.735f})->transform();
+    window.cashPerProductionElement = SixTile(stats, "CashPerProductionElement", 0);
+    window.cashPerSecElement = SixTile(stats, "CashPerSecElement", 1);
+    window.amountPerProductionElement = SixTile(stats, "AmountPerProductionElement", 2);
+    window.amountPerSecElement = SixTile(stats, "AmountPerSecElement", 3);
+    window.champBoostElement = SixTile(stats, "ChampBoostElement", 4);
+    window.productionTimeElement = SixTile(stats, "ProductionTimeElement", 5);
+
+    // The product now, the next one and what expanding to it costs.
+    RectTransform* expand = UiParts::Area(p, "ExpandPanel", {0.03f, 0.265f}, {0.97f, 0.43f});
+    Transform* e = expand->transform();
+    ProductCell(e, "CurrentProduct", {0, 0.05f}, {0.35f, 0.95f}, window.currentProductIcon, window.currentProductName,
+                window.currentProductCoins);
+    RectTransform* next = UiParts::Area(e, "NextProductPanel", {0.35f, 0}, {0.72f, 1});
+    UiParts::Line(next->transform(), "Arrow", ">", 56, kDark, {0, 0}, {0.08f, 1});
+    ProductCell(next->transform(), "NextProduct", {0.08f, 0.05f}, {1, 0.95f}, window.nextProductIcon,
+                window.nextProductName, window.nextProductCoins);
+    window.nextProductPanel = next->gameObject();
+
+    ButtonScale* button = PlainButton(e, "ExpandButton", "Button_Green", kOrange, "", 0, {0.74f, 0.05f}, {1, 0.95f});
+    UiParts::Line(button->transform(), "Label", "EXPAND", 36, Color::white(), {0.04f, 0.52f}, {0.96f, 0.95f});
+    UiParts::Icon(button->transform(), "Coin", "Icon_Gold", {0.06f, 0.08f}, {0.26f, 0.48f});
+    window.nextStageCost = UiParts::Line(button->transform(), "NextStageCost", "", 36, Color::white(), {0.28f, 0.04f},
+                                         {0.96f, 0.5f}, TextAnchor::MiddleLeft);
+    window.expandButton = button;
+    window.expandAtMaxButton =
+        PlainButton(e, "ExpandAtMaxButton", "Button_Green", kGrey, "MAX", 40, {0.74f, 0.05f}, {1, 0.95f});
+    window.expandAtMaxButton->gameObject()->SetActive(false);
+
+    // Over the tiles and the products while the factory has no stage; the
+    // upgrade button below offers the unlock.
+    window.lockedOverlay = LockedOverlay(p, {0.03f, 0.265f}, {0.97f, 0.735f});
+
+    BuildAddonOverlays(window, p);
+}
+
+void StationWindowPrefabs::ExportContent(ExportWindow& window, RectTransform* panel) {
+    BuildSixTileCommon(window, panel, {0.875f, 0.985f}, {0.72f, 0.86f}, {0.03f, 0.28f});
+    Transform* p = panel->transform();
+    UiParts::Line(p, "TitleText", "EXPORT", 56, kDark, {0.14f, 0.875f}, {0.72f, 0.985f});
+    Transform* stats = UiParts::Area(p, "StatPanel", {0.03f, 0.3f}, {0.97f, 0.71f})->transform();
+    window.cashPerShipmentElement = SixTile(stats, "CashPerShipmentElement", 0);
+    window.cashPerSecElement = SixTile(stats, "CashPerSecElement", 1);
+    window.amountPerShipmentElement = SixTile(stats, "AmountPerShipmentElement", 2);
+    window.amountPerSecElement = SixTile(stats, "AmountPerSecElement", 3);
+    window.champBoostElement = SixTile(stats, "ChampBoostElement", 4);
+    window.shipmentTimeElement = SixTile(stats, "ShipmentTimeElement", 5);
 }
 
 } // namespace vellora

@@ -6,6 +6,8 @@ class RectTransform;
 }
 class CarrierWindow;
 class DeliveryWindow;
+class ExportWindow;
+class FactoryWindow;
 
 // The contents of the station windows: a panel over the lower half of the
 // screen, so the focused station stays in sight above it. Top to bottom:
@@ -18,6 +20,9 @@ public:
 
     static void DeliveryContent(DeliveryWindow& window, engine::RectTransform* panel);
     static void CarrierContent(CarrierWindow& window, engine::RectTransform* panel);
+    // Six tiles; the factory's product stages below them.
+    static void FactoryContent(FactoryWindow& window, engine::RectTransform* panel);
+    static void ExportContent(ExportWindow& window, engine::RectTransform* panel);
 };
 
 } // namespace vellora

@@ -14,6 +14,7 @@
 #include "champions/SmallGrantAnimationWindow.h"
 #include "content/ChampionCardPrefabs.h"
 #include "content/HudPrefabs.h"
+#include "content/ManagementPrefab.h"
 #include "content/SettingsPrefab.h"
 #include "content/ShopPrefab.h"
 #include "content/StationWindowPrefabs.h"
@@ -224,13 +225,14 @@ void WindowPrefabs::Register() {
     WorldSwitchPrefabs::Register();
     Window<DeliveryWindow>("DeliveryWindow", "Delivery", Layout::Station, StationWindowPrefabs::DeliveryContent);
     Window<CarrierWindow>("CarrierWindow", "Carriers", Layout::Station, StationWindowPrefabs::CarrierContent);
-    Window<FactoryWindow>("FactoryWindow", "Factory");
-    Window<ExportWindow>("ExportWindow", "Export");
+    Window<FactoryWindow>("FactoryWindow", "Factory", Layout::Station, StationWindowPrefabs::FactoryContent);
+    Window<ExportWindow>("ExportWindow", "Export", Layout::Station, StationWindowPrefabs::ExportContent);
     Window<CollectiblesWindow>("CollectiblesWindow", "Champions", Layout::FullScreen,
                                ChampionCardPrefabs::CollectiblesContent);
-    Window<ChampionAssignWindow>("ChampionAssignWindow", "Assign Champion", Layout::Dialog,
+    Window<ChampionAssignWindow>("ChampionAssignWindow", "Assign Champion", Layout::FullScreen,
                                  ChampionCardPrefabs::AssignContent);
-    Window<ChampionUpgradeWindow>("ChampionUpgradeWindow", "Champion");
+    Window<ChampionUpgradeWindow>("ChampionUpgradeWindow", "Champion", Layout::FullScreen,
+                                  ChampionCardPrefabs::UpgradeContent);
     Window<ShopWindow>("ShopWindow", "Shop", Layout::FullScreen, ShopPrefab::WindowContent);
     Window<WorldSwitchWindow>("WorldSwitchWindow", "Islands", Layout::FullScreen, WorldSwitchPrefabs::WindowContent);
     Window<BattleWindow>("BattleWindow", "Battle", Layout::Dialog, ChampionCardPrefabs::BattleContent);
@@ -250,7 +252,8 @@ void WindowPrefabs::Register() {
     Window<MessagesWindow>("MessagesWindow", "News");
     engine::Resources::RegisterTemplate("ConfirmWindowPrefab", BuildConfirmWindow);
     Window<RateReviewWindow>("RateReviewWindow", "Rate us");
-    Window<ManagementWindow>("ManagementWindow", "Management");
+    ManagementPrefab::Register();
+    Window<ManagementWindow>("ManagementWindow", "Management", Layout::FullScreen, ManagementPrefab::Content);
     Window<SettingsWindow>("SettingsWindow", "Settings", Layout::Dialog, SettingsPrefab::Content);
 }
 

@@ -283,6 +283,9 @@ Layout World1() {
     Drones(w);
     w.presentsLand = {{0.0f, 7.2f, 0.0f}, {-9.5f, 4.5f, 0.0f}, {9.5f, 4.0f, 0.0f}, {0.0f, 4.4f, 0.0f}};
     w.presentsWater = {{-10.5f, -4.0f, 0.0f}, {10.5f, -7.0f, 0.0f}, {-10.0f, -13.0f, 0.0f}, {0.0f, -9.0f, 0.0f}};
+    // Between the present spots, inland.
+    w.companionWalks = {{{{0.0f, 7.2f, 0.0f}, {-3.0f, 6.8f, 0.0f}, {-6.0f, 5.6f, 0.0f}, {-9.5f, 4.5f, 0.0f}}, {2}},
+                        {{{0.0f, 4.4f, 0.0f}, {4.5f, 4.3f, 0.0f}, {9.5f, 4.0f, 0.0f}}, {1}}};
     return w;
 }
 
@@ -329,6 +332,8 @@ Layout World2() {
     Drones(w);
     w.presentsLand = {{-1.5f, 12.0f, 0.0f}, {3.5f, 15.5f, 0.0f}, {-4.0f, -4.0f, 0.0f}, {4.0f, -5.0f, 0.0f}};
     w.presentsWater = {{-12.0f, 5.5f, 0.0f}, {11.5f, 5.0f, 0.0f}, {4.5f, 4.2f, 0.0f}};
+    w.companionWalks = {{{{-1.5f, 12.0f, 0.0f}, {1.0f, 13.7f, 0.0f}, {3.5f, 15.5f, 0.0f}}, {1}},
+                        {{{-4.0f, -4.0f, 0.0f}, {0.0f, -4.5f, 0.0f}, {4.0f, -5.0f, 0.0f}}, {}}};
     return w;
 }
 
@@ -375,6 +380,8 @@ Layout World3() {
     Drones(w);
     w.presentsLand = {{-3.0f, 3.0f, 0.0f}, {4.5f, 10.5f, 0.0f}, {-8.0f, 2.0f, 0.0f}};
     w.presentsWater = {{-6.0f, -9.0f, 0.0f}, {6.0f, -10.0f, 0.0f}, {-12.0f, -12.0f, 0.0f}, {12.0f, -13.0f, 0.0f}};
+    w.companionWalks = {{{{-3.0f, 3.0f, 0.0f}, {0.5f, 6.8f, 0.0f}, {4.5f, 10.5f, 0.0f}}, {1}},
+                        {{{-3.0f, 3.0f, 0.0f}, {-5.5f, 2.5f, 0.0f}, {-8.0f, 2.0f, 0.0f}}, {}}};
     return w;
 }
 
@@ -537,6 +544,19 @@ void WorldBackgroundPrefabs::Build(engine::GameObject& root, int worldID) {
     view->droneEndPositions = Markers(root, "DroneEnd", ends);
     view->spawningPresentLandLocations = Markers(root, "PresentLand", layout->presentsLand);
     view->spawningPresentWaterLocations = Markers(root, "PresentWater", layout->presentsWater);
+    int walkOrd = 0;
+    for (const CompanionWalk& walk : layout->companionWalks) {
+        engine::GameObject* holder = PrefabParts::Point(root, "CompanionWalk" + std::to_string(++walkOrd), {});
+        auto* sequence = holder->AddComponent<CompanionAnimationSequenceUI>();
+        for (size_t i = 0; i < walk.points.size(); ++i) {
+            auto* point = PrefabParts::Point(*holder, "Point" + std::to_string(i), walk.points[i])
+                              ->AddComponent<CompanionAnimationSequencePointHelper>();
+            point->idleAtThisPos =
+                std::find(walk.pauses.begin(), walk.pauses.end(), static_cast<int>(i)) != walk.pauses.end();
+            sequence->positions.emplace_back(point);
+        }
+        view->animationSequences.emplace_back(sequence);
+    }
     int dockOrd = 0;
     for (const Dock& d : layout->docks) {
         ++dockOrd;

@@ -61,6 +61,12 @@ public:
         Path exportCarrier;          // from the export harbour to the carrier building
         Fog fog;
     };
+    // An ambient companion walk on land, in walking order; it pauses on the
+    // points whose index is listed (never the first or the last).
+    struct CompanionWalk {
+        std::vector<engine::Vec3> points;
+        std::vector<int> pauses;
+    };
     struct Layout {
         std::vector<Land> land;
         Plane scrollPlane;
@@ -72,6 +78,7 @@ public:
         std::vector<Dock> docks;             // by dock ordinal from 1
         std::vector<engine::Vec3> presentsLand;
         std::vector<engine::Vec3> presentsWater;
+        std::vector<CompanionWalk> companionWalks;
     };
 
     // The fog's draw order, in front of everything of the world; its sign

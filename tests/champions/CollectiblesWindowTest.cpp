@@ -160,7 +160,7 @@ TEST_F(CollectiblesWindowTest, TheAssignGridPutsTheUnassignedFirst) {
     engine::GameObject* empty =
         engine::Resources::Instantiate("ChampionCardSimplePrefab", {}, assign.championCardGrid->transform());
     empty->transform()->SetAsFirstSibling();
-    assign.Open();
+    assign.Open(StationType::Export, 0);
     RunFor(0.5);
     EXPECT_EQ(SortButton(assign).titleText->text, "Sort:  <color=white>Not Assigned</color>");
     EXPECT_EQ(Order(assign.championCardGrid), (std::vector<int>{4, 5, 1, 2, 3, 0}));

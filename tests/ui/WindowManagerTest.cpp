@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "shop/ShopWindow.h"
 #include "progression/MonumentWindow.h"
-#include "stations/FactoryWindow.h"
+#include "progression/StarUpWindow.h"
 #include "support/GameStateTest.h"
 #include "ui/ConfirmWindow.h"
 #include "ui/SettingsWindow.h"
@@ -192,23 +192,23 @@ TEST_F(WindowTest, OpenAndCloseRunTheirStepsInOrder) {
 
 TEST_F(WindowTest, CountFollowsTheListWhateverIsClosed) {
     WindowBase* a = MonumentWindow::instance;
-    WindowBase* b = FactoryWindow::instance;
+    WindowBase* b = StarUpWindow::instance;
     WindowBase* c = SettingsWindow::instance;
     a->Open();
     b->Open();
     a->Open(); // listed already: sound and event again, list unchanged
     EXPECT_EQ(manager->AmountWindowsOpened(), 2);
-    EXPECT_EQ(Open(), (std::vector<std::string>{"MonumentWindow", "FactoryWindow"}));
+    EXPECT_EQ(Open(), (std::vector<std::string>{"MonumentWindow", "StarUpWindow"}));
 
     // Closing a window that was never opened leaves the count at the windows on screen.
     c->Close();
-    EXPECT_EQ(Open(), (std::vector<std::string>{"MonumentWindow", "FactoryWindow"}));
+    EXPECT_EQ(Open(), (std::vector<std::string>{"MonumentWindow", "StarUpWindow"}));
     EXPECT_EQ(manager->AmountWindowsOpened(), 2);
     EXPECT_TRUE(manager->AnyWindowOpen());
     EXPECT_TRUE(
         logs().Contains("Closing a Window even though it is not supposed to be open! --> You have a Bug somewhere!"));
-    EXPECT_EQ(events, (std::vector<std::string>{"opened MonumentWindow", "opened FactoryWindow",
-                                                "opened MonumentWindow", "closed SettingsWindow"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"opened MonumentWindow", "opened StarUpWindow", "opened MonumentWindow",
+                                                "closed SettingsWindow"}));
 
     a->Close();
     b->Close();
@@ -222,7 +222,7 @@ TEST_F(WindowTest, CloseAllAndCloseAllOtherWalkACopyOldestFirst) {
     EXPECT_TRUE(events.empty());
 
     MonumentWindow::instance->Open();
-    FactoryWindow::instance->Open();
+    StarUpWindow::instance->Open();
     OpenConfirm();
     // A listener that opens a window while the first one closes.
     WindowManager::OnWindowClosedEvent.Add(listener, [](WindowBase* w) {
@@ -230,8 +230,8 @@ TEST_F(WindowTest, CloseAllAndCloseAllOtherWalkACopyOldestFirst) {
     });
     events.clear();
     manager->CloseAll();
-    EXPECT_EQ(events, (std::vector<std::string>{"closed MonumentWindow", "opened SettingsWindow",
-                                                "closed FactoryWindow", "closed ConfirmWindow"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"closed MonumentWindow", "opened SettingsWindow", "closed StarUpWindow",
+                                                "closed ConfirmWindow"}));
     EXPECT_EQ(Open(), (std::vector<std::string>{"SettingsWindow"}));
     SettingsWindow::instance->Close();
 
@@ -298,7 +298,7 @@ TEST_F(WindowTest, FullScreenSlidesMoveTheAnchorsOnTheFrameClock) {
 
 TEST_F(WindowTest, DelayedClosesAndOpensWaitOnTheFrameClock) {
     WindowBase* a = MonumentWindow::instance;
-    WindowBase* b = FactoryWindow::instance;
+    WindowBase* b = StarUpWindow::instance;
     WindowBase* later = SettingsWindow::instance;
 
     a->OpenAndCloseIn(1.0f);

@@ -1,5 +1,6 @@
 #include "core/boot/GameScenes.h"
 
+#include "champions/CompanionManager.h"
 #include "content/GameTemplates.h"
 #include "content/HudPrefabs.h"
 #include "content/InfoBarPrefab.h"
@@ -85,6 +86,7 @@ void BuildMain(engine::Scene&) {
     Single<AdOfferManager>("AdOfferManager");
     Single<AppsFlyerHelper>("AppsFlyerHelper");
     Single<InitGameObjectManager>("InitGameObjectManager");
+    Single<CompanionManager>("CompanionManager");
 }
 } // namespace
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vellora {
+
+// A spell card; spells carry nothing yet.
+class SpellModel {};
+
+} // namespace vellora
