@@ -226,13 +226,18 @@ void HudPrefabs::BuildHud(GameObject& root) {
     root.AddComponent<engine::Canvas>()->sortingOrder = CanvasSortingOrder;
     UiParts::Area(&root);
     BuildTitleBar(root.transform());
-    BuildTimeDisplay(root.transform());
     BuildSidePanel(root.transform());
     BuildFooter(root.transform());
 }
 
-GameObject* HudPrefabs::BuildTimeDisplay(Transform* hud) {
-    GameObject* root = GameObject::Create("TimeDisplay", hud);
+void HudPrefabs::BuildClock(GameObject& root) {
+    root.AddComponent<engine::Canvas>()->sortingOrder = ClockSortingOrder;
+    UiParts::Area(&root);
+    BuildTimeDisplay(root.transform());
+}
+
+GameObject* HudPrefabs::BuildTimeDisplay(Transform* parent) {
+    GameObject* root = GameObject::Create("TimeDisplay", parent);
     root->SetActive(false);
     UiParts::Area(root, {0, 0}, {1, 1});
     auto* display = root->AddComponent<DaylightTimeDisplayUI>();
@@ -285,7 +290,7 @@ GameObject* HudPrefabs::BuildTitleBar(Transform* hud) {
     Transform* c = content->transform();
 
     // The coins, largest, with the income per second and the boost below.
-    Currency coins = CurrencyPill(c, "Coins", "Icon_Gold", {0.015f, 0.36f}, {0.41f, 0.93f}, 128, 66);
+    Currency coins = CurrencyPill(c, "Coins", "Icon_Gold", {0.015f, 0.36f}, {0.41f, 0.93f}, 128, 54);
     bar->goldIcon = coins.icon;
     bar->goldDisplay = coins.figure;
     bar->idleDisplay = Figure(c, "IdleText", 40, {0.13f, 0.03f}, {0.29f, 0.35f});

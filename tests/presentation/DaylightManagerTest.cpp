@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameData.h"
+#include "engine/input/TapTargets.h"
 #include "engine/render/Light2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -145,9 +146,9 @@ TEST_F(DaylightManagerTest, LightsFollowTheLevelInStepsAtDuskAndTheBattleIsFully
 }
 
 TEST_F(DaylightManagerTest, TheClockPanelShowsOnceNightIsUnlockedAndTellsTheLengths) {
-    engine::Transform* hud = TitleBarUI::instance->transform()->parent();
-    ASSERT_TRUE(hud->Find("TimeDisplay"));
-    auto* display = hud->Find("TimeDisplay")->gameObject()->GetComponent<DaylightTimeDisplayUI>();
+    engine::GameObject* clock = engine::TapTargets::Find("Clock/TimeDisplay");
+    ASSERT_TRUE(clock);
+    auto* display = clock->GetComponent<DaylightTimeDisplayUI>();
     ASSERT_TRUE(display);
     NightUnlocked(false);
     display->CheckActivation();

@@ -136,6 +136,17 @@ TEST_F(TitleBarTest, IncomeAndBoostTurnGreenOnlyAboveTheLimit) {
     EXPECT_EQ(TextOf(bar().boostDisplay), "x" + NumberFormat::NoDecimals(2.0));
 }
 
+// The widest coin figures (two and three letter scales) stay inside their
+// pill instead of running under the stars beside it.
+TEST_F(TitleBarTest, TheWidestCoinFiguresFitTheirPill) {
+    engine::Text* label = bar().goldDisplay->GetComponent<engine::Text>();
+    const float width = engine::RectTransform::For(label->gameObject())->rect().width;
+    for (double amount : {999.99e12, 999.99e84, 999.99e156}) {
+        label->text = NumberFormat::Default(amount, false);
+        EXPECT_LE(label->preferredWidth(), width) << label->text;
+    }
+}
+
 TEST_F(TitleBarTest, TheBattleHidesTheWholeBarAndAnyClosingWindowShowsItAgain) {
     engine::GameObject* titleBar = bar().gameObject();
     BattleWindow::instance->Open();
