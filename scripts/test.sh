@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the whole suite in the dev build, the engine
+# Builds and runs every test: the whole suite in the dev build, the game once
+# in a real window on a virtual display (scripts/window-smoke.sh), the engine
 # tests again under AddressSanitizer and UndefinedBehaviorSanitizer, then the
 # save loader's fuzz target (clang) for a minute over the saves of the tests.
 set -euo pipefail
@@ -8,6 +9,7 @@ bash scripts/setup.sh
 cmake --preset dev >/dev/null
 cmake --build --preset dev
 ctest --preset dev
+bash scripts/window-smoke.sh build/dev/vellora
 cmake --preset asan >/dev/null
 cmake --build --preset asan --target vellora_engine_tests
 ctest --preset asan

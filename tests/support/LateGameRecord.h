@@ -4,6 +4,7 @@
 
 #include "core/Decimal.h"
 #include "core/save/GameDataModel.h"
+#include "production/orders/ExportOrderCatalog.h"
 #include "engine/time/DateTime.h"
 #include "engine/Random.h"
 #include "production/orders/ExportOrderCatalog.h"

@@ -26,6 +26,7 @@
 #include "engine/sdl/SdlSprite.h"
 #include "engine/sdl/SdlTextRenderer.h"
 #include "engine/sdl/SdlTextureCache.h"
+#include "engine/render/RawCopies.h"
 
 using namespace vellora::engine;
 using namespace vellora::engine::sdl;
@@ -34,11 +35,6 @@ namespace {
 
 constexpr int kSprites = 1000;
 constexpr int kLabels = 50;
-
-struct RawCopy {
-    SDL_Texture* texture;
-    SDL_Rect dst;
-};
 
 // The scene every benchmark here draws, built anew for each run so that no
 // engine outlives its benchmark (other benchmarks build their own).
@@ -89,40 +85,15 @@ struct Scene {
         }
         engine->Step(1.0f / 64); // wakes everything and draws once
 
-        // The raw path: what the engine's list draws, as plain copies of the
-        // same sprite textures and of label textures made straight with SDL_ttf.
-        SDL_Renderer* r = backend->renderer();
-        TTF_Font* font = TTF_OpenFont(SdlTextRenderer::Fonts{}.regular.c_str(), 36);
-        for (const DrawCommand& cmd : backend->lastList().commands) {
-            if (cmd.kind == DrawCommand::Kind::Sprite && cmd.sprite) {
-                const SdlSprite* s = backend->textures().Get(cmd.sprite->name(), cmd.sprite->style());
-                raw.push_back({s->texture,
-                               {static_cast<int>(std::lround(cmd.x)), static_cast<int>(std::lround(cmd.y)),
-                                static_cast<int>(cmd.width), static_cast<int>(cmd.height)}});
-            } else if (cmd.kind == DrawCommand::Kind::Text && cmd.layout) {
-                for (const auto& seg : cmd.layout->segments) {
-                    if (seg.text.find_first_not_of(' ') == std::string::npos) continue;
-                    SDL_Surface* surf = TTF_RenderUTF8_Blended(font, seg.text.c_str(), {255, 255, 255, 255});
-                    SDL_Texture* t = SDL_CreateTextureFromSurface(r, surf);
-                    SDL_SetTextureColorMod(t, seg.style.color.r, seg.style.color.g, seg.style.color.b);
-                    raw.push_back(
-                        {t, {static_cast<int>(cmd.x + seg.x), static_cast<int>(cmd.y + seg.y), surf->w, surf->h}});
-                    rawText.push_back(t);
-                    SDL_FreeSurface(surf);
-                }
-            }
-        }
-        TTF_CloseFont(font);
-    }
-    ~Scene() {
-        for (SDL_Texture* t : rawText) SDL_DestroyTexture(t);
+        // The raw path: what the engine's list draws, as plain copies.
+        raw =
+            std::make_unique<vellora::bench::RawCopies>(backend->renderer(), backend->textures(), backend->lastList());
     }
 
     std::unique_ptr<SdlContext> context;
     std::unique_ptr<Engine> engine;
     SdlRenderBackend* backend = nullptr;
-    std::vector<RawCopy> raw;
-    std::vector<SDL_Texture*> rawText;
+    std::unique_ptr<vellora::bench::RawCopies> raw;
 };
 
 void BM_EngineRenderBackend(benchmark::State& state) {
@@ -134,13 +105,7 @@ void BM_EngineRenderBackend(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * (kSprites + kLabels));
 }
 
-void RawFrame(Scene& s) {
-    SDL_Renderer* r = s.backend->renderer();
-    SDL_SetRenderDrawColor(r, 40, 90, 140, 255);
-    SDL_RenderClear(r);
-    for (const RawCopy& c : s.raw) SDL_RenderCopy(r, c.texture, nullptr, &c.dst);
-    SDL_RenderFlush(r);
-}
+void RawFrame(Scene& s) { s.raw->Frame(); }
 
 void BM_RawRenderCopy(benchmark::State& state) {
     Scene s;

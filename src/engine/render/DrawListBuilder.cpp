@@ -63,7 +63,7 @@ const Sprite* Glow() { return Sprite::Get("light_glow", SpriteArt::Style::Glow);
 // An emitter's live particles as sprites; `unit` is target pixels per unit
 // of the space its object lives in, `toTarget` maps that space to the target.
 template <class ToTarget>
-void EmitParticles(const ParticleSystem& ps, float unit, const ToTarget& toTarget, int width, int height,
+void EmitParticles(const ParticleSystem& ps, float unit, const ToTarget& toTarget, int width, int height, bool cull,
                    DrawList& out) {
     const Transform* t = ps.transform();
     const bool local = ps.simulationSpace == ParticleSystem::SimulationSpace::Local;
@@ -74,7 +74,7 @@ void EmitParticles(const ParticleSystem& ps, float unit, const ToTarget& toTarge
         const float u = std::clamp(age, 0.0f, 1.0f);
         const float px = std::max(minPx, p.startSize * (1.0f + (ps.endSizeFactor - 1.0f) * u) * scale * unit);
         const Vec2 at = toTarget(local ? t->TransformPoint(p.position) : p.position);
-        if (px <= 0.0f || OffTarget(at.x, at.y, px, px, width, height)) continue;
+        if (px <= 0.0f || (cull && OffTarget(at.x, at.y, px, px, width, height))) continue;
         DrawCommand c;
         c.kind = DrawCommand::Kind::Sprite;
         c.sprite = ps.sprites.empty() ? Glow() : ps.sprites[p.randomSeed % ps.sprites.size()];
@@ -175,7 +175,8 @@ void DrawListBuilder::EmitWorld(const Camera& cam, DrawList& out) {
             const Vec2 pivot = s->pivot();
             // The picture's middle, for culling: the pivot need not be it.
             const float cx = p.x + (0.5f - pivot.x) * w, cy = p.y + (pivot.y - 0.5f) * h;
-            if (w == 0.0f || h == 0.0f || OffTarget(cx, cy, w, h, width_, height_)) break;
+            if (w == 0.0f || h == 0.0f) break;
+            if (cull && (!(sr->color.a > 0.0f) || OffTarget(cx, cy, w, h, width_, height_))) break;
             DrawCommand c;
             c.kind = DrawCommand::Kind::Sprite;
             c.sprite = s;
@@ -196,7 +197,7 @@ void DrawListBuilder::EmitWorld(const Camera& cam, DrawList& out) {
             break;
         }
         case Renderer::Kind::Particles:
-            EmitParticles(*static_cast<ParticleSystem*>(r), ppu, toTarget, width_, height_, out);
+            EmitParticles(*static_cast<ParticleSystem*>(r), ppu, toTarget, width_, height_, cull, out);
             break;
         case Renderer::Kind::Trail: {
             auto* tr = static_cast<TrailRenderer*>(r);
@@ -239,7 +240,7 @@ void DrawListBuilder::EmitWorld(const Camera& cam, DrawList& out) {
             const Vec2 p = toTarget(t->position());
             const float bw = tm->size.x * TextMesh::kLayoutUnitsPerWorldUnit * s;
             const float bh = tm->size.y * TextMesh::kLayoutUnitsPerWorldUnit * s;
-            if (OffTarget(p.x, p.y, bw, bh, width_, height_)) break;
+            if (cull && OffTarget(p.x, p.y, bw, bh, width_, height_)) break;
             out.commands.push_back(TextCommand(layout.get(), p.x, p.y, bw, bh, s, tm->color.a));
             break;
         }
@@ -286,7 +287,8 @@ void DrawListBuilder::EmitCanvas(Canvas& canvas, DrawList& out) {
                         if (std::fabs(dw) / std::fabs(dh) > aspect) dw = std::copysign(std::fabs(dh) * aspect, dw);
                         else dh = std::copysign(std::fabs(dw) / aspect, dh);
                     }
-                    if (dw == 0.0f || dh == 0.0f || OffTarget(centre.x, centre.y, dw, dh, width_, height_)) continue;
+                    if (dw == 0.0f || dh == 0.0f) continue;
+                    if (cull && OffTarget(centre.x, centre.y, dw, dh, width_, height_)) continue;
                     DrawCommand c;
                     c.kind = DrawCommand::Kind::Sprite;
                     c.sprite = img->sprite;
@@ -307,11 +309,11 @@ void DrawListBuilder::EmitCanvas(Canvas& canvas, DrawList& out) {
                     if (!text->isActiveAndEnabled() || text->text.empty() || !(text->color.a > 0.0f)) continue;
                     const float s = std::fabs(scale.x) * k;
                     const float bw = r.width * s, bh = r.height * s;
-                    if (OffTarget(centre.x, centre.y, bw, bh, width_, height_)) continue;
+                    if (cull && OffTarget(centre.x, centre.y, bw, bh, width_, height_)) continue;
                     const auto& layout = text->LayoutIn(r.width, r.height, text->color);
                     out.commands.push_back(TextCommand(layout.get(), centre.x, centre.y, bw, bh, s, text->color.a));
                 } else if (auto* ps = dynamic_cast<ParticleSystem*>(comp)) {
-                    if (ps->isActiveAndEnabled()) EmitParticles(*ps, k, toTarget, width_, height_, out);
+                    if (ps->isActiveAndEnabled()) EmitParticles(*ps, k, toTarget, width_, height_, cull, out);
                 }
             }
             const RectMask2D* mask = go->GetComponent<RectMask2D>();
@@ -390,7 +392,7 @@ void DrawListBuilder::Build(Engine& engine, int width, int height, DrawList& out
             const Vec2 s =
                 cam->WorldToScreen(l->transform()->position(), static_cast<float>(width_), static_cast<float>(height_));
             const Vec2 p{s.x, static_cast<float>(height_) - s.y};
-            if (!(d > 0.0f) || i <= 0.0f || OffTarget(p.x, p.y, d, d, width_, height_)) continue;
+            if (!(d > 0.0f) || i <= 0.0f || (cull && OffTarget(p.x, p.y, d, d, width_, height_))) continue;
             DrawCommand c;
             c.kind = DrawCommand::Kind::Sprite;
             c.sprite = Glow();

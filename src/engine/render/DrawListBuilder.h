@@ -25,6 +25,11 @@ class SortingGroup;
 // built at all. The vectors are kept between frames.
 class DrawListBuilder {
 public:
+    // What cannot show (outside the target, which is the camera's view, or
+    // fully transparent) adds no command; off only to check that culling
+    // changes no pixel. The order of what remains is the same either way.
+    bool cull = true;
+
     void Build(Engine& engine, int width, int height, DrawList& out);
 
     // The world's renderers in drawing order, as the last Build sorted them.

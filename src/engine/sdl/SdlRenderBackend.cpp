@@ -33,6 +33,11 @@ SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SdlContext> context, SDL_Rend
     : context_(std::move(context)), renderer_(renderer), width_(width), height_(height) {
     cache_ = std::make_unique<SdlTextureCache>(renderer_, std::move(overrides));
     drawer_ = std::make_unique<SdlSpriteDrawer>(renderer_);
+    // SDL's software renderer turns geometry back into copies one by one:
+    // batches only pay where a GPU draws them.
+    SDL_RendererInfo info{};
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+        drawer_->SetBatching((info.flags & SDL_RENDERER_SOFTWARE) == 0);
     text_ = std::make_unique<SdlTextRenderer>(renderer_);
     static const bool hooked = [] {
         Resources::AddUnloadHook(UnloadUnused);
@@ -108,6 +113,8 @@ void SdlRenderBackend::Execute(const DrawList& list) {
     vertices_.resize(list.vertices.size());
 
     for (const DrawCommand& c : list.commands) {
+        // Only sprites join a waiting run of sprites.
+        if (c.kind != DrawCommand::Kind::Sprite && c.kind != DrawCommand::Kind::Multiply) drawer_->Flush();
         switch (c.kind) {
         case DrawCommand::Kind::Clear:
             if (window_) {
@@ -186,6 +193,7 @@ void SdlRenderBackend::Execute(const DrawList& list) {
         }
         }
     }
+    drawer_->Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

@@ -49,6 +49,8 @@ public:
     int height() const { return height_; }
     SDL_Renderer* renderer() const { return renderer_; }
     const DrawList& lastList() const { return list_; }
+    DrawListBuilder& builder() { return builder_; }
+    SdlSpriteDrawer& drawer() { return *drawer_; }
     SdlTextureCache& textures() { return *cache_; }
     // Frees every texture (Resources::UnloadUnusedAssets calls it).
     void ReleaseTextures();

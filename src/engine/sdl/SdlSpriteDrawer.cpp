@@ -34,6 +34,9 @@ struct Transform {
 
 } // namespace
 
+SdlSpriteDrawer::SdlSpriteDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlSpriteDrawer::~SdlSpriteDrawer() = default;
+
 void SdlSpriteDrawer::Draw(const SdlSprite& sprite, const Params& given) {
     if (!renderer_ || !sprite.texture || !(given.width != 0.0f) || !(given.height != 0.0f)) return;
     Params p = given;
@@ -52,6 +55,8 @@ void SdlSpriteDrawer::Draw(const SdlSprite& sprite, const Params& given) {
     }
     const Rgba8 color = Rgba8::Multiply(p.color, multiply_);
     if (color.a == 0 && p.blend == Blend::Alpha) return;
+    if (Batch(sprite, p, color)) return;
+    Flush();
     SDL_SetTextureBlendMode(sprite.texture, ToSdl(p.blend));
     if (p.mode == Mode::Filled) {
         Filled(sprite, p, color);
@@ -69,7 +74,7 @@ void SdlSpriteDrawer::Draw(const SdlSprite& sprite, const Params& given) {
 // One rectangle of the texture onto one rectangle of the unflipped sprite.
 void SdlSpriteDrawer::Piece(const SdlSprite& sprite, Src src, float x, float y, float w, float h, const Params& p) {
     if (src.w <= 0 || src.h <= 0 || w <= 0.0f || h <= 0.0f) return;
-    const SDL_Rect s{src.x, src.y, src.w, src.h};
+    const SDL_Rect s{sprite.x + src.x, sprite.y + src.y, src.w, src.h};
     if (p.angle == 0.0f && !p.flipX && !p.flipY) {
         const SDL_FRect d{x, y, w, h};
         SDL_RenderCopyF(renderer_, sprite.texture, &s, &d);
@@ -124,7 +129,20 @@ void SdlSpriteDrawer::Filled(const SdlSprite& sprite, const Params& p, Rgba8 col
     SDL_SetTextureAlphaMod(sprite.texture, 255);
     const Transform tf(p);
     const SDL_Color vc{color.r, color.g, color.b, color.a};
-    auto vertex = [&](float u, float v) { return SDL_Vertex{tf(p.x + u * p.width, p.y + v * p.height), vc, {u, v}}; };
+    // A packed picture is a part of its atlas page.
+    float pageW = 1.0f, pageH = 1.0f;
+    if (sprite.packed) {
+        int w = 1, h = 1;
+        SDL_QueryTexture(sprite.texture, nullptr, nullptr, &w, &h);
+        pageW = static_cast<float>(w);
+        pageH = static_cast<float>(h);
+    }
+    auto vertex = [&](float u, float v) {
+        const SDL_FPoint uv =
+            sprite.packed ? SDL_FPoint{(sprite.x + u * sprite.width) / pageW, (sprite.y + v * sprite.height) / pageH}
+                          : SDL_FPoint{u, v};
+        return SDL_Vertex{tf(p.x + u * p.width, p.y + v * p.height), vc, uv};
+    };
 
     if (p.fill != FillMethod::Radial) {
         // The shown part of the unit square, in texture coordinates.
@@ -179,7 +197,56 @@ void SdlSpriteDrawer::Filled(const SdlSprite& sprite, const Params& p, Rgba8 col
     SDL_RenderGeometry(renderer_, sprite.texture, fan.data(), n, indices.data(), k);
 }
 
+void SdlSpriteDrawer::SetBatching(bool on) {
+    Flush();
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+    batching_ = on;
+#else
+    batching_ = false; // no geometry calls before SDL 2.0.18
+    (void)on;
+#endif
+}
+
+bool SdlSpriteDrawer::Batch(const SdlSprite& sprite, const Params& p, Rgba8 color) {
+    if (!batching_ || p.mode == Mode::Filled || (p.mode == Mode::Sliced && sprite.border.Any()) || p.angle != 0.0f ||
+        p.flipX || p.flipY || sprite.width <= 0 || sprite.height <= 0)
+        return false;
+    if (batchTexture_ != sprite.texture || batchBlend_ != p.blend) Flush();
+    batchTexture_ = sprite.texture;
+    batchBlend_ = p.blend;
+    int tw = sprite.width, th = sprite.height;
+    if (sprite.packed) SDL_QueryTexture(sprite.texture, nullptr, nullptr, &tw, &th);
+    // Atlas pages are powers of two a side, so these land on whole texels.
+    const float u0 = static_cast<float>(sprite.x) / tw, v0 = static_cast<float>(sprite.y) / th;
+    const float u1 = static_cast<float>(sprite.x + sprite.width) / tw;
+    const float v1 = static_cast<float>(sprite.y + sprite.height) / th;
+    const SDL_Color c{color.r, color.g, color.b, color.a};
+    const int first = static_cast<int>(batchVertices_.size());
+    batchVertices_.push_back({{p.x, p.y}, c, {u0, v0}});
+    batchVertices_.push_back({{p.x + p.width, p.y}, c, {u1, v0}});
+    batchVertices_.push_back({{p.x + p.width, p.y + p.height}, c, {u1, v1}});
+    batchVertices_.push_back({{p.x, p.y + p.height}, c, {u0, v1}});
+    for (int k : {0, 1, 2, 0, 2, 3}) batchIndices_.push_back(first + k);
+    return true;
+}
+
+void SdlSpriteDrawer::Flush() {
+    if (!batchTexture_) return;
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+    // Geometry takes its colour from the vertices.
+    SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(batchTexture_, 255);
+    SDL_SetTextureBlendMode(batchTexture_, ToSdl(batchBlend_));
+    SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                       batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+#endif
+    batchTexture_ = nullptr;
+    batchVertices_.clear();
+    batchIndices_.clear();
+}
+
 void SdlSpriteDrawer::FillRect(float x, float y, float width, float height, Rgba8 color, Blend blend) {
+    Flush();
     if (!renderer_ || width <= 0.0f || height <= 0.0f) return;
     const Rgba8 c = Rgba8::Multiply(color, multiply_);
     SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));

@@ -2,7 +2,11 @@
 #include "engine/render/Rgba8.h"
 #include "engine/sdl/SdlSprite.h"
 
+#include <vector>
+
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace vellora::engine::sdl {
 
@@ -44,7 +48,10 @@ public:
         float borderScale = 1.0f;
     };
 
-    explicit SdlSpriteDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SdlSpriteDrawer(SDL_Renderer* renderer);
+    ~SdlSpriteDrawer();
+    SdlSpriteDrawer(const SdlSpriteDrawer&) = delete;
+    SdlSpriteDrawer& operator=(const SdlSpriteDrawer&) = delete;
 
     // Multiplies every colour drawn from now on; white leaves them as given.
     void SetColorMultiply(Rgba8 multiply) { multiply_ = multiply; }
@@ -52,6 +59,14 @@ public:
 
     void Draw(const SdlSprite& sprite, const Params& given);
     void FillRect(float x, float y, float width, float height, Rgba8 color, Blend blend = Blend::Alpha);
+
+    // Batched, whole, unturned and unmirrored sprites of one texture drawn
+    // one after another wait and go to SDL as one geometry call: at the
+    // next sprite of another kind, at Flush, or before anything else is
+    // drawn. Whoever draws other things with the renderer flushes first.
+    void SetBatching(bool on);
+    bool Batching() const { return batching_; }
+    void Flush();
 
 private:
     struct Src {
@@ -61,8 +76,16 @@ private:
     void Sliced(const SdlSprite& sprite, const Params& p);
     void Filled(const SdlSprite& sprite, const Params& p, Rgba8 color);
 
+    bool Batch(const SdlSprite& sprite, const Params& p, Rgba8 color);
+
     SDL_Renderer* renderer_;
     Rgba8 multiply_{};
+    bool batching_ = false;
+    // The waiting run: its texture, blend and quads.
+    SDL_Texture* batchTexture_ = nullptr;
+    Blend batchBlend_ = Blend::Alpha;
+    std::vector<SDL_Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
 };
 
 } // namespace vellora::engine::sdl

@@ -20,8 +20,18 @@ std::string Key(std::string_view name, SpriteArt::Style style) {
 }
 
 void Destroy(SdlSprite& s) {
-    if (s.texture) SDL_DestroyTexture(s.texture);
+    if (s.texture && !s.packed) SDL_DestroyTexture(s.texture);
     s.texture = nullptr;
+}
+
+// The picture with a one-pixel rim repeating its edges, so that filtering
+// at its border reads its own pixels, never a neighbour's in the atlas.
+RgbaImage WithRim(const RgbaImage& image) {
+    RgbaImage out(image.width + 2, image.height + 2, {0, 0, 0, 0});
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x)
+            out.Set(x, y, image.At(std::clamp(x - 1, 0, image.width - 1), std::clamp(y - 1, 0, image.height - 1)));
+    return out;
 }
 
 // A replacement picture keeps the generated margins, scaled to its size.
@@ -62,6 +72,43 @@ SdlTextureCache::~SdlTextureCache() { Clear(); }
 void SdlTextureCache::Clear() {
     for (auto& [key, sprite] : sprites_) Destroy(*sprite);
     sprites_.clear();
+    for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
+    pages_.clear();
+    shelfX_ = shelfY_ = shelfHeight_ = 0;
+}
+
+// Into the free row of the last page, a new row or a new page; false when
+// the picture is too big or no page can be made.
+bool SdlTextureCache::Pack(SdlSprite& sprite, const RgbaImage& image) {
+    if (!packing_ || !renderer_ || image.Empty() || image.width > kMaxPacked || image.height > kMaxPacked) return false;
+    const RgbaImage rimmed = WithRim(image);
+    const int w = rimmed.width, h = rimmed.height;
+    if (!pages_.empty() && shelfX_ + w > kPageSize) {
+        shelfX_ = 0;
+        shelfY_ += shelfHeight_;
+        shelfHeight_ = 0;
+    }
+    if (pages_.empty() || shelfY_ + h > kPageSize) {
+        // Left as the driver makes it: only the pictures and their rims are ever read.
+        SDL_Texture* page =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+        if (!page) return false;
+        SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
+        pages_.push_back(page);
+        shelfX_ = shelfY_ = shelfHeight_ = 0;
+    }
+    std::vector<uint8_t> argb(rimmed.pixels.size());
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rimmed.pixels.data(), rimmed.Pitch(), SDL_PIXELFORMAT_ARGB8888,
+                      argb.data(), rimmed.Pitch());
+    const SDL_Rect at{shelfX_, shelfY_, w, h};
+    if (SDL_UpdateTexture(pages_.back(), &at, argb.data(), rimmed.Pitch()) != 0) return false;
+    sprite.texture = pages_.back();
+    sprite.packed = true;
+    sprite.x = shelfX_ + 1;
+    sprite.y = shelfY_ + 1;
+    shelfX_ += w;
+    shelfHeight_ = std::max(shelfHeight_, h);
+    return true;
 }
 
 SDL_Texture* SdlTextureCache::CreateTexture(SDL_Renderer* renderer, const RgbaImage& image) {
@@ -93,7 +140,7 @@ std::unique_ptr<SdlSprite> SdlTextureCache::Make(std::string_view name, SpriteAr
         }
     }
     const SpriteArt::Picture picture = SpriteArt::Generate(name, style);
-    sprite->texture = CreateTexture(renderer_, picture.image);
+    if (!Pack(*sprite, picture.image)) sprite->texture = CreateTexture(renderer_, picture.image);
     sprite->width = picture.image.width;
     sprite->height = picture.image.height;
     sprite->border = picture.border;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/AssetIndex.h"
 #include "engine/render/RgbaImage.h"
@@ -35,6 +36,14 @@ public:
 
     void Clear();
     size_t Size() const { return sprites_.size(); }
+    // Generated pictures up to kMaxPacked pixels a side are packed into a few
+    // shared atlas textures, so that consecutive draws share a texture;
+    // off, each gets a texture of its own (the pictures are the same). Takes
+    // effect for pictures made after the change.
+    void SetPacking(bool on) { packing_ = on; }
+    size_t PageCount() const { return pages_.size(); }
+    static constexpr int kPageSize = 1024; // a power of two: texture coordinates stay exact
+    static constexpr int kMaxPacked = 256;
 
     // A texture of the picture, in the renderer's preferred layout, blending
     // by alpha; null with a logged error on failure. The caller owns it.
@@ -43,10 +52,15 @@ public:
 private:
     std::unique_ptr<SdlSprite> Make(std::string_view name, SpriteArt::Style style);
     bool LoadOverride(SdlSprite& sprite, std::string_view png, SpriteArt::Style style);
+    bool Pack(SdlSprite& sprite, const RgbaImage& image);
 
     SDL_Renderer* renderer_;
     AssetIndex overrides_;
     std::unordered_map<std::string, std::unique_ptr<SdlSprite>> sprites_;
+    // Atlas pages, filled shelf by shelf: the last page's free row.
+    std::vector<SDL_Texture*> pages_;
+    int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+    bool packing_ = true;
 };
 
 } // namespace vellora::engine::sdl

@@ -58,6 +58,11 @@ SdlWindowTarget::SdlWindowTarget(const Options& options)
         window_ = nullptr;
         return;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    Log::Info(std::string("Drawing with SDL's ") + (software ? "software" : "accelerated") + " renderer (" +
+              (info.name ? info.name : "?") + "), vsync " + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? "on" : "off"));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     // SDL letterboxes and scales to the drawable size, which on high-DPI
     // screens is larger than the window size.

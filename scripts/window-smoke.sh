@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Runs the game once in a real SDL window on a virtual display: 10 simulated
+# seconds with two scripted taps, the screenshot read back from the window's
+# own renderer, which must not be blank (kept as build/window-smoke.png to
+# be looked at), and the process's peak memory against its 120 MB target.
+# Without a virtual display the step says so and is skipped.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+game=${1:-build/dev/vellora}
+limit_kb=$((120 * 1024))
+
+if ! command -v xvfb-run >/dev/null || ! xvfb-run -a true >/dev/null 2>&1; then
+  echo "Window smoke run SKIPPED: no virtual display can start (xvfb-run missing or failing)"
+  exit 0
+fi
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+# WAYLAND_DISPLAY unset so that SDL takes the virtual X display.
+env -u WAYLAND_DISPLAY xvfb-run -a -s "-screen 0 1280x1024x24" \
+  /usr/bin/time -v -o "$out/time.txt" \
+  "$game" --dt 0.015625 --seconds 10 --seed 1 --data-dir "$out/data" --screenshot "$out/window.png" \
+  --tap 'WindowManager/WindowParentPanel/WelcomeBackWindowPrefab(Clone)/FullScreenPanel/Frame/CloseButton@6' \
+  --tap 'HUD/TitleBar/Content/SettingsButton@7' >"$out/console.txt" 2>&1 || {
+  cat "$out/console.txt"
+  echo "Window smoke run FAILED: the game exited with an error"
+  exit 1
+}
+
+log="$out/data/vellora.log"
+if ! grep -q "Window open" "$log"; then
+  grep -i "headless\|window\|renderer" "$log" || true
+  echo "Window smoke run FAILED: the game did not open a window on the virtual display"
+  exit 1
+fi
+grep -o "Drawing with .*" "$log" | head -1
+cp "$out/window.png" build/window-smoke.png
+
+# Not blank: the picture holds many colours, not one fill.
+python3 - "$out/window.png" <<'PY'
+import struct, sys, zlib
+data = open(sys.argv[1], "rb").read()
+assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+pos, idat, w, h, ctype = 8, b"", 0, 0, 0
+while pos < len(data):
+    n, kind = struct.unpack(">I4s", data[pos:pos + 8])
+    body = data[pos + 8:pos + 8 + n]
+    if kind == b"IHDR":
+        w, h, depth, ctype = struct.unpack(">IIBB", body[:10])
+    elif kind == b"IDAT":
+        idat += body
+    pos += 12 + n
+bpp = {2: 3, 6: 4}[ctype]
+raw, stride, prev, colours = zlib.decompress(idat), w * bpp, bytearray(w * bpp), set()
+for y in range(h):
+    f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+    for i in range(stride):
+        a = line[i - bpp] if i >= bpp else 0
+        b, c = prev[i], prev[i - bpp] if i >= bpp else 0
+        if f == 1: line[i] = (line[i] + a) & 255
+        elif f == 2: line[i] = (line[i] + b) & 255
+        elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
+        elif f == 4:
+            p = a + b - c
+            pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+            line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+    if y % 16 == 0:
+        colours.update(bytes(line[x:x + 3]) for x in range(0, stride, bpp * 8))
+    prev = line
+print(f"Window screenshot {w}x{h}, {len(colours)} colours in the sample")
+sys.exit(0 if len(colours) >= 32 else "Window smoke run FAILED: the screenshot is blank")
+PY
+
+peak_kb=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$out/time.txt")
+echo "Window smoke run: peak memory $((peak_kb / 1024)) MB (limit 120 MB)"
+# Reported, not enforced yet: with the system's GL driver mapped (its LLVM
+# alone is some 55 MB) the window stays above the target.
+if [ "$peak_kb" -gt "$limit_kb" ]; then
+  echo "Window smoke run WARNING: peak memory $((peak_kb / 1024)) MB is above the 120 MB target"
+fi
+echo "Window smoke run passed"
