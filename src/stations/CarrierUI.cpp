@@ -17,9 +17,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "presentation/CharacterHandler.h"
 #include "presentation/CharacterMovementHandler.h"
 #include "presentation/CharacterOutfitHandler.h"
-#include "presentation/CharacterPool.h"
 #include "production/boosts/BoostManager.h"
 #include "production/carrier/CarrierCatalog.h"
 #include "production/carrier/CarrierHandler.h"
@@ -279,8 +279,7 @@ void CarrierUI::SetChampion(const CharacterOutfitModel& outfit) {
 }
 
 void CarrierUI::RemoveChampion() {
-    if (champion && CharacterPool::instance) CharacterPool::instance->ReturnCharacter(champion.get());
-    champion = nullptr;
+    StationChampionPlace::Return(champion);
     visuallyAssignedChampionID = 0;
     UpdateSilhouette();
 }

@@ -18,7 +18,6 @@
 #include "presentation/CharacterHandler.h"
 #include "presentation/CharacterMovementHandler.h"
 #include "presentation/CharacterOutfitHandler.h"
-#include "presentation/CharacterPool.h"
 #include "presentation/InitialLayerHelper.h"
 #include "production/delivery/DeliveryHandler.h"
 #include "production/delivery/DeliveryModel.h"
@@ -232,8 +231,7 @@ void DockUI::SetChampion(const CharacterOutfitModel& outfit) {
 }
 
 void DockUI::RemoveChampion() {
-    if (champion && CharacterPool::instance) CharacterPool::instance->ReturnCharacter(champion.get());
-    champion = nullptr;
+    StationChampionPlace::Return(champion);
     visuallyAssignedChampionID = 0;
     UpdateSilhouette();
 }

@@ -16,7 +16,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "presentation/CharacterHandler.h"
-#include "presentation/CharacterPool.h"
 #include "production/boosts/BoostManager.h"
 #include "production/carrier/CarrierHandler.h"
 #include "production/carrier/CarrierModel.h"
@@ -266,8 +265,7 @@ void ExportUI::SetChampion(const CharacterOutfitModel& outfit) {
 }
 
 void ExportUI::RemoveChampion() {
-    if (champion && CharacterPool::instance) CharacterPool::instance->ReturnCharacter(champion.get());
-    champion = nullptr;
+    StationChampionPlace::Return(champion);
     visuallyAssignedChampionID = 0;
     UpdateSilhouette();
 }

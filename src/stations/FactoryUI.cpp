@@ -15,7 +15,6 @@
 #include "engine/scene/Animator.h"
 #include "presentation/DaylightManager.h"
 #include "presentation/CharacterHandler.h"
-#include "presentation/CharacterPool.h"
 #include "production/boosts/BoostManager.h"
 #include "production/carrier/CarrierHandler.h"
 #include "production/factory/FactoryCatalog.h"
@@ -281,8 +280,7 @@ void FactoryUI::SetChampion(const CharacterOutfitModel& outfit) {
 }
 
 void FactoryUI::RemoveChampion() {
-    if (champion && CharacterPool::instance) CharacterPool::instance->ReturnCharacter(champion.get());
-    champion = nullptr;
+    StationChampionPlace::Return(champion);
     visuallyAssignedChampionID = 0;
     UpdateSilhouette();
 }

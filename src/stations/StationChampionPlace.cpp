@@ -23,4 +23,9 @@ bool StationChampionPlace::Dress(engine::Ref<CharacterHandler>& champion, engine
     return true;
 }
 
+void StationChampionPlace::Return(engine::Ref<CharacterHandler>& champion) {
+    if (champion && CharacterPool::instance) CharacterPool::instance->ReturnCharacter(champion.get());
+    champion = nullptr;
+}
+
 } // namespace vellora

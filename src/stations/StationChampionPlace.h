@@ -16,6 +16,8 @@ public:
     // stands and turns it. False, and nobody there, without a pool.
     static bool Dress(engine::Ref<CharacterHandler>& champion, engine::Vec3 at, const CharacterOutfitModel& outfit,
                       bool facingRight);
+    // Hands the character back to the pool; nobody stands there afterwards.
+    static void Return(engine::Ref<CharacterHandler>& champion);
 };
 
 } // namespace vellora
