@@ -72,18 +72,20 @@ void CharacterRig::MegafonIsActive(bool active) {
 }
 
 CharacterRig::Pose CharacterRig::PoseNow(float dt) {
+    // Asked every frame of every character: hashed once.
+    using Name = engine::Animator::ParameterName;
+    static constexpr Name kThrow[2] = {Throw_1, Throw_2};
+    static constexpr Name kDieBack{DieBack}, kClimb{Climb}, kRun{Run}, kWalk{Walk}, kMegafon{Megafon};
     Pose p;
-    for (int i = 0; i < 2; ++i) {
-        const std::string_view trigger = i == 0 ? Throw_1 : Throw_2;
-        if (animator && animator->ConsumeTrigger(trigger)) throwing_[static_cast<size_t>(i)] = 0.0f;
-    }
+    for (int i = 0; i < 2; ++i)
+        if (animator && animator->ConsumeTrigger(kThrow[i])) throwing_[static_cast<size_t>(i)] = 0.0f;
 
-    const bool dead = Param(DieBack);
+    const bool dead = Param(kDieBack);
     fallen_ = std::clamp(fallen_ + (dead ? dt : -dt) / kFallSeconds, 0.0f, 1.0f);
-    cheering_ = Param(Climb) ? std::max(cheering_, 0.0f) + dt : -1.0f;
+    cheering_ = Param(kClimb) ? std::max(cheering_, 0.0f) + dt : -1.0f;
 
-    const bool running = Param(Run);
-    if (running || Param(Walk)) {
+    const bool running = Param(kRun);
+    if (running || Param(kWalk)) {
         stride_ = std::fmod(stride_ + dt * kTau / (running ? kRunPeriod : kWalkPeriod), kTau);
         const float s = std::sin(stride_);
         const float legs = running ? 40.0f : 24.0f, arms = running ? 50.0f : 20.0f;
@@ -110,7 +112,7 @@ CharacterRig::Pose CharacterRig::PoseNow(float dt) {
         p.forearmL = 45.0f;
         p.bodyLift = 0.06f * std::fabs(std::sin(cheering_ * 6.0f));
     }
-    if (Param(Megafon)) {
+    if (Param(kMegafon)) {
         p.armR = 95.0f;
         p.forearmR = 15.0f;
     }

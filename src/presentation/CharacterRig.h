@@ -112,7 +112,7 @@ private:
     };
     Pose PoseNow(float dt);
     void Apply(const Pose& pose);
-    bool Param(std::string_view name) const { return animator && animator->GetBool(name); }
+    bool Param(engine::Animator::ParameterName name) const { return animator && animator->GetBool(name); }
 
     float stride_ = 0.0f;    // phase of walking and running, radians
     float fallen_ = 0.0f;    // 0 standing .. 1 lying on the back

@@ -26,6 +26,37 @@ TEST_F(AnimatorTest, ParametersAndTheTriggerLog) {
     EXPECT_TRUE(a->ConsumeTrigger("mousedown"));
     EXPECT_FALSE(a->ConsumeTrigger("mousedown"));
     EXPECT_TRUE(a->IsTriggerSet("mouseup"));
+
+    // Names are found by hash, but two names of one hash stay apart.
+    a->SetBool("costarring", true);
+    EXPECT_FALSE(a->GetBool("liquid"));
+    a->SetBool("liquid", false);
+    EXPECT_TRUE(a->GetBool("costarring"));
+    static constexpr Animator::ParameterName kOn{"on"};
+    EXPECT_TRUE(a->GetBool(kOn));
+    EXPECT_TRUE(a->GetBool(std::string("on")));
+}
+
+// A driver remembers where its parameter is; one set only after the driver
+// first looked, and others added after it, are still followed.
+TEST_F(AnimatorTest, DriversFollowParametersSetAfterTheyStarted) {
+    GameObject* go = Create("lamp");
+    auto* a = go->AddComponent<Animator>();
+    a->AddDriver({Animator::DriverKind::Pulse, "glow", 0.5f, 1.0f});
+    a->AddDriver({Animator::DriverKind::Bounce, "tap", 0.2f, 0.25f});
+    RunFor(0.25);
+    EXPECT_EQ(go->transform()->localScale(), Vec3::one());
+    a->SetBool("zinke", true); // same hash as the next one
+    a->SetBool("altarage", true);
+    a->SetBool("glow", true);
+    RunFor(0.5);
+    EXPECT_GT(go->transform()->localScale().x, 1.2f);
+    a->SetBool("glow", false);
+    Step();
+    EXPECT_EQ(go->transform()->localScale(), Vec3::one());
+    a->SetTrigger("tap");
+    RunFor(0.125);
+    EXPECT_NEAR(go->transform()->localScale().x, 1.2f, 1e-4f);
 }
 
 TEST_F(AnimatorTest, DriversChangeTheLookAndGiveItBack) {
