@@ -1,7 +1,9 @@
 #include "engine/scene/Animator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/scene/GameObject.h"
 #include "engine/Mathf.h"
@@ -28,40 +30,54 @@ auto* Find(List& list, Animator::ParameterName name, Place& place) {
     place.searched = list.hashes.size();
     return static_cast<decltype(&list.values.front().value)>(nullptr);
 }
+// True when it changed a value or added one.
 template <class List, class T>
-void Set(List& list, Animator::ParameterName name, T value) {
+bool Set(List& list, Animator::ParameterName name, T value) {
     if (auto* v = Find(list, name)) {
+        bool changed;
+        if constexpr (std::is_same_v<T, float>) changed = std::bit_cast<uint32_t>(*v) != std::bit_cast<uint32_t>(value);
+        else changed = *v != value;
         *v = value;
-        return;
+        return changed;
     }
     list.hashes.push_back(name.hash());
     list.names.emplace_back(name.name());
     list.values.push_back({value});
+    return true;
 }
 
 } // namespace
 
-void Animator::SetBool(ParameterName name, bool value) { Set(bools_, name, value); }
+void Animator::SetBool(ParameterName name, bool value) {
+    if (Set(bools_, name, value)) Changed();
+}
 bool Animator::GetBool(ParameterName name) const {
     const bool* v = Find(bools_, name);
     return v && *v;
 }
-void Animator::SetInteger(ParameterName name, int value) { Set(ints_, name, value); }
+void Animator::SetInteger(ParameterName name, int value) {
+    if (Set(ints_, name, value)) Changed();
+}
 int Animator::GetInteger(ParameterName name) const {
     const int* v = Find(ints_, name);
     return v ? *v : 0;
 }
-void Animator::SetFloat(ParameterName name, float value) { Set(floats_, name, value); }
+void Animator::SetFloat(ParameterName name, float value) {
+    if (Set(floats_, name, value)) Changed();
+}
 float Animator::GetFloat(ParameterName name) const {
     const float* v = Find(floats_, name);
     return v ? *v : 0.0f;
 }
 void Animator::SetTrigger(ParameterName name) {
-    Set(triggers_, name, true);
+    if (Set(triggers_, name, true)) Changed();
     triggerLog.emplace_back(name.name());
 }
 void Animator::ResetTrigger(ParameterName name) {
-    if (bool* v = Find(triggers_, name)) *v = false;
+    bool* v = Find(triggers_, name);
+    if (!v || !*v) return;
+    *v = false;
+    Changed();
 }
 bool Animator::IsTriggerSet(ParameterName name) const {
     const bool* v = Find(triggers_, name);
@@ -71,6 +87,7 @@ bool Animator::ConsumeTrigger(ParameterName name) {
     bool* v = Find(triggers_, name);
     if (!v || !*v) return false;
     *v = false;
+    Changed();
     return true;
 }
 
@@ -128,6 +145,7 @@ void Animator::LateUpdate() {
             bool* t = Find(triggers_, parameter, d.triggerPlace);
             if (!t || !*t) return false;
             *t = false;
+            Changed();
             return true;
         };
         switch (v.kind) {

@@ -89,6 +89,11 @@ public:
 
     void AddDriver(Driver driver);
 
+    // Moves on whenever a parameter is added or changes its value; 0 while
+    // none was ever set. Drawn from one clock for all animators, so a reader
+    // that saw a version has seen every value behind it, on any animator.
+    uint64_t parametersVersion() const { return version_; }
+
 protected:
     void LateUpdate() override;
     void OnDisable() override;
@@ -114,6 +119,7 @@ private:
         std::vector<Color> from; // tint: the colours it began from
     };
     void Undo(DriverState& d);
+    void Changed() { version_ = ++clock_; }
     void Swell(DriverState& d, float factor);
 
     // Few parameters per animator: plain lists, found by hash (kept apart,
@@ -131,6 +137,8 @@ private:
     Parameters<int> ints_;
     Parameters<float> floats_;
     Parameters<bool> triggers_;
+    uint64_t version_ = 0;
+    static inline uint64_t clock_ = 0;
     std::vector<DriverState> drivers_;
 };
 

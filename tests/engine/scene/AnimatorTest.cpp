@@ -37,6 +37,31 @@ TEST_F(AnimatorTest, ParametersAndTheTriggerLog) {
     EXPECT_TRUE(a->GetBool(std::string("on")));
 }
 
+TEST_F(AnimatorTest, TheVersionMovesOnlyWhenAValueChanges) {
+    auto* a = Create("a")->AddComponent<Animator>();
+    auto* b = Create("b")->AddComponent<Animator>();
+    EXPECT_EQ(a->parametersVersion(), 0u);
+    const auto moves = [&](auto&& change) {
+        const uint64_t before = a->parametersVersion();
+        change();
+        return a->parametersVersion() != before;
+    };
+    EXPECT_TRUE(moves([&] { a->SetBool("run", false); })); // added
+    EXPECT_FALSE(moves([&] { a->SetBool("run", false); }));
+    EXPECT_TRUE(moves([&] { a->SetBool("run", true); }));
+    EXPECT_TRUE(moves([&] { a->SetFloat("alpha", 0.0f); }));
+    EXPECT_TRUE(moves([&] { a->SetFloat("alpha", -0.0f); }));
+    a->SetInteger("look", 2);
+    EXPECT_FALSE(moves([&] { a->SetInteger("look", 2); }));
+    EXPECT_TRUE(moves([&] { a->SetTrigger("throw"); }));
+    EXPECT_FALSE(moves([&] { a->SetTrigger("throw"); }));
+    EXPECT_FALSE(moves([&] { a->ResetTrigger("never"); }));
+    EXPECT_TRUE(moves([&] { a->ConsumeTrigger("throw"); }));
+    EXPECT_FALSE(moves([&] { a->ConsumeTrigger("throw"); }));
+    b->SetBool("run", true);
+    EXPECT_NE(b->parametersVersion(), a->parametersVersion()); // one clock for all
+}
+
 // A driver remembers where its parameter is; one set only after the driver
 // first looked, and others added after it, are still followed.
 TEST_F(AnimatorTest, DriversFollowParametersSetAfterTheyStarted) {
