@@ -97,6 +97,7 @@ void Animator::AddDriver(Driver driver) {
     d.parameterHash = Fnv1a::Hash32(d.driver.parameter);
     if (!(d.driver.period > 0.0f)) d.driver.period = 1.0f;
     drivers_.push_back(std::move(d));
+    idle_ = false;
 }
 
 void Animator::Undo(DriverState& d) {
@@ -124,6 +125,7 @@ void Animator::Swell(DriverState& d, float factor) {
 }
 
 void Animator::OnDisable() {
+    idle_ = false;
     for (DriverState& d : drivers_) {
         Undo(d);
         d.running = false;
@@ -133,6 +135,9 @@ void Animator::OnDisable() {
 }
 
 void Animator::LateUpdate() {
+    if (idle_ && idleAt_ == version_) return;
+    // Idle: every driver waits for a parameter to change (none is moving).
+    bool idle = true;
     const float dt = Time::deltaTime() * (std::isfinite(speed) ? std::max(0.0f, speed) : 1.0f);
     for (DriverState& d : drivers_) {
         const Driver& v = d.driver;
@@ -151,6 +156,7 @@ void Animator::LateUpdate() {
         switch (v.kind) {
         case DriverKind::Bob: {
             const bool on = v.parameter.empty() || isOn();
+            if (on) idle = false;
             d.time = on ? std::fmod(d.time + dt, v.period) : 0.0f;
             const float offset = on ? v.amount * std::sin(2.0f * Mathf::PI * d.time / v.period) : 0.0f;
             if (offset == d.applied) break;
@@ -167,6 +173,7 @@ void Animator::LateUpdate() {
                 d.time = 0.0f;
             }
             if (!d.running) break;
+            idle = false;
             d.time += dt;
             const float u = Mathf::Clamp01(d.time / v.period);
             // From the scale it had when the bounce began, back to it exactly.
@@ -188,6 +195,7 @@ void Animator::LateUpdate() {
             const float target = f ? Mathf::Clamp01(*f) : (*b ? 1.0f : 0.0f);
             const float next = Mathf::MoveTowards(d.alpha, target, dt / v.period);
             if (next == d.alpha && d.running) break;
+            idle = false;
             d.alpha = next;
             d.running = true;
             for (SpriteRenderer* sr : gameObject()->GetComponentsInChildren<SpriteRenderer>(true))
@@ -207,6 +215,7 @@ void Animator::LateUpdate() {
                 d.time = 0.0f;
             }
             if (!d.running) break;
+            idle = false;
             d.time += dt;
             const float u = d.time / v.period;
             if (u >= 1.0f) {
@@ -225,6 +234,7 @@ void Animator::LateUpdate() {
                 d.time = 0.0f;
                 break;
             }
+            idle = false;
             d.time = std::fmod(d.time + dt, v.period);
             Swell(d, 1.0f + v.amount * 0.5f * (1.0f - std::cos(2.0f * Mathf::PI * d.time / v.period)));
             break;
@@ -239,6 +249,7 @@ void Animator::LateUpdate() {
                 break;
             }
             if (d.running && d.applied == 0.0f) break; // gone until the bool drops
+            idle = false;
             d.time += dt;
             const float u = Mathf::Clamp01(d.time / v.period);
             // Up to the swell in the first third, then down to nothing.
@@ -249,6 +260,7 @@ void Animator::LateUpdate() {
         case DriverKind::Tint: {
             const bool started = consume();
             if (!started && !d.running) break;
+            idle = false;
             auto sprites = gameObject()->GetComponentsInChildren<SpriteRenderer>(true);
             if (started) {
                 d.running = true;
@@ -268,6 +280,8 @@ void Animator::LateUpdate() {
         }
         }
     }
+    idle_ = idle;
+    idleAt_ = version_;
 }
 
 } // namespace vellora::engine

@@ -138,6 +138,10 @@ private:
     Parameters<float> floats_;
     Parameters<bool> triggers_;
     uint64_t version_ = 0;
+    // Every driver waited for a parameter at the last LateUpdate, with the
+    // parameters then at idleAt_: nothing to do until they move.
+    bool idle_ = false;
+    uint64_t idleAt_ = 0;
     static inline uint64_t clock_ = 0;
     std::vector<DriverState> drivers_;
 };

@@ -82,6 +82,29 @@ TEST_F(AnimatorTest, DriversFollowParametersSetAfterTheyStarted) {
     a->SetTrigger("tap");
     RunFor(0.125);
     EXPECT_NEAR(go->transform()->localScale().x, 1.2f, 1e-4f);
+
+    // Idle again, then a driver joins that needs no parameter change.
+    RunFor(1.0);
+    EXPECT_EQ(go->transform()->localScale(), Vec3::one());
+    a->AddDriver({Animator::DriverKind::Bob, "", 0.1f, 1.0f});
+    RunFor(0.25);
+    EXPECT_NEAR(go->transform()->localPosition().y, 0.1f, 1e-4f);
+}
+
+// A popped object stays gone while idle; switched off and on with the bool
+// still held, it pops again.
+TEST_F(AnimatorTest, APopHeldThroughAnOffAndOnPopsAgain) {
+    GameObject* go = Create("coin");
+    auto* a = go->AddComponent<Animator>();
+    a->AddDriver({Animator::DriverKind::Pop, "unlock", 0.25f, 0.5f});
+    a->SetBool("unlock", true);
+    RunFor(1.0);
+    EXPECT_EQ(go->transform()->localScale(), Vec3::zero());
+    go->SetActive(false);
+    EXPECT_EQ(go->transform()->localScale(), Vec3::one());
+    go->SetActive(true);
+    RunFor(0.125);
+    EXPECT_GT(go->transform()->localScale().x, 1.0f);
 }
 
 TEST_F(AnimatorTest, DriversChangeTheLookAndGiveItBack) {
