@@ -94,8 +94,10 @@ void CharacterMovementHandler::SetMovementAnimationActive(bool active) {
         animator->SetBool(movementAnimation == MovementAnimation::walking ? kWalk : kRun, true);
         return;
     }
+    if (animator->parametersVersion() == stillAt_) return;
     animator->SetBool(kRun, false);
     animator->SetBool(kWalk, false);
+    stillAt_ = animator->parametersVersion();
 }
 
 void CharacterMovementHandler::Start() {
