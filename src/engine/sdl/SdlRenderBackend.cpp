@@ -36,8 +36,11 @@ SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SdlContext> context, SDL_Rend
     // SDL's software renderer turns geometry back into copies one by one:
     // batches only pay where a GPU draws them.
     SDL_RendererInfo info{};
-    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
         drawer_->SetBatching((info.flags & SDL_RENDERER_SOFTWARE) == 0);
+        // There the stretching is what costs; keeping it is what pays.
+        drawer_->SetStretchCache((info.flags & SDL_RENDERER_SOFTWARE) != 0);
+    }
     text_ = std::make_unique<SdlTextRenderer>(renderer_);
     static const bool hooked = [] {
         Resources::AddUnloadHook(UnloadUnused);
@@ -95,6 +98,7 @@ bool SdlRenderBackend::WriteScreenshot(Engine& engine, const std::string& path) 
 
 void SdlRenderBackend::ReleaseTextures() {
     // Pictures and labels are made again on their next use.
+    drawer_->ReleaseTextures();
     cache_->Clear();
     text_->Clear();
     white_ = nullptr;
@@ -110,6 +114,7 @@ void SdlRenderBackend::Execute(const DrawList& list) {
     Rgba8 multiply{255, 255, 255, 255};
     drawer_->SetColorMultiply(multiply);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    drawer_->BeginFrame();
     vertices_.resize(list.vertices.size());
 
     for (const DrawCommand& c : list.commands) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/sdl/SdlStretchCache.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -34,7 +36,8 @@ struct Transform {
 
 } // namespace
 
-SdlSpriteDrawer::SdlSpriteDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlSpriteDrawer::SdlSpriteDrawer(SDL_Renderer* renderer)
+    : renderer_(renderer), stretch_(std::make_unique<SdlStretchCache>(renderer)) {}
 SdlSpriteDrawer::~SdlSpriteDrawer() = default;
 
 void SdlSpriteDrawer::Draw(const SdlSprite& sprite, const Params& given) {
@@ -55,7 +58,8 @@ void SdlSpriteDrawer::Draw(const SdlSprite& sprite, const Params& given) {
     }
     const Rgba8 color = Rgba8::Multiply(p.color, multiply_);
     if (color.a == 0 && p.blend == Blend::Alpha) return;
-    if (Batch(sprite, p, color)) return;
+    // Where the stretch cache works (software) it pays and batches do not.
+    if (!stretchApplies_ && Batch(sprite, p, color)) return;
     Flush();
     SDL_SetTextureBlendMode(sprite.texture, ToSdl(p.blend));
     if (p.mode == Mode::Filled) {
@@ -75,6 +79,11 @@ void SdlSpriteDrawer::Draw(const SdlSprite& sprite, const Params& given) {
 void SdlSpriteDrawer::Piece(const SdlSprite& sprite, Src src, float x, float y, float w, float h, const Params& p) {
     if (src.w <= 0 || src.h <= 0 || w <= 0.0f || h <= 0.0f) return;
     const SDL_Rect s{sprite.x + src.x, sprite.y + src.y, src.w, src.h};
+    if (stretchApplies_ && p.angle == 0.0f) {
+        const float mx = p.flipX ? p.x + p.width - (x - p.x) - w : x;
+        const float my = p.flipY ? p.y + p.height - (y - p.y) - h : y;
+        if (stretch_->Draw(sprite.texture, s, {mx, my, w, h}, p.flipX, p.flipY)) return;
+    }
     if (p.angle == 0.0f && !p.flipX && !p.flipY) {
         const SDL_FRect d{x, y, w, h};
         SDL_RenderCopyF(renderer_, sprite.texture, &s, &d);
@@ -195,6 +204,24 @@ void SdlSpriteDrawer::Filled(const SdlSprite& sprite, const Params& p, Rgba8 col
         indices[k++] = i + 1;
     }
     SDL_RenderGeometry(renderer_, sprite.texture, fan.data(), n, indices.data(), k);
+}
+
+void SdlSpriteDrawer::SetStretchCache(bool on) {
+    stretching_ = on;
+    if (!on) stretch_->Clear();
+    stretchApplies_ = stretching_ && SdlStretchCache::Applies(renderer_);
+}
+
+size_t SdlSpriteDrawer::StretchedKept() const { return stretch_->Size(); }
+
+void SdlSpriteDrawer::BeginFrame() {
+    stretchApplies_ = stretching_ && SdlStretchCache::Applies(renderer_);
+    if (stretchApplies_) stretch_->BeginFrame();
+}
+
+void SdlSpriteDrawer::ReleaseTextures() {
+    Flush();
+    stretch_->Clear();
 }
 
 void SdlSpriteDrawer::SetBatching(bool on) {

@@ -2,6 +2,7 @@
 #include "engine/render/Rgba8.h"
 #include "engine/sdl/SdlSprite.h"
 
+#include <memory>
 #include <vector>
 
 struct SDL_Renderer;
@@ -9,6 +10,8 @@ struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace vellora::engine::sdl {
+
+class SdlStretchCache;
 
 // Draws sprites the way the game's renderers show them: whole, nine-sliced
 // or partly filled, tinted, flipped, rotated about a pivot, blended by alpha
@@ -68,6 +71,17 @@ public:
     bool Batching() const { return batching_; }
     void Flush();
 
+    // Stretched and mirrored pictures kept from frame to frame where SDL's
+    // software renderer would make them anew on every draw (see
+    // SdlStretchCache); it only acts where that gives SDL's very pixels.
+    void SetStretchCache(bool on);
+    bool StretchCache() const { return stretching_; }
+    size_t StretchedKept() const;
+    // Starts a frame: whatever the last frame did not draw is let go.
+    void BeginFrame();
+    // Drops every kept picture (before their textures go).
+    void ReleaseTextures();
+
 private:
     struct Src {
         int x, y, w, h;
@@ -86,6 +100,9 @@ private:
     Blend batchBlend_ = Blend::Alpha;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
+    bool stretching_ = false;
+    bool stretchApplies_ = false; // this frame's target suits it
+    std::unique_ptr<SdlStretchCache> stretch_;
 };
 
 } // namespace vellora::engine::sdl

@@ -1,0 +1,149 @@
+#include "engine/sdl/SdlStretchCache.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace vellora::engine::sdl {
+
+SdlStretchCache::SdlStretchCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SdlStretchCache::~SdlStretchCache() { Clear(); }
+
+bool SdlStretchCache::Applies(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0)
+        return false;
+    if (SDL_GetRenderTarget(renderer)) return false;
+    float sx = 0.0f, sy = 0.0f;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    return sx == 1.0f && sy == 1.0f && viewport.x == 0 && viewport.y == 0;
+}
+
+void SdlStretchCache::BeginFrame() {
+    ++frame_;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.used + 1 < frame_) {
+            pixels_ -= static_cast<size_t>(it->first.cw) * static_cast<size_t>(it->first.ch);
+            SDL_DestroyTexture(it->second.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlStretchCache::Clear() {
+    for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
+    entries_.clear();
+    pixels_ = 0;
+}
+
+bool SdlStretchCache::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, bool flipX, bool flipY) {
+    // Where SDL's software renderer puts a copy: each value cut to a whole pixel.
+    const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                     static_cast<int>(dst.h)};
+    if (!renderer_ || !texture || d.w <= 0 || d.h <= 0 || src.w <= 0 || src.h <= 0) return false;
+    const bool mirrored = flipX || flipY;
+    if (!mirrored && d.w == src.w && d.h == src.h) return false; // a plain copy already
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+    const SDL_Rect target{0, 0, width, height};
+    const bool inside = d.x >= 0 && d.y >= 0 && d.x + d.w <= width && d.y + d.h <= height;
+    if (!mirrored && inside && SDL_RenderIsClipEnabled(renderer_)) {
+        // Inside the target SDL stretches straight onto it, and a clip
+        // rectangle that cuts the copy changes which pixels it samples.
+        SDL_Rect clip{}, cut{};
+        SDL_RenderGetClipRect(renderer_, &clip);
+        if (!SDL_IntersectRect(&d, &clip, &cut) || cut.w != d.w || cut.h != d.h) return false;
+    }
+    SDL_Rect seen{};
+    if (!SDL_IntersectRect(&d, &target, &seen)) return true; // nothing of it lands on the target
+
+    const Key key{texture, src.x, src.y,        src.w,        src.h,  d.w,   d.h,
+                  flipX,   flipY, seen.x - d.x, seen.y - d.y, seen.w, seen.h};
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        const size_t pixels = static_cast<size_t>(seen.w) * static_cast<size_t>(seen.h);
+        if (pixels_ + pixels > static_cast<size_t>(kBudgetScreens) * static_cast<size_t>(width) * height) return false;
+        SDL_Texture* made = Make(key);
+        if (!made) return false;
+        pixels_ += pixels;
+        it = entries_.emplace(key, Entry{made, frame_}).first;
+    }
+    it->second.used = frame_;
+    // Blended in as the texture is set to be.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_SetTextureBlendMode(it->second.texture, blend);
+    SDL_SetTextureColorMod(it->second.texture, r, g, b);
+    SDL_SetTextureAlphaMod(it->second.texture, a);
+    SDL_RenderCopy(renderer_, it->second.texture, nullptr, &seen);
+    return true;
+}
+
+SDL_Texture* SdlStretchCache::Make(const Key& key) {
+    SDL_Texture* made =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.cw, key.ch);
+    if (!made) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureBlendMode(key.texture, &blend);
+    SDL_GetTextureColorMod(key.texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(key.texture, &a);
+
+    // The picture stretched as it is (SDL's own first step), the part kept
+    // taken from where it lies before mirroring.
+    bool ok = SDL_SetRenderTarget(renderer_, made) == 0;
+    SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(key.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(key.texture, 255);
+    const int ux = key.flipX ? key.w - key.cx - key.cw : key.cx;
+    const int uy = key.flipY ? key.h - key.cy - key.ch : key.cy;
+    const SDL_Rect s{key.sx, key.sy, key.sw, key.sh};
+    const SDL_Rect d{-ux, -uy, key.w, key.h};
+    ok = ok && SDL_RenderCopy(renderer_, key.texture, &s, &d) == 0;
+    if (ok && (key.flipX || key.flipY)) {
+        // Mirroring moves whole pixels: done here, it is exact.
+        std::vector<uint32_t> pixels(static_cast<size_t>(key.cw) * static_cast<size_t>(key.ch));
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), key.cw * 4) == 0;
+        if (key.flipX)
+            for (int y = 0; y < key.ch; ++y) {
+                auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * key.cw;
+                std::reverse(row, row + key.cw);
+            }
+        if (key.flipY)
+            for (int y = 0; y < key.ch / 2; ++y)
+                std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(y) * key.cw,
+                                 pixels.begin() + static_cast<std::ptrdiff_t>(y + 1) * key.cw,
+                                 pixels.begin() + static_cast<std::ptrdiff_t>(key.ch - 1 - y) * key.cw);
+        SDL_Texture* still =
+            ok ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, key.cw, key.ch)
+               : nullptr;
+        ok = still && SDL_UpdateTexture(still, nullptr, pixels.data(), key.cw * 4) == 0;
+        SDL_DestroyTexture(made);
+        made = still;
+    }
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(key.texture, blend);
+    SDL_SetTextureColorMod(key.texture, r, g, b);
+    SDL_SetTextureAlphaMod(key.texture, a);
+    if (!ok && made) {
+        SDL_DestroyTexture(made);
+        made = nullptr;
+    }
+    return made;
+}
+
+} // namespace vellora::engine::sdl

@@ -1,0 +1,233 @@
+// The kept stretched pictures must draw exactly what SDL's software renderer
+// draws itself: every case is drawn both ways onto the same busy background
+// and the two targets compared pixel for pixel, on the frame that makes the
+// picture and on the next, which draws what was kept.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/RgbaImage.h"
+#include "engine/sdl/SdlContext.h"
+#include "engine/sdl/SdlOffscreenTarget.h"
+#include "engine/sdl/SdlStretchCache.h"
+#include "engine/sdl/SdlTextureCache.h"
+
+using namespace vellora::engine;
+using namespace vellora::engine::sdl;
+
+namespace {
+
+constexpr int kW = 64, kH = 48;
+
+// Colours and alphas all over the range, the same on every run.
+RgbaImage Noise(int w, int h, uint32_t seed, bool opaque) {
+    RgbaImage img(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const uint8_t a = opaque ? 255 : static_cast<uint8_t>(seed >> 24);
+            img.Set(x, y,
+                    {static_cast<uint8_t>(seed >> 8), static_cast<uint8_t>(seed >> 16), static_cast<uint8_t>(seed),
+                     (seed & 3) == 0   ? uint8_t{0}
+                     : (seed & 3) == 1 ? uint8_t{255}
+                                       : a});
+        }
+    return img;
+}
+
+class SdlStretchCacheTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { SdlContext::PreferHeadlessDrivers(); }
+    void SetUp() override {
+        context = std::make_unique<SdlContext>(false);
+        target = std::make_unique<SdlOffscreenTarget>(kW, kH);
+        ASSERT_TRUE(target->Valid());
+        r = target->Renderer();
+        picture = SdlTextureCache::CreateTexture(r, Noise(20, 14, 7, false));
+        background = SdlTextureCache::CreateTexture(r, Noise(kW, kH, 99, true));
+        ASSERT_TRUE(picture && background);
+        SDL_SetTextureBlendMode(background, SDL_BLENDMODE_NONE);
+        cache = std::make_unique<SdlStretchCache>(r);
+    }
+    void TearDown() override {
+        cache.reset();
+        SDL_DestroyTexture(picture);
+        SDL_DestroyTexture(background);
+        target.reset();
+        context.reset();
+    }
+
+    std::vector<uint32_t> Pixels() {
+        std::vector<uint32_t> out(kW * kH);
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), kW * 4);
+        return out;
+    }
+    void Background() {
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_RenderCopy(r, background, nullptr, nullptr);
+    }
+
+    std::unique_ptr<SdlContext> context;
+    std::unique_ptr<SdlOffscreenTarget> target;
+    SDL_Renderer* r = nullptr;
+    SDL_Texture* picture = nullptr;
+    SDL_Texture* background = nullptr;
+    std::unique_ptr<SdlStretchCache> cache;
+};
+
+TEST_F(SdlStretchCacheTest, DrawsWhatSdlDrawsStretchedMirroredClippedAndTinted) {
+    ASSERT_TRUE(SdlStretchCache::Applies(r));
+    const SDL_Rect src{3, 2, 11, 9}; // part of its texture, as in an atlas page
+    struct Case {
+        const char* name;
+        SDL_FRect dst;
+        bool flipX, flipY;
+        SDL_BlendMode blend;
+        SDL_Color mod;
+        const SDL_Rect* clip;
+        bool kept; // false: left to SDL
+    };
+    static const SDL_Rect kCutting{10, 10, 20, 20}, kAround{0, 0, 60, 40};
+    const SDL_Color plain{255, 255, 255, 255}, tint{200, 120, 255, 130};
+    const Case cases[] = {
+        {"larger, past the top left",
+         {-7.6f, -3.3f, 40.7f, 27.2f},
+         false,
+         false,
+         SDL_BLENDMODE_BLEND,
+         plain,
+         nullptr,
+         true},
+        {"larger, inside", {5.5f, 4.9f, 37.3f, 30.8f}, false, false, SDL_BLENDMODE_BLEND, plain, nullptr, true},
+        {"smaller, past the bottom right",
+         {58.2f, 43.7f, 8.4f, 6.9f},
+         false,
+         false,
+         SDL_BLENDMODE_BLEND,
+         plain,
+         nullptr,
+         true},
+        {"same size, mirrored", {20.0f, 10.0f, 11.0f, 9.0f}, true, false, SDL_BLENDMODE_BLEND, plain, nullptr, true},
+        {"larger, both mirrored, past the left",
+         {-12.3f, 6.1f, 50.0f, 35.5f},
+         true,
+         true,
+         SDL_BLENDMODE_BLEND,
+         plain,
+         nullptr,
+         true},
+        {"upside down, tinted, half seen, added",
+         {30.7f, -20.2f, 29.9f, 44.4f},
+         false,
+         true,
+         SDL_BLENDMODE_ADD,
+         tint,
+         nullptr,
+         true},
+        {"tinted and see-through", {2.0f, 3.0f, 31.0f, 22.0f}, false, false, SDL_BLENDMODE_BLEND, tint, nullptr, true},
+        {"inside, cut by a clip",
+         {5.0f, 5.0f, 30.0f, 30.0f},
+         false,
+         false,
+         SDL_BLENDMODE_BLEND,
+         plain,
+         &kCutting,
+         false},
+        {"inside a clip around it",
+         {5.0f, 5.0f, 30.0f, 30.0f},
+         false,
+         false,
+         SDL_BLENDMODE_BLEND,
+         plain,
+         &kAround,
+         true},
+        {"mirrored and past the edge, cut by a clip",
+         {-9.0f, 2.0f, 44.0f, 33.0f},
+         true,
+         false,
+         SDL_BLENDMODE_BLEND,
+         tint,
+         &kCutting,
+         true},
+        {"past the edge, cut by a clip",
+         {-9.0f, 2.0f, 44.0f, 33.0f},
+         false,
+         false,
+         SDL_BLENDMODE_BLEND,
+         plain,
+         &kCutting,
+         true},
+        {"not stretched nor mirrored",
+         {4.0f, 4.0f, 11.0f, 9.0f},
+         false,
+         false,
+         SDL_BLENDMODE_BLEND,
+         plain,
+         nullptr,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_SetTextureBlendMode(picture, c.blend);
+        SDL_SetTextureColorMod(picture, c.mod.r, c.mod.g, c.mod.b);
+        SDL_SetTextureAlphaMod(picture, c.mod.a);
+        const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+
+        Background();
+        SDL_RenderSetClipRect(r, c.clip);
+        if (flip) {
+            const SDL_FPoint centre{c.dst.w / 2, c.dst.h / 2};
+            SDL_RenderCopyExF(r, picture, &src, &c.dst, 0.0, &centre, static_cast<SDL_RendererFlip>(flip));
+        } else {
+            SDL_RenderCopyF(r, picture, &src, &c.dst);
+        }
+        const std::vector<uint32_t> sdl = Pixels();
+
+        for (int frame = 0; frame < 2; ++frame) {
+            SCOPED_TRACE(frame == 0 ? "made" : "kept");
+            cache->BeginFrame();
+            Background();
+            SDL_RenderSetClipRect(r, c.clip);
+            const size_t before = cache->Size();
+            ASSERT_EQ(cache->Draw(picture, src, c.dst, c.flipX, c.flipY), c.kept);
+            if (!c.kept) break;
+            EXPECT_EQ(cache->Size(), frame == 0 ? before + 1 : before);
+            const std::vector<uint32_t> ours = Pixels();
+            size_t different = 0;
+            for (size_t i = 0; i < ours.size(); ++i) different += ours[i] != sdl[i];
+            EXPECT_EQ(different, 0u);
+            // The picture's own settings are left as they were.
+            SDL_BlendMode blend{};
+            SDL_GetTextureBlendMode(picture, &blend);
+            EXPECT_EQ(blend, c.blend);
+        }
+    }
+    // What no frame draws is let go.
+    EXPECT_GT(cache->Size(), 0u);
+    EXPECT_GT(cache->Pixels(), 0u);
+    cache->BeginFrame();
+    cache->BeginFrame();
+    EXPECT_EQ(cache->Size(), 0u);
+    EXPECT_EQ(cache->Pixels(), 0u);
+}
+
+TEST_F(SdlStretchCacheTest, WhatLiesOffTheTargetDrawsNothingAndTheBudgetHolds) {
+    const SDL_Rect src{0, 0, 20, 14};
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    Background();
+    const std::vector<uint32_t> before = Pixels();
+    EXPECT_TRUE(cache->Draw(picture, src, {-50.0f, 10.0f, 40.0f, 20.0f}, true, false));
+    EXPECT_EQ(Pixels(), before);
+    EXPECT_EQ(cache->Size(), 0u);
+    // Whole-target pictures, one more than the budget holds: the last is left to SDL.
+    for (int i = 0; i < SdlStretchCache::kBudgetScreens; ++i)
+        EXPECT_TRUE(cache->Draw(picture, src, {0.0f, 0.0f, kW + 0.0f, kH + 0.0f + i}, false, false));
+    EXPECT_FALSE(cache->Draw(picture, src, {0.0f, 0.0f, kW + 0.0f, kH + 10.0f}, false, false));
+    EXPECT_EQ(cache->Pixels(), static_cast<size_t>(SdlStretchCache::kBudgetScreens) * kW * kH);
+}
+
+} // namespace
