@@ -108,6 +108,38 @@ Rgba8 SdlRenderBackend::PixelAt(int x, int y) const {
     return offscreen_ ? offscreen_->PixelAt(x, y) : Rgba8{0, 0, 0, 0};
 }
 
+namespace {
+
+SdlSpriteDrawer::Params ParamsOf(const DrawCommand& c, const SdlSprite& s) {
+    SdlSpriteDrawer::Params p;
+    p.x = c.x;
+    p.y = c.y;
+    p.width = c.width;
+    p.height = c.height;
+    p.pivotX = c.pivotX;
+    p.pivotY = c.pivotY;
+    p.angle = c.angle;
+    p.flipX = c.flipX;
+    p.flipY = c.flipY;
+    p.color = c.color;
+    p.blend = c.additive ? SdlSpriteDrawer::Blend::Additive : SdlSpriteDrawer::Blend::Alpha;
+    p.mode = c.mode == DrawCommand::Mode::Sliced   ? SdlSpriteDrawer::Mode::Sliced
+             : c.mode == DrawCommand::Mode::Filled ? SdlSpriteDrawer::Mode::Filled
+                                                   : SdlSpriteDrawer::Mode::Simple;
+    p.fill = c.fill == DrawCommand::Fill::Horizontal ? SdlSpriteDrawer::FillMethod::Horizontal
+             : c.fill == DrawCommand::Fill::Vertical ? SdlSpriteDrawer::FillMethod::Vertical
+                                                     : SdlSpriteDrawer::FillMethod::Radial;
+    p.fillAmount = c.fillAmount;
+    p.fillReverse = c.fillReverse;
+    p.radialStart = c.radialStart;
+    // Margins of a replacement picture are in its own pixels.
+    p.borderScale = c.borderScale;
+    if (c.sprite && s.width > 0) p.borderScale *= static_cast<float>(c.sprite->width()) / s.width;
+    return p;
+}
+
+} // namespace
+
 void SdlRenderBackend::Execute(const DrawList& list) {
     if (!renderer_) return;
     if (!white_) white_ = cache_->Upload("white", RgbaImage(4, 4, {255, 255, 255, 255}));
@@ -115,9 +147,12 @@ void SdlRenderBackend::Execute(const DrawList& list) {
     drawer_->SetColorMultiply(multiply);
     SDL_RenderSetClipRect(renderer_, nullptr);
     drawer_->BeginFrame();
+    FindHidden(list);
     vertices_.resize(list.vertices.size());
 
-    for (const DrawCommand& c : list.commands) {
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawCommand& c = list.commands[i];
+        if (!hidden_.empty()) drawer_->SetHidden(hidden_[i]);
         // Only sprites join a waiting run of sprites.
         if (c.kind != DrawCommand::Kind::Sprite && c.kind != DrawCommand::Kind::Multiply) drawer_->Flush();
         switch (c.kind) {
@@ -152,31 +187,7 @@ void SdlRenderBackend::Execute(const DrawList& list) {
         case DrawCommand::Kind::Sprite: {
             const SdlSprite* s = c.sprite ? cache_->Get(c.sprite->name(), c.sprite->style()) : white_;
             if (!s) break;
-            SdlSpriteDrawer::Params p;
-            p.x = c.x;
-            p.y = c.y;
-            p.width = c.width;
-            p.height = c.height;
-            p.pivotX = c.pivotX;
-            p.pivotY = c.pivotY;
-            p.angle = c.angle;
-            p.flipX = c.flipX;
-            p.flipY = c.flipY;
-            p.color = c.color;
-            p.blend = c.additive ? SdlSpriteDrawer::Blend::Additive : SdlSpriteDrawer::Blend::Alpha;
-            p.mode = c.mode == DrawCommand::Mode::Sliced   ? SdlSpriteDrawer::Mode::Sliced
-                     : c.mode == DrawCommand::Mode::Filled ? SdlSpriteDrawer::Mode::Filled
-                                                           : SdlSpriteDrawer::Mode::Simple;
-            p.fill = c.fill == DrawCommand::Fill::Horizontal ? SdlSpriteDrawer::FillMethod::Horizontal
-                     : c.fill == DrawCommand::Fill::Vertical ? SdlSpriteDrawer::FillMethod::Vertical
-                                                             : SdlSpriteDrawer::FillMethod::Radial;
-            p.fillAmount = c.fillAmount;
-            p.fillReverse = c.fillReverse;
-            p.radialStart = c.radialStart;
-            // Margins of a replacement picture are in its own pixels.
-            p.borderScale = c.borderScale;
-            if (c.sprite && s->width > 0) p.borderScale *= static_cast<float>(c.sprite->width()) / s->width;
-            drawer_->Draw(*s, p);
+            drawer_->Draw(*s, ParamsOf(c, *s));
             break;
         }
         case DrawCommand::Kind::Text:
@@ -199,7 +210,37 @@ void SdlRenderBackend::Execute(const DrawList& list) {
         }
     }
     drawer_->Flush();
+    drawer_->SetHidden({});
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// What a later sprite overwrites whole is left out of the kept pictures
+// drawn before it: for each command, the largest such rectangle after it.
+// Only what no clip cuts counts.
+void SdlRenderBackend::FindHidden(const DrawList& list) {
+    hidden_.clear();
+    if (!drawer_->StretchCache()) return;
+    std::vector<SDL_Rect> covers(list.commands.size());
+    bool clipped = false, any = false;
+    const Rgba8 start = drawer_->ColorMultiply();
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawCommand& c = list.commands[i];
+        if (c.kind == DrawCommand::Kind::Clip) clipped = c.width >= 0.0f;
+        if (c.kind == DrawCommand::Kind::Multiply) drawer_->SetColorMultiply(c.color);
+        if (c.kind != DrawCommand::Kind::Sprite || clipped || !c.sprite) continue;
+        const SdlSprite* s = cache_->Get(c.sprite->name(), c.sprite->style());
+        if (!s) continue;
+        covers[i] = drawer_->Opaque(*s, ParamsOf(c, *s));
+        any = any || covers[i].w > 0;
+    }
+    drawer_->SetColorMultiply(start);
+    if (!any) return;
+    hidden_.resize(list.commands.size());
+    SDL_Rect best{};
+    for (size_t i = list.commands.size(); i-- > 0;) {
+        hidden_[i] = best;
+        if (static_cast<long>(covers[i].w) * covers[i].h > static_cast<long>(best.w) * best.h) best = covers[i];
+    }
 }
 
 } // namespace vellora::engine::sdl

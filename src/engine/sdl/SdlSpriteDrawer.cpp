@@ -40,10 +40,11 @@ SdlSpriteDrawer::SdlSpriteDrawer(SDL_Renderer* renderer)
     : renderer_(renderer), stretch_(std::make_unique<SdlStretchCache>(renderer)) {}
 SdlSpriteDrawer::~SdlSpriteDrawer() = default;
 
-void SdlSpriteDrawer::Draw(const SdlSprite& sprite, const Params& given) {
-    if (!renderer_ || !sprite.texture || !(given.width != 0.0f) || !(given.height != 0.0f)) return;
-    Params p = given;
-    // A negative size is a flip, as a negative scale is.
+namespace {
+
+// A negative size is a flip, as a negative scale is.
+SdlSpriteDrawer::Params Unmirrored(const SdlSpriteDrawer::Params& given) {
+    SdlSpriteDrawer::Params p = given;
     if (p.width < 0.0f) {
         p.x += p.width;
         p.width = -p.width;
@@ -56,6 +57,25 @@ void SdlSpriteDrawer::Draw(const SdlSprite& sprite, const Params& given) {
         p.pivotY = 1.0f - p.pivotY;
         p.flipY = !p.flipY;
     }
+    return p;
+}
+
+} // namespace
+
+SDL_Rect SdlSpriteDrawer::Opaque(const SdlSprite& sprite, const Params& given) const {
+    if (!stretchApplies_ || !sprite.texture || !(given.width != 0.0f) || !(given.height != 0.0f)) return {};
+    const Params p = Unmirrored(given);
+    // Only a whole picture blended by alpha at full alpha covers what lies beneath.
+    if (p.mode != Mode::Simple || p.angle != 0.0f || p.blend != Blend::Alpha ||
+        Rgba8::Multiply(p.color, multiply_).a != 255)
+        return {};
+    const SDL_Rect s{sprite.x, sprite.y, sprite.width, sprite.height};
+    return stretch_->Opaque(sprite.texture, s, {p.x, p.y, p.width, p.height}, p.flipX, p.flipY);
+}
+
+void SdlSpriteDrawer::Draw(const SdlSprite& sprite, const Params& given) {
+    if (!renderer_ || !sprite.texture || !(given.width != 0.0f) || !(given.height != 0.0f)) return;
+    const Params p = Unmirrored(given);
     const Rgba8 color = Rgba8::Multiply(p.color, multiply_);
     if (color.a == 0 && p.blend == Blend::Alpha) return;
     // Where the stretch cache works (software) it pays and batches do not.
@@ -82,7 +102,8 @@ void SdlSpriteDrawer::Piece(const SdlSprite& sprite, Src src, float x, float y, 
     if (stretchApplies_ && p.angle == 0.0f) {
         const float mx = p.flipX ? p.x + p.width - (x - p.x) - w : x;
         const float my = p.flipY ? p.y + p.height - (y - p.y) - h : y;
-        if (stretch_->Draw(sprite.texture, s, {mx, my, w, h}, p.flipX, p.flipY)) return;
+        if (stretch_->Draw(sprite.texture, s, {mx, my, w, h}, p.flipX, p.flipY, hidden_.w > 0 ? &hidden_ : nullptr))
+            return;
     }
     if (p.angle == 0.0f && !p.flipX && !p.flipY) {
         const SDL_FRect d{x, y, w, h};

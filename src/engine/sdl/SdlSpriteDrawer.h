@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include <SDL_rect.h>
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -79,6 +81,12 @@ public:
     size_t StretchedKept() const;
     // Starts a frame: whatever the last frame did not draw is let go.
     void BeginFrame();
+    // Where a sprite drawn with these would overwrite everything beneath it
+    // with a kept picture (empty if nowhere known), and the rectangle to
+    // leave out of the kept pictures drawn until the next call because
+    // something drawn later overwrites it (empty: none).
+    SDL_Rect Opaque(const SdlSprite& sprite, const Params& given) const;
+    void SetHidden(const SDL_Rect& hidden) { hidden_ = hidden; }
     // Drops every kept picture (before their textures go).
     void ReleaseTextures();
 
@@ -102,6 +110,7 @@ private:
     std::vector<int> batchIndices_;
     bool stretching_ = false;
     bool stretchApplies_ = false; // this frame's target suits it
+    SDL_Rect hidden_{};
     std::unique_ptr<SdlStretchCache> stretch_;
 };
 

@@ -42,15 +42,16 @@ void SdlStretchCache::Clear() {
     pixels_ = 0;
 }
 
-bool SdlStretchCache::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, bool flipX, bool flipY) {
+SdlStretchCache::Placed SdlStretchCache::Place(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                                               bool flipX, bool flipY, Key& key, SDL_Rect& seen) const {
     // Where SDL's software renderer puts a copy: each value cut to a whole pixel.
     const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                      static_cast<int>(dst.h)};
-    if (!renderer_ || !texture || d.w <= 0 || d.h <= 0 || src.w <= 0 || src.h <= 0) return false;
+    if (!renderer_ || !texture || d.w <= 0 || d.h <= 0 || src.w <= 0 || src.h <= 0) return Placed::LeftToSdl;
     const bool mirrored = flipX || flipY;
-    if (!mirrored && d.w == src.w && d.h == src.h) return false; // a plain copy already
+    if (!mirrored && d.w == src.w && d.h == src.h) return Placed::LeftToSdl; // a plain copy already
     int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return Placed::LeftToSdl;
     const SDL_Rect target{0, 0, width, height};
     const bool inside = d.x >= 0 && d.y >= 0 && d.x + d.w <= width && d.y + d.h <= height;
     if (!mirrored && inside && SDL_RenderIsClipEnabled(renderer_)) {
@@ -58,21 +59,41 @@ bool SdlStretchCache::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_
         // rectangle that cuts the copy changes which pixels it samples.
         SDL_Rect clip{}, cut{};
         SDL_RenderGetClipRect(renderer_, &clip);
-        if (!SDL_IntersectRect(&d, &clip, &cut) || cut.w != d.w || cut.h != d.h) return false;
+        if (!SDL_IntersectRect(&d, &clip, &cut) || cut.w != d.w || cut.h != d.h) return Placed::LeftToSdl;
     }
-    SDL_Rect seen{};
-    if (!SDL_IntersectRect(&d, &target, &seen)) return true; // nothing of it lands on the target
+    if (!SDL_IntersectRect(&d, &target, &seen)) return Placed::Nowhere;
+    key = {texture, src.x, src.y, src.w, src.h, d.w, d.h, flipX, flipY, seen.x - d.x, seen.y - d.y, seen.w, seen.h};
+    return Placed::Kept;
+}
 
-    const Key key{texture, src.x, src.y,        src.w,        src.h,  d.w,   d.h,
-                  flipX,   flipY, seen.x - d.x, seen.y - d.y, seen.w, seen.h};
+SDL_Rect SdlStretchCache::Opaque(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, bool flipX,
+                                 bool flipY) const {
+    Key key{};
+    SDL_Rect seen{};
+    if (Place(texture, src, dst, flipX, flipY, key, seen) != Placed::Kept) return {};
+    const auto it = entries_.find(key);
+    if (it == entries_.end()) return {};
+    const SDL_Rect& o = it->second.opaque;
+    return {seen.x + o.x, seen.y + o.y, o.w, o.h};
+}
+
+bool SdlStretchCache::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, bool flipX, bool flipY,
+                           const SDL_Rect* hidden) {
+    Key key{};
+    SDL_Rect seen{};
+    const Placed placed = Place(texture, src, dst, flipX, flipY, key, seen);
+    if (placed != Placed::Kept) return placed == Placed::Nowhere;
     auto it = entries_.find(key);
     if (it == entries_.end()) {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
         const size_t pixels = static_cast<size_t>(seen.w) * static_cast<size_t>(seen.h);
         if (pixels_ + pixels > static_cast<size_t>(kBudgetScreens) * static_cast<size_t>(width) * height) return false;
-        SDL_Texture* made = Make(key);
+        SDL_Rect opaque{};
+        SDL_Texture* made = Make(key, opaque);
         if (!made) return false;
         pixels_ += pixels;
-        it = entries_.emplace(key, Entry{made, frame_}).first;
+        it = entries_.emplace(key, Entry{made, frame_, opaque}).first;
     }
     it->second.used = frame_;
     // Blended in as the texture is set to be.
@@ -81,14 +102,65 @@ bool SdlStretchCache::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_
     SDL_GetTextureBlendMode(texture, &blend);
     SDL_GetTextureColorMod(texture, &r, &g, &b);
     SDL_GetTextureAlphaMod(texture, &a);
-    SDL_SetTextureBlendMode(it->second.texture, blend);
-    SDL_SetTextureColorMod(it->second.texture, r, g, b);
-    SDL_SetTextureAlphaMod(it->second.texture, a);
-    SDL_RenderCopy(renderer_, it->second.texture, nullptr, &seen);
+    SDL_Texture* kept = it->second.texture;
+    SDL_SetTextureBlendMode(kept, blend);
+    SDL_SetTextureColorMod(kept, r, g, b);
+    SDL_SetTextureAlphaMod(kept, a);
+    SDL_Rect cut{};
+    if (!hidden || !SDL_IntersectRect(&seen, hidden, &cut)) {
+        SDL_RenderCopy(renderer_, kept, nullptr, &seen);
+        return true;
+    }
+    // Around the hidden part: the bands above and below it, and beside it.
+    const int right = seen.x + seen.w, bottom = seen.y + seen.h;
+    const int cutRight = cut.x + cut.w, cutBottom = cut.y + cut.h;
+    const SDL_Rect bands[4] = {{seen.x, seen.y, seen.w, cut.y - seen.y},
+                               {seen.x, cutBottom, seen.w, bottom - cutBottom},
+                               {seen.x, cut.y, cut.x - seen.x, cut.h},
+                               {cutRight, cut.y, right - cutRight, cut.h}};
+    for (const SDL_Rect& band : bands) {
+        if (band.w <= 0 || band.h <= 0) continue;
+        const SDL_Rect from{band.x - seen.x, band.y - seen.y, band.w, band.h};
+        SDL_RenderCopy(renderer_, kept, &from, &band);
+    }
     return true;
 }
 
-SDL_Texture* SdlStretchCache::Make(const Key& key) {
+namespace {
+
+// The largest rectangle of whole-alpha pixels through the middle column,
+// found row band by row band (pictures are blobs: this finds their heart).
+SDL_Rect OpaqueRect(const std::vector<uint32_t>& pixels, int w, int h) {
+    std::vector<int> left(static_cast<size_t>(h), 0), right(static_cast<size_t>(h), 0);
+    auto opaque = [&](int x, int y) { return (pixels[static_cast<size_t>(y) * w + x] >> 24) == 255u; };
+    for (int y = 0; y < h; ++y) {
+        int l = w / 2, r = w / 2;
+        if (!opaque(l, y)) continue;
+        while (l > 0 && opaque(l - 1, y)) --l;
+        while (r < w && opaque(r, y)) ++r;
+        left[static_cast<size_t>(y)] = l;
+        right[static_cast<size_t>(y)] = r;
+    }
+    SDL_Rect best{};
+    long bestArea = 0;
+    for (int top = 0; top < h; ++top) {
+        int l = left[static_cast<size_t>(top)], r = right[static_cast<size_t>(top)];
+        for (int y = top; y < h && r > l; ++y) {
+            l = std::max(l, left[static_cast<size_t>(y)]);
+            r = std::min(r, right[static_cast<size_t>(y)]);
+            const long area = static_cast<long>(r - l) * (y - top + 1);
+            if (r > l && area > bestArea) {
+                bestArea = area;
+                best = {l, top, r - l, y - top + 1};
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+SDL_Texture* SdlStretchCache::Make(const Key& key, SDL_Rect& opaque) {
     SDL_Texture* made =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.cw, key.ch);
     if (!made) return nullptr;
@@ -113,10 +185,10 @@ SDL_Texture* SdlStretchCache::Make(const Key& key) {
     const SDL_Rect s{key.sx, key.sy, key.sw, key.sh};
     const SDL_Rect d{-ux, -uy, key.w, key.h};
     ok = ok && SDL_RenderCopy(renderer_, key.texture, &s, &d) == 0;
+    std::vector<uint32_t> pixels(static_cast<size_t>(key.cw) * static_cast<size_t>(key.ch));
+    ok = ok && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), key.cw * 4) == 0;
     if (ok && (key.flipX || key.flipY)) {
         // Mirroring moves whole pixels: done here, it is exact.
-        std::vector<uint32_t> pixels(static_cast<size_t>(key.cw) * static_cast<size_t>(key.ch));
-        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), key.cw * 4) == 0;
         if (key.flipX)
             for (int y = 0; y < key.ch; ++y) {
                 auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * key.cw;
@@ -128,12 +200,12 @@ SDL_Texture* SdlStretchCache::Make(const Key& key) {
                                  pixels.begin() + static_cast<std::ptrdiff_t>(y + 1) * key.cw,
                                  pixels.begin() + static_cast<std::ptrdiff_t>(key.ch - 1 - y) * key.cw);
         SDL_Texture* still =
-            ok ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, key.cw, key.ch)
-               : nullptr;
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, key.cw, key.ch);
         ok = still && SDL_UpdateTexture(still, nullptr, pixels.data(), key.cw * 4) == 0;
         SDL_DestroyTexture(made);
         made = still;
     }
+    if (ok) opaque = OpaqueRect(pixels, key.cw, key.ch);
     SDL_SetRenderTarget(renderer_, previous);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     SDL_SetTextureBlendMode(key.texture, blend);

@@ -37,7 +37,14 @@ public:
     // set. False when it does not draw it that way (the caller then draws
     // as usual): an unmirrored copy that SDL would not stretch, one whose
     // stretch a clip rectangle cuts, or one past the memory budget.
-    bool Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, bool flipX, bool flipY);
+    bool Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, bool flipX, bool flipY,
+              const SDL_Rect* hidden = nullptr);
+    // Where the kept picture Draw would draw with these is opaque through
+    // and through, in target pixels: a rectangle it overwrites whatever lies
+    // beneath, when it is blended by alpha at full alpha. Empty when nothing
+    // is kept for them yet. What is drawn before it there never shows, so
+    // Draw leaves out its `hidden` rectangle.
+    SDL_Rect Opaque(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, bool flipX, bool flipY) const;
     void Clear();
 
     size_t Size() const { return entries_.size(); }
@@ -58,9 +65,14 @@ private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         uint64_t used = 0; // the frame that last drew it
+        SDL_Rect opaque{}; // in the kept picture
     };
-
-    SDL_Texture* Make(const Key& key);
+    // Where SDL would draw these: the key of the kept picture and the part
+    // of the target it covers.
+    enum class Placed { LeftToSdl, Nowhere, Kept };
+    Placed Place(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, bool flipX, bool flipY, Key& key,
+                 SDL_Rect& seen) const;
+    SDL_Texture* Make(const Key& key, SDL_Rect& opaque);
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;

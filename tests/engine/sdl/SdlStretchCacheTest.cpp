@@ -29,12 +29,12 @@ RgbaImage Noise(int w, int h, uint32_t seed, bool opaque) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             seed = seed * 1664525u + 1013904223u;
-            const uint8_t a = opaque ? 255 : static_cast<uint8_t>(seed >> 24);
+            const uint8_t a = opaque            ? uint8_t{255}
+                              : (seed & 3) == 0 ? uint8_t{0}
+                              : (seed & 3) == 1 ? uint8_t{255}
+                                                : static_cast<uint8_t>(seed >> 24);
             img.Set(x, y,
-                    {static_cast<uint8_t>(seed >> 8), static_cast<uint8_t>(seed >> 16), static_cast<uint8_t>(seed),
-                     (seed & 3) == 0   ? uint8_t{0}
-                     : (seed & 3) == 1 ? uint8_t{255}
-                                       : a});
+                    {static_cast<uint8_t>(seed >> 8), static_cast<uint8_t>(seed >> 16), static_cast<uint8_t>(seed), a});
         }
     return img;
 }
@@ -228,6 +228,37 @@ TEST_F(SdlStretchCacheTest, WhatLiesOffTheTargetDrawsNothingAndTheBudgetHolds) {
         EXPECT_TRUE(cache->Draw(picture, src, {0.0f, 0.0f, kW + 0.0f, kH + 0.0f + i}, false, false));
     EXPECT_FALSE(cache->Draw(picture, src, {0.0f, 0.0f, kW + 0.0f, kH + 10.0f}, false, false));
     EXPECT_EQ(cache->Pixels(), static_cast<size_t>(SdlStretchCache::kBudgetScreens) * kW * kH);
+}
+
+TEST_F(SdlStretchCacheTest, WhatALaterOpaquePictureCoversIsLeftOutUnseen) {
+    SDL_Texture* solid = SdlTextureCache::CreateTexture(r, Noise(12, 10, 5, true));
+    ASSERT_NE(solid, nullptr);
+    const SDL_Rect under{0, 0, 20, 14}, over{0, 0, 12, 10};
+    const SDL_FRect below{-6.5f, 3.2f, 70.0f, 40.0f}, above{9.3f, 8.8f, 30.0f, 25.0f};
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(solid, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(solid, 180, 255, 90); // tinted, still overwriting
+    // Nothing is known of a picture not kept yet.
+    EXPECT_EQ(cache->Opaque(solid, over, above, true, false).w, 0);
+    auto frame = [&](const SDL_Rect* hidden) {
+        cache->BeginFrame();
+        Background();
+        EXPECT_TRUE(cache->Draw(picture, under, below, false, false, hidden));
+        EXPECT_TRUE(cache->Draw(solid, over, above, true, false));
+        return Pixels();
+    };
+    const std::vector<uint32_t> whole = frame(nullptr);
+    // Opaque through and through: all of it, where it lands.
+    const SDL_Rect cover = cache->Opaque(solid, over, above, true, false);
+    EXPECT_EQ(cover.x, 9);
+    EXPECT_EQ(cover.y, 8);
+    EXPECT_EQ(cover.w, 30);
+    EXPECT_EQ(cover.h, 25);
+    // A see-through picture covers less than it draws, if anything.
+    const SDL_Rect thin = cache->Opaque(picture, under, below, false, false);
+    EXPECT_LT(thin.w * thin.h, 64 * 40);
+    EXPECT_EQ(frame(&cover), whole);
+    SDL_DestroyTexture(solid);
 }
 
 } // namespace
