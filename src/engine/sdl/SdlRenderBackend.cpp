@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -236,10 +237,14 @@ void SdlRenderBackend::FindHidden(const DrawList& list) {
     drawer_->SetColorMultiply(start);
     if (!any) return;
     hidden_.resize(list.commands.size());
-    SDL_Rect best{};
+    // The largest few after each command, largest first.
+    SdlStretchCache::Hidden best{};
+    auto area = [](const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; };
     for (size_t i = list.commands.size(); i-- > 0;) {
         hidden_[i] = best;
-        if (static_cast<long>(covers[i].w) * covers[i].h > static_cast<long>(best.w) * best.h) best = covers[i];
+        SDL_Rect r = covers[i];
+        for (SDL_Rect& slot : best.rects)
+            if (area(r) > area(slot)) std::swap(r, slot);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Rgba8.h"
 
-#include <SDL_rect.h>
+#include "engine/sdl/SdlStretchCache.h"
 
 struct SDL_Renderer;
 struct SDL_Vertex;
@@ -74,7 +74,7 @@ private:
     DrawListBuilder builder_;
     DrawList list_;
     std::vector<SDL_Vertex> vertices_;
-    std::vector<SDL_Rect> hidden_; // by command, while kept pictures are drawn
+    std::vector<SdlStretchCache::Hidden> hidden_; // by command, while kept pictures are drawn
 
     void FindHidden(const DrawList& list);
 };

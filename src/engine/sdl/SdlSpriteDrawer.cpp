@@ -102,8 +102,7 @@ void SdlSpriteDrawer::Piece(const SdlSprite& sprite, Src src, float x, float y, 
     if (stretchApplies_ && p.angle == 0.0f) {
         const float mx = p.flipX ? p.x + p.width - (x - p.x) - w : x;
         const float my = p.flipY ? p.y + p.height - (y - p.y) - h : y;
-        if (stretch_->Draw(sprite.texture, s, {mx, my, w, h}, p.flipX, p.flipY, hidden_.w > 0 ? &hidden_ : nullptr))
-            return;
+        if (stretch_->Draw(sprite.texture, s, {mx, my, w, h}, p.flipX, p.flipY, &hidden_)) return;
     }
     if (p.angle == 0.0f && !p.flipX && !p.flipY) {
         const SDL_FRect d{x, y, w, h};

@@ -5,15 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include <SDL_rect.h>
+#include "engine/sdl/SdlStretchCache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace vellora::engine::sdl {
-
-class SdlStretchCache;
 
 // Draws sprites the way the game's renderers show them: whole, nine-sliced
 // or partly filled, tinted, flipped, rotated about a pivot, blended by alpha
@@ -84,9 +82,9 @@ public:
     // Where a sprite drawn with these would overwrite everything beneath it
     // with a kept picture (empty if nowhere known), and the rectangle to
     // leave out of the kept pictures drawn until the next call because
-    // something drawn later overwrites it (empty: none).
+    // something drawn later overwrites them.
     SDL_Rect Opaque(const SdlSprite& sprite, const Params& given) const;
-    void SetHidden(const SDL_Rect& hidden) { hidden_ = hidden; }
+    void SetHidden(const SdlStretchCache::Hidden& hidden) { hidden_ = hidden; }
     // Drops every kept picture (before their textures go).
     void ReleaseTextures();
 
@@ -110,7 +108,7 @@ private:
     std::vector<int> batchIndices_;
     bool stretching_ = false;
     bool stretchApplies_ = false; // this frame's target suits it
-    SDL_Rect hidden_{};
+    SdlStretchCache::Hidden hidden_{};
     std::unique_ptr<SdlStretchCache> stretch_;
 };
 

@@ -78,7 +78,7 @@ SDL_Rect SdlStretchCache::Opaque(SDL_Texture* texture, const SDL_Rect& src, cons
 }
 
 bool SdlStretchCache::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, bool flipX, bool flipY,
-                           const SDL_Rect* hidden) {
+                           const Hidden* hidden) {
     Key key{};
     SDL_Rect seen{};
     const Placed placed = Place(texture, src, dst, flipX, flipY, key, seen);
@@ -107,7 +107,12 @@ bool SdlStretchCache::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_
     SDL_SetTextureColorMod(kept, r, g, b);
     SDL_SetTextureAlphaMod(kept, a);
     SDL_Rect cut{};
-    if (!hidden || !SDL_IntersectRect(&seen, hidden, &cut)) {
+    if (hidden)
+        for (const SDL_Rect& h : hidden->rects) {
+            SDL_Rect overlap{};
+            if (SDL_IntersectRect(&seen, &h, &overlap) && overlap.w * overlap.h > cut.w * cut.h) cut = overlap;
+        }
+    if (cut.w <= 0 || cut.h <= 0) {
         SDL_RenderCopy(renderer_, kept, nullptr, &seen);
         return true;
     }

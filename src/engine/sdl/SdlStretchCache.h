@@ -37,13 +37,18 @@ public:
     // set. False when it does not draw it that way (the caller then draws
     // as usual): an unmirrored copy that SDL would not stretch, one whose
     // stretch a clip rectangle cuts, or one past the memory budget.
+    // Rectangles of the target that later pictures overwrite whole.
+    struct Hidden {
+        static constexpr size_t kMost = 4;
+        SDL_Rect rects[kMost]{};
+    };
     bool Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, bool flipX, bool flipY,
-              const SDL_Rect* hidden = nullptr);
+              const Hidden* hidden = nullptr);
     // Where the kept picture Draw would draw with these is opaque through
     // and through, in target pixels: a rectangle it overwrites whatever lies
     // beneath, when it is blended by alpha at full alpha. Empty when nothing
     // is kept for them yet. What is drawn before it there never shows, so
-    // Draw leaves out its `hidden` rectangle.
+    // Draw leaves out the one of the `hidden` rectangles that takes the most.
     SDL_Rect Opaque(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, bool flipX, bool flipY) const;
     void Clear();
 

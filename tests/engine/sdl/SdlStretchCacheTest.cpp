@@ -240,7 +240,7 @@ TEST_F(SdlStretchCacheTest, WhatALaterOpaquePictureCoversIsLeftOutUnseen) {
     SDL_SetTextureColorMod(solid, 180, 255, 90); // tinted, still overwriting
     // Nothing is known of a picture not kept yet.
     EXPECT_EQ(cache->Opaque(solid, over, above, true, false).w, 0);
-    auto frame = [&](const SDL_Rect* hidden) {
+    auto frame = [&](const SdlStretchCache::Hidden* hidden) {
         cache->BeginFrame();
         Background();
         EXPECT_TRUE(cache->Draw(picture, under, below, false, false, hidden));
@@ -257,7 +257,9 @@ TEST_F(SdlStretchCacheTest, WhatALaterOpaquePictureCoversIsLeftOutUnseen) {
     // A see-through picture covers less than it draws, if anything.
     const SDL_Rect thin = cache->Opaque(picture, under, below, false, false);
     EXPECT_LT(thin.w * thin.h, 64 * 40);
-    EXPECT_EQ(frame(&cover), whole);
+    // Of those given, the one that takes the most is left out.
+    const SdlStretchCache::Hidden hidden{{{0, 0, 4, 4}, cover, {20, 30, 10, 10}}};
+    EXPECT_EQ(frame(&hidden), whole);
     SDL_DestroyTexture(solid);
 }
 
