@@ -34,11 +34,13 @@ void SdlStretchCache::BeginFrame() {
             ++it;
         }
     }
+    for (auto it = wanted_.begin(); it != wanted_.end();) it = it->second + 1 < frame_ ? wanted_.erase(it) : ++it;
 }
 
 void SdlStretchCache::Clear() {
     for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
     entries_.clear();
+    wanted_.clear();
     pixels_ = 0;
 }
 
@@ -85,6 +87,13 @@ bool SdlStretchCache::Draw(SDL_Texture* texture, const SDL_Rect& src, const SDL_
     if (placed != Placed::Kept) return placed == Placed::Nowhere;
     auto it = entries_.find(key);
     if (it == entries_.end()) {
+        // Kept only once the last frame drew it too: what changes every frame
+        // (or is drawn once, as a screenshot) costs no memory.
+        auto [want, first] = wanted_.try_emplace(key, frame_);
+        const bool again = !first && want->second + 1 == frame_;
+        want->second = frame_;
+        if (!again) return false;
+        wanted_.erase(want);
         int width = 0, height = 0;
         SDL_GetRendererOutputSize(renderer_, &width, &height);
         const size_t pixels = static_cast<size_t>(seen.w) * static_cast<size_t>(seen.h);

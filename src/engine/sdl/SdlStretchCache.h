@@ -16,8 +16,9 @@ namespace vellora::engine::sdl {
 // the part inside the target) as a texture of its own, so that the next
 // frame blends it in unscaled: the same pixels, a fraction of the work.
 // Made with SDL's own stretch, so the result is the one SDL would draw.
-// Only for the software renderer at a scale of 1 (Applies says so); what
-// no frame drew is let go at the next frame.
+// Only for the software renderer at a scale of 1 (Applies says so), and
+// only for what two frames in a row draw alike; what a frame did not draw
+// is let go at the next.
 class SdlStretchCache {
 public:
     explicit SdlStretchCache(SDL_Renderer* renderer);
@@ -36,7 +37,8 @@ public:
     // the texture's blend mode and colour and alpha modulation as they are
     // set. False when it does not draw it that way (the caller then draws
     // as usual): an unmirrored copy that SDL would not stretch, one whose
-    // stretch a clip rectangle cuts, or one past the memory budget.
+    // stretch a clip rectangle cuts, one the last frame did not draw alike,
+    // or one past the memory budget.
     // Rectangles of the target that later pictures overwrite whole.
     struct Hidden {
         static constexpr size_t kMost = 4;
@@ -81,6 +83,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;
+    std::map<Key, uint64_t> wanted_; // drawn by SDL, by the frame that last did
     size_t pixels_ = 0;
     uint64_t frame_ = 0;
 };

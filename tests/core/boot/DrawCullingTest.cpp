@@ -51,8 +51,10 @@ protected:
         backend->drawer().SetBatching(how == Optimised::Batched); // on the software renderer too, to check it
         backend->drawer().SetStretchCache(how == Optimised::Software);
         backend->Draw(engine());
-        // The second frame draws from what the first kept.
-        if (how == Optimised::Software) backend->Draw(engine());
+        // The second frame keeps what the first drew, the third draws from
+        // it and leaves out what is drawn over.
+        if (how == Optimised::Software)
+            for (int frame = 0; frame < 2; ++frame) backend->Draw(engine());
         Picture p;
         p.commands = backend->lastList().commands.size();
         p.pixels.reserve(1080u * 1920u);

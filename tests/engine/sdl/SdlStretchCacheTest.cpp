@@ -187,15 +187,17 @@ TEST_F(SdlStretchCacheTest, DrawsWhatSdlDrawsStretchedMirroredClippedAndTinted) 
         }
         const std::vector<uint32_t> sdl = Pixels();
 
-        for (int frame = 0; frame < 2; ++frame) {
-            SCOPED_TRACE(frame == 0 ? "made" : "kept");
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(frame == 0 ? "first drawn" : frame == 1 ? "drawn again: kept" : "drawn from what was kept");
             cache->BeginFrame();
             Background();
             SDL_RenderSetClipRect(r, c.clip);
             const size_t before = cache->Size();
-            ASSERT_EQ(cache->Draw(picture, src, c.dst, c.flipX, c.flipY), c.kept);
+            // The first time SDL draws it.
+            ASSERT_EQ(cache->Draw(picture, src, c.dst, c.flipX, c.flipY), c.kept && frame > 0);
             if (!c.kept) break;
-            EXPECT_EQ(cache->Size(), frame == 0 ? before + 1 : before);
+            if (frame == 0) continue;
+            EXPECT_EQ(cache->Size(), frame == 1 ? before + 1 : before);
             const std::vector<uint32_t> ours = Pixels();
             size_t different = 0;
             for (size_t i = 0; i < ours.size(); ++i) different += ours[i] != sdl[i];
@@ -223,10 +225,15 @@ TEST_F(SdlStretchCacheTest, WhatLiesOffTheTargetDrawsNothingAndTheBudgetHolds) {
     EXPECT_TRUE(cache->Draw(picture, src, {-50.0f, 10.0f, 40.0f, 20.0f}, true, false));
     EXPECT_EQ(Pixels(), before);
     EXPECT_EQ(cache->Size(), 0u);
-    // Whole-target pictures, one more than the budget holds: the last is left to SDL.
-    for (int i = 0; i < SdlStretchCache::kBudgetScreens; ++i)
-        EXPECT_TRUE(cache->Draw(picture, src, {0.0f, 0.0f, kW + 0.0f, kH + 0.0f + i}, false, false));
-    EXPECT_FALSE(cache->Draw(picture, src, {0.0f, 0.0f, kW + 0.0f, kH + 10.0f}, false, false));
+    // Whole-target pictures, one more than the budget holds, drawn two frames
+    // in a row: the last is left to SDL.
+    for (int frame = 0; frame < 2; ++frame) {
+        cache->BeginFrame();
+        for (int i = 0; i <= SdlStretchCache::kBudgetScreens; ++i) {
+            const bool kept = cache->Draw(picture, src, {0.0f, 0.0f, kW + 0.0f, kH + 0.0f + i}, false, false);
+            EXPECT_EQ(kept, frame == 1 && i < SdlStretchCache::kBudgetScreens) << i;
+        }
+    }
     EXPECT_EQ(cache->Pixels(), static_cast<size_t>(SdlStretchCache::kBudgetScreens) * kW * kH);
 }
 
@@ -240,14 +247,15 @@ TEST_F(SdlStretchCacheTest, WhatALaterOpaquePictureCoversIsLeftOutUnseen) {
     SDL_SetTextureColorMod(solid, 180, 255, 90); // tinted, still overwriting
     // Nothing is known of a picture not kept yet.
     EXPECT_EQ(cache->Opaque(solid, over, above, true, false).w, 0);
-    auto frame = [&](const SdlStretchCache::Hidden* hidden) {
+    auto frame = [&](const SdlStretchCache::Hidden* hidden, bool kept) {
         cache->BeginFrame();
         Background();
-        EXPECT_TRUE(cache->Draw(picture, under, below, false, false, hidden));
-        EXPECT_TRUE(cache->Draw(solid, over, above, true, false));
+        EXPECT_EQ(cache->Draw(picture, under, below, false, false, hidden), kept);
+        EXPECT_EQ(cache->Draw(solid, over, above, true, false), kept);
         return Pixels();
     };
-    const std::vector<uint32_t> whole = frame(nullptr);
+    frame(nullptr, false); // SDL draws them
+    const std::vector<uint32_t> whole = frame(nullptr, true);
     // Opaque through and through: all of it, where it lands.
     const SDL_Rect cover = cache->Opaque(solid, over, above, true, false);
     EXPECT_EQ(cover.x, 9);
@@ -259,7 +267,7 @@ TEST_F(SdlStretchCacheTest, WhatALaterOpaquePictureCoversIsLeftOutUnseen) {
     EXPECT_LT(thin.w * thin.h, 64 * 40);
     // Of those given, the one that takes the most is left out.
     const SdlStretchCache::Hidden hidden{{{0, 0, 4, 4}, cover, {20, 30, 10, 10}}};
-    EXPECT_EQ(frame(&hidden), whole);
+    EXPECT_EQ(frame(&hidden, true), whole);
     SDL_DestroyTexture(solid);
 }
 
