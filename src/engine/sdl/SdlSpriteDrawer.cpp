@@ -236,7 +236,9 @@ size_t SdlSpriteDrawer::StretchedKept() const { return stretch_->Size(); }
 
 void SdlSpriteDrawer::BeginFrame() {
     stretchApplies_ = stretching_ && SdlStretchCache::Applies(renderer_);
+    // What was kept for another target (a screenshot of a scaled window) goes.
     if (stretchApplies_) stretch_->BeginFrame();
+    else if (stretch_->Size() > 0) stretch_->Clear();
 }
 
 void SdlSpriteDrawer::ReleaseTextures() {
