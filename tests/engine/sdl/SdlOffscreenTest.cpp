@@ -209,6 +209,34 @@ TEST_F(SdlOffscreen, LabelsDrawTheirRunsInTheirColours) {
     EXPECT_EQ(text.CachedTextures(), textures);
 }
 
+// Labels that change every frame (the loading percentage in large type)
+// must not pile up textures; one frame's own labels are never dropped in it.
+TEST_F(SdlOffscreen, LabelTexturesStayWithinTheirBudget) {
+    SdlTextRenderer text(target->Renderer());
+    ASSERT_TRUE(text.HasFont());
+    RichText::Style big;
+    big.size = 200;
+    const TextLayout::Options options;
+    const auto draw = [&](const std::string& s) { text.DrawText(s, big, 0, 0, 2000, 400, options); };
+    for (int i = 0; i < 60; ++i) {
+        text.BeginFrame();
+        draw(std::to_string(i) + " %");
+        EXPECT_LE(text.CachedTextureBytes(), SdlTextRenderer::kTextureBudgetBytes) << "frame " << i;
+    }
+    EXPECT_GT(text.CachedTextures(), 1u); // still a cache
+
+    text.BeginFrame();
+    for (int i = 0; i < 40; ++i) draw("label " + std::to_string(i));
+    const size_t inFrame = text.CachedTextures();
+    EXPECT_GT(text.CachedTextureBytes(), SdlTextRenderer::kTextureBudgetBytes);
+    for (int i = 0; i < 40; ++i) draw("label " + std::to_string(i));
+    EXPECT_EQ(text.CachedTextures(), inFrame); // drawn again, none made anew
+
+    text.BeginFrame();
+    draw("next");
+    EXPECT_LE(text.CachedTextureBytes(), SdlTextRenderer::kTextureBudgetBytes);
+}
+
 TEST_F(SdlOffscreen, ScreenshotAndPictureOverrides) {
     const auto dir = std::filesystem::temp_directory_path() / ("vellora_offscreen_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir / "ui");
