@@ -32,10 +32,10 @@ AssetIndex SdlBackends::SoundOverrides() { return AssetIndex(AssetsRoot(), {".wa
 
 bool SdlBackends::CreateWindowBackends(EngineConfig& config) {
 #if defined(__GLIBC__)
-    // A software GL driver keeps every texture in one large heap block.
+    // A software GL driver keeps each texture's pixels in a large heap block.
     // glibc's sliding mmap threshold rises with the first such block freed,
-    // so later ones (labels remade, art made again) come from the heap and
-    // leave holes that are never given back. A fixed threshold keeps them in
+    // so later ones (labels made anew, say) come from the heap and leave
+    // holes in it that are never given back. A fixed threshold keeps them in
     // mappings of their own, returned when the texture goes.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
