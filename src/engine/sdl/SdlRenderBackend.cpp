@@ -106,6 +106,7 @@ Rgba8 SdlRenderBackend::PixelAt(int x, int y) const {
 
 void SdlRenderBackend::Execute(const DrawList& list) {
     if (!renderer_) return;
+    text_->BeginFrame();
     if (!white_) white_ = cache_->Upload("white", RgbaImage(4, 4, {255, 255, 255, 255}));
     Rgba8 multiply{255, 255, 255, 255};
     drawer_->SetColorMultiply(multiply);
