@@ -143,6 +143,7 @@ SdlSpriteDrawer::Params ParamsOf(const DrawCommand& c, const SdlSprite& s) {
 
 void SdlRenderBackend::Execute(const DrawList& list) {
     if (!renderer_) return;
+    text_->BeginFrame();
     if (!white_) white_ = cache_->Upload("white", RgbaImage(4, 4, {255, 255, 255, 255}));
     Rgba8 multiply{255, 255, 255, 255};
     drawer_->SetColorMultiply(multiply);
