@@ -73,8 +73,11 @@ PY
 
 peak_kb=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$out/time.txt")
 echo "Window smoke run: peak memory $((peak_kb / 1024)) MB (limit 120 MB)"
-# Reported, not enforced yet: with the system's GL driver mapped (its LLVM
-# alone is some 55 MB) the window stays above the target.
+# Reported, not enforced yet: on the virtual display the accelerated
+# renderer runs on a software GL driver that costs some 100 MB by itself (a
+# bare SDL window drawing a few sprites peaks near 103 MB: its LLVM code
+# alone is 54 MB), and the game's own part (its textures held by the driver,
+# fonts, the scene) comes on top of that.
 if [ "$peak_kb" -gt "$limit_kb" ]; then
   echo "Window smoke run WARNING: peak memory $((peak_kb / 1024)) MB is above the 120 MB target"
 fi

@@ -34,7 +34,9 @@ struct DrawScene {
         world = std::make_unique<test::FullWorld>(3, ViewReportMode::AtOnce, true);
         backend = engine::sdl::SdlRenderBackend::Offscreen(1080, 1920);
         if (engine::Camera* cam = engine::Camera::main()) cam->orthographicSize = zoom;
-        backend->Draw(*world->engine);
+        // A still scene as the game redraws it: the software back end keeps
+        // what two frames in a row draw alike, from the third on.
+        for (int frame = 0; frame < 3; ++frame) backend->Draw(*world->engine);
         raw = std::make_unique<bench::RawCopies>(backend->renderer(), backend->textures(), backend->lastList());
     }
 

@@ -2,6 +2,10 @@
 
 #include <filesystem>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/render/Camera.h"
 #include "engine/Log.h"
 #include "engine/text/TextMetrics.h"
@@ -27,6 +31,14 @@ AssetIndex SdlBackends::PictureOverrides() { return AssetIndex(AssetsRoot(), {".
 AssetIndex SdlBackends::SoundOverrides() { return AssetIndex(AssetsRoot(), {".wav", ".ogg"}); }
 
 bool SdlBackends::CreateWindowBackends(EngineConfig& config) {
+#if defined(__GLIBC__)
+    // A software GL driver keeps each texture's pixels in a large heap block.
+    // glibc's sliding mmap threshold rises with the first such block freed,
+    // so later ones (labels made anew, say) come from the heap and leave
+    // holes in it that are never given back. A fixed threshold keeps them in
+    // mappings of their own, returned when the texture goes.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     auto context = std::make_shared<SdlContext>(true);
     if (!context->HasVideo()) return false;
     auto window = std::make_shared<SdlWindowTarget>(SdlWindowTarget::Options{});

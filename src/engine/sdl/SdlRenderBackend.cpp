@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -36,8 +37,11 @@ SdlRenderBackend::SdlRenderBackend(std::shared_ptr<SdlContext> context, SDL_Rend
     // SDL's software renderer turns geometry back into copies one by one:
     // batches only pay where a GPU draws them.
     SDL_RendererInfo info{};
-    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
         drawer_->SetBatching((info.flags & SDL_RENDERER_SOFTWARE) == 0);
+        // There the stretching is what costs; keeping it is what pays.
+        drawer_->SetStretchCache((info.flags & SDL_RENDERER_SOFTWARE) != 0);
+    }
     text_ = std::make_unique<SdlTextRenderer>(renderer_);
     static const bool hooked = [] {
         Resources::AddUnloadHook(UnloadUnused);
@@ -95,6 +99,7 @@ bool SdlRenderBackend::WriteScreenshot(Engine& engine, const std::string& path) 
 
 void SdlRenderBackend::ReleaseTextures() {
     // Pictures and labels are made again on their next use.
+    drawer_->ReleaseTextures();
     cache_->Clear();
     text_->Clear();
     white_ = nullptr;
@@ -104,15 +109,52 @@ Rgba8 SdlRenderBackend::PixelAt(int x, int y) const {
     return offscreen_ ? offscreen_->PixelAt(x, y) : Rgba8{0, 0, 0, 0};
 }
 
+namespace {
+
+SdlSpriteDrawer::Params ParamsOf(const DrawCommand& c, const SdlSprite& s) {
+    SdlSpriteDrawer::Params p;
+    p.x = c.x;
+    p.y = c.y;
+    p.width = c.width;
+    p.height = c.height;
+    p.pivotX = c.pivotX;
+    p.pivotY = c.pivotY;
+    p.angle = c.angle;
+    p.flipX = c.flipX;
+    p.flipY = c.flipY;
+    p.color = c.color;
+    p.blend = c.additive ? SdlSpriteDrawer::Blend::Additive : SdlSpriteDrawer::Blend::Alpha;
+    p.mode = c.mode == DrawCommand::Mode::Sliced   ? SdlSpriteDrawer::Mode::Sliced
+             : c.mode == DrawCommand::Mode::Filled ? SdlSpriteDrawer::Mode::Filled
+                                                   : SdlSpriteDrawer::Mode::Simple;
+    p.fill = c.fill == DrawCommand::Fill::Horizontal ? SdlSpriteDrawer::FillMethod::Horizontal
+             : c.fill == DrawCommand::Fill::Vertical ? SdlSpriteDrawer::FillMethod::Vertical
+                                                     : SdlSpriteDrawer::FillMethod::Radial;
+    p.fillAmount = c.fillAmount;
+    p.fillReverse = c.fillReverse;
+    p.radialStart = c.radialStart;
+    // Margins of a replacement picture are in its own pixels.
+    p.borderScale = c.borderScale;
+    if (c.sprite && s.width > 0) p.borderScale *= static_cast<float>(c.sprite->width()) / s.width;
+    return p;
+}
+
+} // namespace
+
 void SdlRenderBackend::Execute(const DrawList& list) {
     if (!renderer_) return;
+    text_->BeginFrame();
     if (!white_) white_ = cache_->Upload("white", RgbaImage(4, 4, {255, 255, 255, 255}));
     Rgba8 multiply{255, 255, 255, 255};
     drawer_->SetColorMultiply(multiply);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    drawer_->BeginFrame();
+    FindHidden(list);
     vertices_.resize(list.vertices.size());
 
-    for (const DrawCommand& c : list.commands) {
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawCommand& c = list.commands[i];
+        if (!hidden_.empty()) drawer_->SetHidden(hidden_[i]);
         // Only sprites join a waiting run of sprites.
         if (c.kind != DrawCommand::Kind::Sprite && c.kind != DrawCommand::Kind::Multiply) drawer_->Flush();
         switch (c.kind) {
@@ -147,31 +189,7 @@ void SdlRenderBackend::Execute(const DrawList& list) {
         case DrawCommand::Kind::Sprite: {
             const SdlSprite* s = c.sprite ? cache_->Get(c.sprite->name(), c.sprite->style()) : white_;
             if (!s) break;
-            SdlSpriteDrawer::Params p;
-            p.x = c.x;
-            p.y = c.y;
-            p.width = c.width;
-            p.height = c.height;
-            p.pivotX = c.pivotX;
-            p.pivotY = c.pivotY;
-            p.angle = c.angle;
-            p.flipX = c.flipX;
-            p.flipY = c.flipY;
-            p.color = c.color;
-            p.blend = c.additive ? SdlSpriteDrawer::Blend::Additive : SdlSpriteDrawer::Blend::Alpha;
-            p.mode = c.mode == DrawCommand::Mode::Sliced   ? SdlSpriteDrawer::Mode::Sliced
-                     : c.mode == DrawCommand::Mode::Filled ? SdlSpriteDrawer::Mode::Filled
-                                                           : SdlSpriteDrawer::Mode::Simple;
-            p.fill = c.fill == DrawCommand::Fill::Horizontal ? SdlSpriteDrawer::FillMethod::Horizontal
-                     : c.fill == DrawCommand::Fill::Vertical ? SdlSpriteDrawer::FillMethod::Vertical
-                                                             : SdlSpriteDrawer::FillMethod::Radial;
-            p.fillAmount = c.fillAmount;
-            p.fillReverse = c.fillReverse;
-            p.radialStart = c.radialStart;
-            // Margins of a replacement picture are in its own pixels.
-            p.borderScale = c.borderScale;
-            if (c.sprite && s->width > 0) p.borderScale *= static_cast<float>(c.sprite->width()) / s->width;
-            drawer_->Draw(*s, p);
+            drawer_->Draw(*s, ParamsOf(c, *s));
             break;
         }
         case DrawCommand::Kind::Text:
@@ -194,7 +212,41 @@ void SdlRenderBackend::Execute(const DrawList& list) {
         }
     }
     drawer_->Flush();
+    drawer_->SetHidden({});
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// What a later sprite overwrites whole is left out of the kept pictures
+// drawn before it: for each command, the largest such rectangle after it.
+// Only what no clip cuts counts.
+void SdlRenderBackend::FindHidden(const DrawList& list) {
+    hidden_.clear();
+    if (!drawer_->StretchCache()) return;
+    std::vector<SDL_Rect> covers(list.commands.size());
+    bool clipped = false, any = false;
+    const Rgba8 start = drawer_->ColorMultiply();
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawCommand& c = list.commands[i];
+        if (c.kind == DrawCommand::Kind::Clip) clipped = c.width >= 0.0f;
+        if (c.kind == DrawCommand::Kind::Multiply) drawer_->SetColorMultiply(c.color);
+        if (c.kind != DrawCommand::Kind::Sprite || clipped || !c.sprite) continue;
+        const SdlSprite* s = cache_->Get(c.sprite->name(), c.sprite->style());
+        if (!s) continue;
+        covers[i] = drawer_->Opaque(*s, ParamsOf(c, *s));
+        any = any || covers[i].w > 0;
+    }
+    drawer_->SetColorMultiply(start);
+    if (!any) return;
+    hidden_.resize(list.commands.size());
+    // The largest few after each command, largest first.
+    SdlStretchCache::Hidden best{};
+    auto area = [](const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; };
+    for (size_t i = list.commands.size(); i-- > 0;) {
+        hidden_[i] = best;
+        SDL_Rect r = covers[i];
+        for (SDL_Rect& slot : best.rects)
+            if (area(r) > area(slot)) std::swap(r, slot);
+    }
 }
 
 } // namespace vellora::engine::sdl

@@ -9,6 +9,8 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Rgba8.h"
 
+#include "engine/sdl/SdlStretchCache.h"
+
 struct SDL_Renderer;
 struct SDL_Vertex;
 
@@ -72,6 +74,9 @@ private:
     DrawListBuilder builder_;
     DrawList list_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<SdlStretchCache::Hidden> hidden_; // by command, while kept pictures are drawn
+
+    void FindHidden(const DrawList& list);
 };
 
 } // namespace vellora::engine::sdl

@@ -13,7 +13,9 @@ bool SdlScreenshot::SavePng(SDL_Renderer* renderer, const std::string& path) {
         Log::Error("Screenshot " + path + " not written: no renderer output");
         return false;
     }
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Read straight into the byte order PNG stores, so that saving makes no
+    // converted copy of the whole picture.
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     bool ok = shot != nullptr;
     // Read the whole output, letterbox bars included: without a rectangle
     // SDL reads only the viewport, so lift the logical size meanwhile.
@@ -26,7 +28,7 @@ bool SdlScreenshot::SavePng(SDL_Renderer* renderer, const std::string& path) {
     if (lw > 0 && lh > 0) SDL_RenderSetLogicalSize(renderer, 0, 0);
     SDL_RenderSetScale(renderer, 1.0f, 1.0f);
     SDL_RenderSetViewport(renderer, nullptr);
-    if (ok) ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    if (ok) ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
     if (lw > 0 && lh > 0) {
         SDL_RenderSetLogicalSize(renderer, lw, lh);
     } else {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/sdl/SdlStretchCache.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -34,13 +36,15 @@ struct Transform {
 
 } // namespace
 
-SdlSpriteDrawer::SdlSpriteDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlSpriteDrawer::SdlSpriteDrawer(SDL_Renderer* renderer)
+    : renderer_(renderer), stretch_(std::make_unique<SdlStretchCache>(renderer)) {}
 SdlSpriteDrawer::~SdlSpriteDrawer() = default;
 
-void SdlSpriteDrawer::Draw(const SdlSprite& sprite, const Params& given) {
-    if (!renderer_ || !sprite.texture || !(given.width != 0.0f) || !(given.height != 0.0f)) return;
-    Params p = given;
-    // A negative size is a flip, as a negative scale is.
+namespace {
+
+// A negative size is a flip, as a negative scale is.
+SdlSpriteDrawer::Params Unmirrored(const SdlSpriteDrawer::Params& given) {
+    SdlSpriteDrawer::Params p = given;
     if (p.width < 0.0f) {
         p.x += p.width;
         p.width = -p.width;
@@ -53,9 +57,29 @@ void SdlSpriteDrawer::Draw(const SdlSprite& sprite, const Params& given) {
         p.pivotY = 1.0f - p.pivotY;
         p.flipY = !p.flipY;
     }
+    return p;
+}
+
+} // namespace
+
+SDL_Rect SdlSpriteDrawer::Opaque(const SdlSprite& sprite, const Params& given) const {
+    if (!stretchApplies_ || !sprite.texture || !(given.width != 0.0f) || !(given.height != 0.0f)) return {};
+    const Params p = Unmirrored(given);
+    // Only a whole picture blended by alpha at full alpha covers what lies beneath.
+    if (p.mode != Mode::Simple || p.angle != 0.0f || p.blend != Blend::Alpha ||
+        Rgba8::Multiply(p.color, multiply_).a != 255)
+        return {};
+    const SDL_Rect s{sprite.x, sprite.y, sprite.width, sprite.height};
+    return stretch_->Opaque(sprite.texture, s, {p.x, p.y, p.width, p.height}, p.flipX, p.flipY);
+}
+
+void SdlSpriteDrawer::Draw(const SdlSprite& sprite, const Params& given) {
+    if (!renderer_ || !sprite.texture || !(given.width != 0.0f) || !(given.height != 0.0f)) return;
+    const Params p = Unmirrored(given);
     const Rgba8 color = Rgba8::Multiply(p.color, multiply_);
     if (color.a == 0 && p.blend == Blend::Alpha) return;
-    if (Batch(sprite, p, color)) return;
+    // Where the stretch cache works (software) it pays and batches do not.
+    if (!stretchApplies_ && Batch(sprite, p, color)) return;
     Flush();
     SDL_SetTextureBlendMode(sprite.texture, ToSdl(p.blend));
     if (p.mode == Mode::Filled) {
@@ -75,6 +99,11 @@ void SdlSpriteDrawer::Draw(const SdlSprite& sprite, const Params& given) {
 void SdlSpriteDrawer::Piece(const SdlSprite& sprite, Src src, float x, float y, float w, float h, const Params& p) {
     if (src.w <= 0 || src.h <= 0 || w <= 0.0f || h <= 0.0f) return;
     const SDL_Rect s{sprite.x + src.x, sprite.y + src.y, src.w, src.h};
+    if (stretchApplies_ && p.angle == 0.0f) {
+        const float mx = p.flipX ? p.x + p.width - (x - p.x) - w : x;
+        const float my = p.flipY ? p.y + p.height - (y - p.y) - h : y;
+        if (stretch_->Draw(sprite.texture, s, {mx, my, w, h}, p.flipX, p.flipY, &hidden_)) return;
+    }
     if (p.angle == 0.0f && !p.flipX && !p.flipY) {
         const SDL_FRect d{x, y, w, h};
         SDL_RenderCopyF(renderer_, sprite.texture, &s, &d);
@@ -195,6 +224,26 @@ void SdlSpriteDrawer::Filled(const SdlSprite& sprite, const Params& p, Rgba8 col
         indices[k++] = i + 1;
     }
     SDL_RenderGeometry(renderer_, sprite.texture, fan.data(), n, indices.data(), k);
+}
+
+void SdlSpriteDrawer::SetStretchCache(bool on) {
+    stretching_ = on;
+    if (!on) stretch_->Clear();
+    stretchApplies_ = stretching_ && SdlStretchCache::Applies(renderer_);
+}
+
+size_t SdlSpriteDrawer::StretchedKept() const { return stretch_->Size(); }
+
+void SdlSpriteDrawer::BeginFrame() {
+    stretchApplies_ = stretching_ && SdlStretchCache::Applies(renderer_);
+    // What was kept for another target (a screenshot of a scaled window) goes.
+    if (stretchApplies_) stretch_->BeginFrame();
+    else if (stretch_->Size() > 0) stretch_->Clear();
+}
+
+void SdlSpriteDrawer::ReleaseTextures() {
+    Flush();
+    stretch_->Clear();
 }
 
 void SdlSpriteDrawer::SetBatching(bool on) {

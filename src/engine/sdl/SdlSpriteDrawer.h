@@ -2,7 +2,10 @@
 #include "engine/render/Rgba8.h"
 #include "engine/sdl/SdlSprite.h"
 
+#include <memory>
 #include <vector>
+
+#include "engine/sdl/SdlStretchCache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -68,6 +71,23 @@ public:
     bool Batching() const { return batching_; }
     void Flush();
 
+    // Stretched and mirrored pictures kept from frame to frame where SDL's
+    // software renderer would make them anew on every draw (see
+    // SdlStretchCache); it only acts where that gives SDL's very pixels.
+    void SetStretchCache(bool on);
+    bool StretchCache() const { return stretching_; }
+    size_t StretchedKept() const;
+    // Starts a frame: whatever the last frame did not draw is let go.
+    void BeginFrame();
+    // Where a sprite drawn with these would overwrite everything beneath it
+    // with a kept picture (empty if nowhere known), and the rectangle to
+    // leave out of the kept pictures drawn until the next call because
+    // something drawn later overwrites them.
+    SDL_Rect Opaque(const SdlSprite& sprite, const Params& given) const;
+    void SetHidden(const SdlStretchCache::Hidden& hidden) { hidden_ = hidden; }
+    // Drops every kept picture (before their textures go).
+    void ReleaseTextures();
+
 private:
     struct Src {
         int x, y, w, h;
@@ -86,6 +106,10 @@ private:
     Blend batchBlend_ = Blend::Alpha;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
+    bool stretching_ = false;
+    bool stretchApplies_ = false; // this frame's target suits it
+    SdlStretchCache::Hidden hidden_{};
+    std::unique_ptr<SdlStretchCache> stretch_;
 };
 
 } // namespace vellora::engine::sdl

@@ -32,6 +32,8 @@ void AppendRaw(std::string& key, const T& value) {
 
 bool Blank(std::string_view s) { return s.find_first_not_of(" \t") == std::string_view::npos; }
 
+size_t PixelBytes(int width, int height) { return static_cast<size_t>(width) * static_cast<size_t>(height) * 4; }
+
 } // namespace
 
 SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer) : SdlTextRenderer(renderer, Fonts{}) {}
@@ -145,6 +147,7 @@ const SdlTextRenderer::Texture* SdlTextRenderer::TextureFor(std::string_view tex
     key.append(text);
     if (auto it = textures_.find(key); it != textures_.end()) {
         textureUse_.splice(textureUse_.begin(), textureUse_, it->second.use);
+        it->second.frame = frame_;
         return &it->second;
     }
     TTF_Font* font = Font(style);
@@ -159,15 +162,26 @@ const SdlTextRenderer::Texture* SdlTextRenderer::TextureFor(std::string_view tex
     SDL_FreeSurface(surface);
     if (!t.texture) return nullptr;
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-    if (textures_.size() >= kTextureCapacity) {
+    const size_t bytes = PixelBytes(t.width, t.height);
+    MakeRoom(bytes);
+    textureBytes_ += bytes;
+    textureUse_.push_front(key);
+    t.use = textureUse_.begin();
+    t.frame = frame_;
+    return &textures_.emplace(std::move(key), t).first->second;
+}
+
+void SdlTextRenderer::MakeRoom(size_t incoming) {
+    while (!textureUse_.empty()) {
         auto old = textures_.find(textureUse_.back());
+        const bool full = textures_.size() >= kTextureCapacity;
+        const bool over = textureBytes_ + incoming > kTextureBudgetBytes && old->second.frame != frame_;
+        if (!full && !over) return;
         SDL_DestroyTexture(old->second.texture);
+        textureBytes_ -= PixelBytes(old->second.width, old->second.height);
         textures_.erase(old);
         textureUse_.pop_back();
     }
-    textureUse_.push_front(key);
-    t.use = textureUse_.begin();
-    return &textures_.emplace(std::move(key), t).first->second;
 }
 
 void SdlTextRenderer::Draw(const TextLayout::Result& layout, float x, float y, Rgba8 multiply, float scale) {
@@ -201,6 +215,7 @@ void SdlTextRenderer::Clear() {
         if (t.texture) SDL_DestroyTexture(t.texture);
     textures_.clear();
     textureUse_.clear();
+    textureBytes_ = 0;
     layouts_.clear();
     layoutUse_.clear();
 }

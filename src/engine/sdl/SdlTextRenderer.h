@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
@@ -60,9 +61,18 @@ public:
     // Drops every cached texture and layout (textures belong to the renderer).
     void Clear();
     size_t CachedTextures() const { return textures_.size(); }
+    size_t CachedTextureBytes() const { return textureBytes_; }
 
-    // Most text textures kept; the least recently drawn go first.
+    // Starts a new frame: textures drawn in it are kept even past the budget,
+    // so that a frame of much text never makes its own labels again.
+    void BeginFrame() { ++frame_; }
+
+    // Most text textures kept, and most of their pixels: the least recently
+    // drawn go first. Labels that change every frame (a counter, the loading
+    // percentage in large type) would otherwise pile up in the driver. The
+    // budget is about one full 1080 x 1920 screen.
     static constexpr size_t kTextureCapacity = 1024;
+    static constexpr size_t kTextureBudgetBytes = 8u << 20;
     static constexpr size_t kLayoutCapacity = 512;
 
 private:
@@ -76,12 +86,16 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        uint64_t frame = 0; // the frame it was last drawn in
         std::list<std::string>::iterator use;
     };
 
     TTF_Font* Font(const RichText::Style& style);
     static FontKey KeyOf(const RichText::Style& style);
     const Texture* TextureFor(std::string_view text, const RichText::Style& style);
+    // Frees the least recently drawn textures of earlier frames until `incoming`
+    // more bytes fit the budget and one more fits the capacity.
+    void MakeRoom(size_t incoming);
 
     SDL_Renderer* renderer_;
     Fonts fonts_;
@@ -91,6 +105,8 @@ private:
     std::unordered_map<std::string, TextLayout::Size> measures_;
     std::unordered_map<std::string, Texture> textures_;
     std::list<std::string> textureUse_; // most recent first
+    size_t textureBytes_ = 0;
+    uint64_t frame_ = 0;
     std::unordered_map<std::string,
                        std::pair<std::shared_ptr<const TextLayout::Result>, std::list<std::string>::iterator>>
         layouts_;

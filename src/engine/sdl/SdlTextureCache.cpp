@@ -74,7 +74,25 @@ void SdlTextureCache::Clear() {
     sprites_.clear();
     for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
     pages_.clear();
-    shelfX_ = shelfY_ = shelfHeight_ = 0;
+    pageTops_.clear();
+    shelves_.clear();
+}
+
+// The lowest shelf with room, unless it is much taller than the picture and
+// a page still has room for a shelf of the picture's own height: pictures
+// of mixed sizes then fill one page where a single row at a time took two.
+SdlTextureCache::Shelf* SdlTextureCache::ShelfFor(int w, int h) {
+    Shelf* best = nullptr;
+    for (Shelf& s : shelves_)
+        if (s.height >= h && s.x + w <= kPageSize && (!best || s.height < best->height)) best = &s;
+    if (best && best->height * 2 <= h * 3) return best;
+    for (size_t page = 0; page < pages_.size(); ++page) {
+        if (pageTops_[page] + h > kPageSize) continue;
+        shelves_.push_back({page, 0, pageTops_[page], h});
+        pageTops_[page] += h;
+        return &shelves_.back();
+    }
+    return best;
 }
 
 // Into the free row of the last page, a new row or a new page; false when
@@ -83,31 +101,28 @@ bool SdlTextureCache::Pack(SdlSprite& sprite, const RgbaImage& image) {
     if (!packing_ || !renderer_ || image.Empty() || image.width > kMaxPacked || image.height > kMaxPacked) return false;
     const RgbaImage rimmed = WithRim(image);
     const int w = rimmed.width, h = rimmed.height;
-    if (!pages_.empty() && shelfX_ + w > kPageSize) {
-        shelfX_ = 0;
-        shelfY_ += shelfHeight_;
-        shelfHeight_ = 0;
-    }
-    if (pages_.empty() || shelfY_ + h > kPageSize) {
+    Shelf* shelf = ShelfFor(w, h);
+    if (!shelf) {
         // Left as the driver makes it: only the pictures and their rims are ever read.
         SDL_Texture* page =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
         if (!page) return false;
         SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
         pages_.push_back(page);
-        shelfX_ = shelfY_ = shelfHeight_ = 0;
+        pageTops_.push_back(h);
+        shelves_.push_back({pages_.size() - 1, 0, 0, h});
+        shelf = &shelves_.back();
     }
     std::vector<uint8_t> argb(rimmed.pixels.size());
     SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rimmed.pixels.data(), rimmed.Pitch(), SDL_PIXELFORMAT_ARGB8888,
                       argb.data(), rimmed.Pitch());
-    const SDL_Rect at{shelfX_, shelfY_, w, h};
-    if (SDL_UpdateTexture(pages_.back(), &at, argb.data(), rimmed.Pitch()) != 0) return false;
-    sprite.texture = pages_.back();
+    const SDL_Rect at{shelf->x, shelf->y, w, h};
+    if (SDL_UpdateTexture(pages_[shelf->page], &at, argb.data(), rimmed.Pitch()) != 0) return false;
+    sprite.texture = pages_[shelf->page];
     sprite.packed = true;
-    sprite.x = shelfX_ + 1;
-    sprite.y = shelfY_ + 1;
-    shelfX_ += w;
-    shelfHeight_ = std::max(shelfHeight_, h);
+    sprite.x = shelf->x + 1;
+    sprite.y = shelf->y + 1;
+    shelf->x += w;
     return true;
 }
 

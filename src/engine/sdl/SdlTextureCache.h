@@ -57,9 +57,20 @@ private:
     SDL_Renderer* renderer_;
     AssetIndex overrides_;
     std::unordered_map<std::string, std::unique_ptr<SdlSprite>> sprites_;
-    // Atlas pages, filled shelf by shelf: the last page's free row.
+    // A row of pictures across an atlas page, filled from the left.
+    struct Shelf {
+        size_t page;
+        int x, y, height;
+    };
+    // The shelf for a picture of w x h pixels (its rim included); null when
+    // a new page is needed.
+    Shelf* ShelfFor(int w, int h);
+
+    // Atlas pages, filled shelf by shelf; each page's top is the height its
+    // shelves take.
     std::vector<SDL_Texture*> pages_;
-    int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+    std::vector<int> pageTops_;
+    std::vector<Shelf> shelves_;
     bool packing_ = true;
 };
 

@@ -1,5 +1,6 @@
-// Leaving out what cannot show, packing the pictures into atlas textures and
-// drawing runs of sprites of one texture as one batch must change no pixel of what the game draws: each scene is drawn
+// Leaving out what cannot show, packing the pictures into atlas textures,
+// keeping stretched pictures from frame to frame and drawing runs of
+// sprites of one texture as one batch must change no pixel of what the game draws: each scene is drawn
 // with both off and on, from the same state, into the game's screenshot size, and the two pictures compared pixel for
 // pixel.
 #include <gtest/gtest.h>
@@ -39,12 +40,21 @@ protected:
         std::vector<engine::Rgba8> pixels;
         size_t commands = 0;
     };
-    Picture Draw(bool optimised) {
-        backend->builder().cull = optimised;
+    // What the software renderer does (stretched pictures kept), and
+    // batches of one texture as a GPU gets them.
+    enum class Optimised { None, Software, Batched };
+    Picture Draw(Optimised how) {
+        const bool on = how != Optimised::None;
+        backend->builder().cull = on;
         backend->ReleaseTextures(); // made again, packed or not
-        backend->textures().SetPacking(optimised);
-        backend->drawer().SetBatching(optimised); // on the software renderer too, to check it
+        backend->textures().SetPacking(on);
+        backend->drawer().SetBatching(how == Optimised::Batched); // on the software renderer too, to check it
+        backend->drawer().SetStretchCache(how == Optimised::Software);
         backend->Draw(engine());
+        // The second frame keeps what the first drew, the third draws from
+        // it and leaves out what is drawn over.
+        if (how == Optimised::Software)
+            for (int frame = 0; frame < 2; ++frame) backend->Draw(engine());
         Picture p;
         p.commands = backend->lastList().commands.size();
         p.pixels.reserve(1080u * 1920u);
@@ -55,7 +65,14 @@ protected:
     // Both pictures alike; returns how many commands culling left out.
     // Packing must have shared textures.
     size_t ExpectSamePicture() {
-        const Picture all = Draw(false), seen = Draw(true);
+        const Picture all = Draw(Optimised::None), software = Draw(Optimised::Software);
+        EXPECT_GT(backend->drawer().StretchedKept(), 0u); // the cache did draw
+        ExpectSame(all, software, "software");
+        ExpectSame(all, Draw(Optimised::Batched), "batched");
+        return all.commands - software.commands;
+    }
+    void ExpectSame(const Picture& all, const Picture& seen, const char* how) {
+        SCOPED_TRACE(how);
         EXPECT_GT(backend->textures().PageCount(), 0u);
         EXPECT_LE(seen.commands, all.commands);
         for (size_t i = 0; i < all.pixels.size(); ++i)
@@ -67,7 +84,6 @@ protected:
         size_t differentFromFirst = 0;
         for (const engine::Rgba8& c : seen.pixels) differentFromFirst += c != seen.pixels.front();
         EXPECT_GT(differentFromFirst, seen.pixels.size() / 10);
-        return all.commands - seen.commands;
     }
 
     engine::sdl::SdlBackends::TextMetrics fonts; // labels measured as in the game

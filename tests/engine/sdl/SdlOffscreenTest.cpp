@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "engine/sdl/SdlContext.h"
 #include "engine/sdl/SdlOffscreenTarget.h"
@@ -207,6 +208,61 @@ TEST_F(SdlOffscreen, LabelsDrawTheirRunsInTheirColours) {
     // The same text in another colour reuses the texture: colour is a tint.
     text.DrawText("<color=blue>MM</color>", base, 4, 150, 100, 40, centred);
     EXPECT_EQ(text.CachedTextures(), textures);
+}
+
+// Rows of large pictures with small ones among them: the small ones get rows
+// of their own height, so all fit one atlas page, and no two overlap.
+TEST_F(SdlOffscreen, PicturesOfMixedSizesShareOnePage) {
+    std::vector<const SdlSprite*> sprites;
+    for (int row = 0; row < 6; ++row) {
+        sprites.push_back(cache->Get("house_" + std::to_string(row), SpriteArt::Style::Building));
+        for (int i = 0; i < 12; ++i)
+            sprites.push_back(cache->Get("star_" + std::to_string(row * 12 + i), SpriteArt::Style::Star));
+    }
+    ASSERT_EQ(sprites[0]->height, 192);
+    ASSERT_EQ(sprites[1]->height, 64);
+    EXPECT_EQ(cache->PageCount(), 1u);
+    for (size_t a = 0; a < sprites.size(); ++a) {
+        ASSERT_TRUE(sprites[a]->packed);
+        const SdlSprite& p = *sprites[a];
+        EXPECT_GE(p.x, 1);
+        EXPECT_LE(p.x + p.width + 1, SdlTextureCache::kPageSize);
+        EXPECT_LE(p.y + p.height + 1, SdlTextureCache::kPageSize);
+        for (size_t b = a + 1; b < sprites.size(); ++b) {
+            const SdlSprite& q = *sprites[b];
+            const bool apart = p.texture != q.texture || p.x + p.width + 1 <= q.x - 1 || q.x + q.width + 1 <= p.x - 1 ||
+                               p.y + p.height + 1 <= q.y - 1 || q.y + q.height + 1 <= p.y - 1;
+            EXPECT_TRUE(apart) << a << " and " << b << " overlap, rims included";
+        }
+    }
+}
+
+// Labels that change every frame (the loading percentage in large type)
+// must not pile up textures; one frame's own labels are never dropped in it.
+TEST_F(SdlOffscreen, LabelTexturesStayWithinTheirBudget) {
+    SdlTextRenderer text(target->Renderer());
+    ASSERT_TRUE(text.HasFont());
+    RichText::Style big;
+    big.size = 200;
+    const TextLayout::Options options;
+    const auto draw = [&](const std::string& s) { text.DrawText(s, big, 0, 0, 2000, 400, options); };
+    for (int i = 0; i < 60; ++i) {
+        text.BeginFrame();
+        draw(std::to_string(i) + " %");
+        EXPECT_LE(text.CachedTextureBytes(), SdlTextRenderer::kTextureBudgetBytes) << "frame " << i;
+    }
+    EXPECT_GT(text.CachedTextures(), 1u); // still a cache
+
+    text.BeginFrame();
+    for (int i = 0; i < 40; ++i) draw("label " + std::to_string(i));
+    const size_t inFrame = text.CachedTextures();
+    EXPECT_GT(text.CachedTextureBytes(), SdlTextRenderer::kTextureBudgetBytes);
+    for (int i = 0; i < 40; ++i) draw("label " + std::to_string(i));
+    EXPECT_EQ(text.CachedTextures(), inFrame); // drawn again, none made anew
+
+    text.BeginFrame();
+    draw("next");
+    EXPECT_LE(text.CachedTextureBytes(), SdlTextRenderer::kTextureBudgetBytes);
 }
 
 TEST_F(SdlOffscreen, ScreenshotAndPictureOverrides) {
