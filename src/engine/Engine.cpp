@@ -230,11 +230,14 @@ void Engine::InsertInCreationOrder(std::vector<Component*>& list, Component* c) 
     list.insert(std::upper_bound(list.begin(), list.end(), c->sequence_, earlier), c);
 }
 
+// A destroyed component is marked dying_ as it is marked dead, and leaves
+// these lists before its memory goes: the flag beside the others is read
+// rather than the anchor, one more cache miss for every component a frame.
 void Engine::RunUpdates() {
     bool cleanup = false;
     for (size_t i = 0; i < updaters_.size(); ++i) {
         Component* c = updaters_[i];
-        if (!c->started_ || !c->enableCalled_ || !c->IsAlive()) continue;
+        if (!c->started_ || !c->enableCalled_ || c->dying_) continue;
         c->Update();
         cleanup |= c->noUpdate_;
     }
@@ -245,7 +248,7 @@ void Engine::RunLateUpdates() {
     bool cleanup = false;
     for (size_t i = 0; i < lateUpdaters_.size(); ++i) {
         Component* c = lateUpdaters_[i];
-        if (!c->started_ || !c->enableCalled_ || !c->IsAlive()) continue;
+        if (!c->started_ || !c->enableCalled_ || c->dying_) continue;
         c->LateUpdate();
         cleanup |= c->noLateUpdate_;
     }

@@ -88,13 +88,16 @@ engine::Vec3 CharacterMovementHandler::GetPosition() const {
 void CharacterMovementHandler::SetMovementAnimationActive(bool active) {
     engine::Animator* animator = character ? character->animator.get() : nullptr;
     if (!animator) return;
+    // Set every frame of every walker: hashed once.
+    static constexpr engine::Animator::ParameterName kRun{CharacterRig::Run}, kWalk{CharacterRig::Walk};
     if (active) {
-        animator->SetBool(movementAnimation == MovementAnimation::walking ? CharacterRig::Walk : CharacterRig::Run,
-                          true);
+        animator->SetBool(movementAnimation == MovementAnimation::walking ? kWalk : kRun, true);
         return;
     }
-    animator->SetBool(CharacterRig::Run, false);
-    animator->SetBool(CharacterRig::Walk, false);
+    if (animator->parametersVersion() == stillAt_) return;
+    animator->SetBool(kRun, false);
+    animator->SetBool(kWalk, false);
+    stillAt_ = animator->parametersVersion();
 }
 
 void CharacterMovementHandler::Start() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "core/Direction_h.h"
@@ -89,6 +90,9 @@ private:
     engine::RoutineHandle pendingWait_;
     // The frame of the last StartMovingTo: the walk begins in the next one.
     int64_t orderedInFrame_ = -1;
+    // The animator's version right after this handler last set both movement
+    // bools false: while it holds, they are false still.
+    uint64_t stillAt_ = UINT64_MAX;
 };
 
 } // namespace vellora

@@ -72,18 +72,27 @@ void CharacterRig::MegafonIsActive(bool active) {
 }
 
 CharacterRig::Pose CharacterRig::PoseNow(float dt) {
+    // Asked every frame of every character: hashed once.
+    using Name = engine::Animator::ParameterName;
+    static constexpr Name kThrow[2] = {Throw_1, Throw_2};
+    static constexpr Name kDieBack{DieBack}, kClimb{Climb}, kRun{Run}, kWalk{Walk}, kMegafon{Megafon};
     Pose p;
-    for (int i = 0; i < 2; ++i) {
-        const std::string_view trigger = i == 0 ? Throw_1 : Throw_2;
-        if (animator && animator->ConsumeTrigger(trigger)) throwing_[static_cast<size_t>(i)] = 0.0f;
+    // Most characters stand or walk on for many frames: the parameters are
+    // read again only once one of them changed.
+    const engine::Animator* a = animator.get();
+    if ((a ? a->parametersVersion() : 0) != seen_.version) {
+        for (int i = 0; i < 2; ++i)
+            if (animator && animator->ConsumeTrigger(kThrow[i])) throwing_[static_cast<size_t>(i)] = 0.0f;
+        seen_ = {
+            a ? a->parametersVersion() : 0, Param(kDieBack), Param(kClimb), Param(kRun), Param(kWalk), Param(kMegafon)};
     }
 
-    const bool dead = Param(DieBack);
+    const bool dead = seen_.dead;
     fallen_ = std::clamp(fallen_ + (dead ? dt : -dt) / kFallSeconds, 0.0f, 1.0f);
-    cheering_ = Param(Climb) ? std::max(cheering_, 0.0f) + dt : -1.0f;
+    cheering_ = seen_.climb ? std::max(cheering_, 0.0f) + dt : -1.0f;
 
-    const bool running = Param(Run);
-    if (running || Param(Walk)) {
+    const bool running = seen_.run;
+    if (running || seen_.walk) {
         stride_ = std::fmod(stride_ + dt * kTau / (running ? kRunPeriod : kWalkPeriod), kTau);
         const float s = std::sin(stride_);
         const float legs = running ? 40.0f : 24.0f, arms = running ? 50.0f : 20.0f;
@@ -110,7 +119,7 @@ CharacterRig::Pose CharacterRig::PoseNow(float dt) {
         p.forearmL = 45.0f;
         p.bodyLift = 0.06f * std::fabs(std::sin(cheering_ * 6.0f));
     }
-    if (Param(Megafon)) {
+    if (seen_.megafon) {
         p.armR = 95.0f;
         p.forearmR = 15.0f;
     }

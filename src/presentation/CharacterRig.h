@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,8 +113,15 @@ private:
     };
     Pose PoseNow(float dt);
     void Apply(const Pose& pose);
-    bool Param(std::string_view name) const { return animator && animator->GetBool(name); }
+    bool Param(engine::Animator::ParameterName name) const { return animator && animator->GetBool(name); }
 
+    // The animator's parameters as last read, and its version then (0: none
+    // set, so all false).
+    struct Seen {
+        uint64_t version = 0;
+        bool dead = false, climb = false, run = false, walk = false, megafon = false;
+    };
+    Seen seen_;
     float stride_ = 0.0f;    // phase of walking and running, radians
     float fallen_ = 0.0f;    // 0 standing .. 1 lying on the back
     float cheering_ = -1.0f; // seconds of arms up, or -1

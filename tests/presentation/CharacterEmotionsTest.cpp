@@ -346,5 +346,28 @@ TEST_F(CharacterEmotions, AFighterThrowsOverARaisedArc) {
     EXPECT_EQ(animation->currentAnimation, Animation::Idle);
 }
 
+// The rig reads the animator again only when a parameter changed: a pose
+// asked for after many still frames, or on the same frame, still shows.
+TEST_F(CharacterEmotions, TheRigFollowsParametersAfterStillFrames) {
+    engine::Transform* arm = rig->joints.armR->transform();
+    RunFor(1.0);
+    const float still = arm->localRotationZ();
+    animator->SetBool(CharacterRig::Climb, true); // cheering: the arm up
+    Step();
+    EXPECT_LT(arm->localRotationZ(), -100.0f);
+    animator->SetBool(CharacterRig::Climb, false);
+    Step();
+    EXPECT_EQ(arm->localRotationZ(), still);
+    RunFor(1.0);
+    animator->SetTrigger(CharacterRig::Throw_2); // the left arm swings, the right stays
+    RunFor(0.1);
+    EXPECT_FALSE(animator->IsTriggerSet(CharacterRig::Throw_2));
+    EXPECT_NE(rig->joints.armL->transform()->localRotationZ(), still);
+    EXPECT_EQ(arm->localRotationZ(), still);
+    animator->SetBool(CharacterRig::Megafon, true);
+    Step();
+    EXPECT_EQ(arm->localRotationZ(), 95.0f);
+}
+
 } // namespace
 } // namespace vellora

@@ -79,6 +79,10 @@ TEST_F(CharacterMovementHandlerTest, ARouteTakesItsTimeWhateverItsLength) {
     RunFor(1.0);
     EXPECT_EQ(arrivals, 1);
     EXPECT_FALSE(movement->running);
+    // Standing, it keeps both off, even after someone else turned one on.
+    animator->SetBool("Run", true);
+    Step();
+    EXPECT_FALSE(animator->GetBool("Run"));
 }
 
 TEST_F(CharacterMovementHandlerTest, NoTimeReachesOnePointAFrame) {

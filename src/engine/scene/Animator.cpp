@@ -1,7 +1,9 @@
 #include "engine/scene/Animator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <type_traits>
 
 #include "engine/scene/GameObject.h"
 #include "engine/Mathf.h"
@@ -11,64 +13,91 @@
 namespace vellora::engine {
 namespace {
 
-template <class T>
-T* Find(std::vector<std::pair<std::string, T>>& list, std::string_view name) {
-    for (auto& [key, value] : list)
-        if (key == name) return &value;
-    return nullptr;
+template <class List>
+auto* Find(List& list, Animator::ParameterName name) {
+    for (size_t i = 0; i < list.hashes.size(); ++i)
+        if (list.hashes[i] == name.hash() && list.names[i] == name.name()) return &list.values[i].value;
+    return static_cast<decltype(&list.values.front().value)>(nullptr);
 }
-template <class T>
-const T* Find(const std::vector<std::pair<std::string, T>>& list, std::string_view name) {
-    for (const auto& [key, value] : list)
-        if (key == name) return &value;
-    return nullptr;
+template <class List, class Place>
+auto* Find(List& list, Animator::ParameterName name, Place& place) {
+    if (place.index < list.hashes.size()) return &list.values[place.index].value;
+    for (size_t i = place.searched; i < list.hashes.size(); ++i)
+        if (list.hashes[i] == name.hash() && list.names[i] == name.name()) {
+            place.index = i;
+            return &list.values[i].value;
+        }
+    place.searched = list.hashes.size();
+    return static_cast<decltype(&list.values.front().value)>(nullptr);
 }
-template <class T>
-void Set(std::vector<std::pair<std::string, T>>& list, std::string_view name, T value) {
-    if (T* v = Find(list, name)) *v = value;
-    else list.emplace_back(std::string(name), value);
+// True when it changed a value or added one.
+template <class List, class T>
+bool Set(List& list, Animator::ParameterName name, T value) {
+    if (auto* v = Find(list, name)) {
+        bool changed;
+        if constexpr (std::is_same_v<T, float>) changed = std::bit_cast<uint32_t>(*v) != std::bit_cast<uint32_t>(value);
+        else changed = *v != value;
+        *v = value;
+        return changed;
+    }
+    list.hashes.push_back(name.hash());
+    list.names.emplace_back(name.name());
+    list.values.push_back({value});
+    return true;
 }
 
 } // namespace
 
-void Animator::SetBool(std::string_view name, bool value) { Set(bools_, name, value); }
-bool Animator::GetBool(std::string_view name) const {
+void Animator::SetBool(ParameterName name, bool value) {
+    if (Set(bools_, name, value)) Changed();
+}
+bool Animator::GetBool(ParameterName name) const {
     const bool* v = Find(bools_, name);
     return v && *v;
 }
-void Animator::SetInteger(std::string_view name, int value) { Set(ints_, name, value); }
-int Animator::GetInteger(std::string_view name) const {
+void Animator::SetInteger(ParameterName name, int value) {
+    if (Set(ints_, name, value)) Changed();
+}
+int Animator::GetInteger(ParameterName name) const {
     const int* v = Find(ints_, name);
     return v ? *v : 0;
 }
-void Animator::SetFloat(std::string_view name, float value) { Set(floats_, name, value); }
-float Animator::GetFloat(std::string_view name) const {
+void Animator::SetFloat(ParameterName name, float value) {
+    if (Set(floats_, name, value)) Changed();
+}
+float Animator::GetFloat(ParameterName name) const {
     const float* v = Find(floats_, name);
     return v ? *v : 0.0f;
 }
-void Animator::SetTrigger(std::string_view name) {
-    Set(triggers_, name, true);
-    triggerLog.emplace_back(name);
+void Animator::SetTrigger(ParameterName name) {
+    if (Set(triggers_, name, true)) Changed();
+    triggerLog.emplace_back(name.name());
 }
-void Animator::ResetTrigger(std::string_view name) {
-    if (bool* v = Find(triggers_, name)) *v = false;
+void Animator::ResetTrigger(ParameterName name) {
+    bool* v = Find(triggers_, name);
+    if (!v || !*v) return;
+    *v = false;
+    Changed();
 }
-bool Animator::IsTriggerSet(std::string_view name) const {
+bool Animator::IsTriggerSet(ParameterName name) const {
     const bool* v = Find(triggers_, name);
     return v && *v;
 }
-bool Animator::ConsumeTrigger(std::string_view name) {
+bool Animator::ConsumeTrigger(ParameterName name) {
     bool* v = Find(triggers_, name);
     if (!v || !*v) return false;
     *v = false;
+    Changed();
     return true;
 }
 
 void Animator::AddDriver(Driver driver) {
     DriverState d;
     d.driver = std::move(driver);
+    d.parameterHash = Fnv1a::Hash32(d.driver.parameter);
     if (!(d.driver.period > 0.0f)) d.driver.period = 1.0f;
     drivers_.push_back(std::move(d));
+    idle_ = false;
 }
 
 void Animator::Undo(DriverState& d) {
@@ -96,6 +125,7 @@ void Animator::Swell(DriverState& d, float factor) {
 }
 
 void Animator::OnDisable() {
+    idle_ = false;
     for (DriverState& d : drivers_) {
         Undo(d);
         d.running = false;
@@ -105,12 +135,28 @@ void Animator::OnDisable() {
 }
 
 void Animator::LateUpdate() {
+    if (idle_ && idleAt_ == version_) return;
+    // Idle: every driver waits for a parameter to change (none is moving).
+    bool idle = true;
     const float dt = Time::deltaTime() * (std::isfinite(speed) ? std::max(0.0f, speed) : 1.0f);
     for (DriverState& d : drivers_) {
         const Driver& v = d.driver;
+        const ParameterName parameter{v.parameter, d.parameterHash};
+        const auto isOn = [&] {
+            const bool* b = Find(bools_, parameter, d.boolPlace);
+            return b && *b;
+        };
+        const auto consume = [&] {
+            bool* t = Find(triggers_, parameter, d.triggerPlace);
+            if (!t || !*t) return false;
+            *t = false;
+            Changed();
+            return true;
+        };
         switch (v.kind) {
         case DriverKind::Bob: {
-            const bool on = v.parameter.empty() || GetBool(v.parameter);
+            const bool on = v.parameter.empty() || isOn();
+            if (on) idle = false;
             d.time = on ? std::fmod(d.time + dt, v.period) : 0.0f;
             const float offset = on ? v.amount * std::sin(2.0f * Mathf::PI * d.time / v.period) : 0.0f;
             if (offset == d.applied) break;
@@ -121,12 +167,13 @@ void Animator::LateUpdate() {
             break;
         }
         case DriverKind::Bounce: {
-            if (ConsumeTrigger(v.parameter)) {
+            if (consume()) {
                 if (!d.running) d.base = transform()->localScale();
                 d.running = true;
                 d.time = 0.0f;
             }
             if (!d.running) break;
+            idle = false;
             d.time += dt;
             const float u = Mathf::Clamp01(d.time / v.period);
             // From the scale it had when the bounce began, back to it exactly.
@@ -142,12 +189,13 @@ void Animator::LateUpdate() {
         }
         case DriverKind::Fade: {
             // Nothing to follow until the parameter is first set.
-            const float* f = Find(floats_, v.parameter);
-            const bool* b = Find(bools_, v.parameter);
+            const float* f = Find(floats_, parameter, d.floatPlace);
+            const bool* b = Find(bools_, parameter, d.boolPlace);
             if (!f && !b) break;
             const float target = f ? Mathf::Clamp01(*f) : (*b ? 1.0f : 0.0f);
             const float next = Mathf::MoveTowards(d.alpha, target, dt / v.period);
             if (next == d.alpha && d.running) break;
+            idle = false;
             d.alpha = next;
             d.running = true;
             for (SpriteRenderer* sr : gameObject()->GetComponentsInChildren<SpriteRenderer>(true))
@@ -160,13 +208,14 @@ void Animator::LateUpdate() {
             break;
         }
         case DriverKind::Shake: {
-            if (ConsumeTrigger(v.parameter)) {
+            if (consume()) {
                 // The turn it began from (base.z), back to it exactly.
                 if (!d.running) d.base.z = transform()->localRotationZ();
                 d.running = true;
                 d.time = 0.0f;
             }
             if (!d.running) break;
+            idle = false;
             d.time += dt;
             const float u = d.time / v.period;
             if (u >= 1.0f) {
@@ -178,19 +227,20 @@ void Animator::LateUpdate() {
             break;
         }
         case DriverKind::Pulse: {
-            const bool on = v.parameter.empty() || GetBool(v.parameter);
+            const bool on = v.parameter.empty() || isOn();
             if (!on) {
                 if (d.running) Undo(d);
                 d.running = false;
                 d.time = 0.0f;
                 break;
             }
+            idle = false;
             d.time = std::fmod(d.time + dt, v.period);
             Swell(d, 1.0f + v.amount * 0.5f * (1.0f - std::cos(2.0f * Mathf::PI * d.time / v.period)));
             break;
         }
         case DriverKind::Pop: {
-            const bool on = GetBool(v.parameter);
+            const bool on = isOn();
             if (on && !d.was) d.time = 0.0f;
             d.was = on;
             if (!on) {
@@ -199,6 +249,7 @@ void Animator::LateUpdate() {
                 break;
             }
             if (d.running && d.applied == 0.0f) break; // gone until the bool drops
+            idle = false;
             d.time += dt;
             const float u = Mathf::Clamp01(d.time / v.period);
             // Up to the swell in the first third, then down to nothing.
@@ -207,14 +258,16 @@ void Animator::LateUpdate() {
             break;
         }
         case DriverKind::Tint: {
+            const bool started = consume();
+            if (!started && !d.running) break;
+            idle = false;
             auto sprites = gameObject()->GetComponentsInChildren<SpriteRenderer>(true);
-            if (ConsumeTrigger(v.parameter)) {
+            if (started) {
                 d.running = true;
                 d.time = 0.0f;
                 d.from.clear();
                 for (SpriteRenderer* sr : sprites) d.from.push_back(sr->color);
             }
-            if (!d.running) break;
             d.time += dt;
             const float u = Mathf::Clamp01(d.time / v.period);
             for (size_t i = 0; i < sprites.size() && i < d.from.size(); ++i) {
@@ -227,6 +280,8 @@ void Animator::LateUpdate() {
         }
         }
     }
+    idle_ = idle;
+    idleAt_ = version_;
 }
 
 } // namespace vellora::engine

@@ -1,8 +1,11 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/Fnv1a.h"
 #include "engine/render/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/Vec3.h"
@@ -39,8 +42,26 @@ namespace vellora::engine {
 //   auto* a = go->AddComponent<Animator>();
 //   a->AddDriver({Animator::DriverKind::Bounce, "mousedown", 0.1f, 0.2f});
 //   a->SetTrigger("mousedown");
+//
+// Parameters are found by a hash of their name; a name asked for every frame
+// can be hashed once: static constexpr Animator::ParameterName kRun{"Run"};
 class Animator : public Component {
 public:
+    class ParameterName {
+    public:
+        constexpr ParameterName(std::string_view name) : name_(name), hash_(Fnv1a::Hash32(name)) {}
+        constexpr ParameterName(const char* name) : ParameterName(std::string_view(name)) {}
+        ParameterName(const std::string& name) : ParameterName(std::string_view(name)) {}
+        constexpr std::string_view name() const { return name_; }
+        constexpr uint32_t hash() const { return hash_; }
+
+    private:
+        friend class Animator;
+        constexpr ParameterName(std::string_view name, uint32_t hash) : name_(name), hash_(hash) {}
+        std::string_view name_;
+        uint32_t hash_;
+    };
+
     enum class DriverKind { Bob, Bounce, Fade, Shake, Pulse, Pop, Tint };
     struct Driver {
         DriverKind kind = DriverKind::Bob;
@@ -54,19 +75,24 @@ public:
     float speed = 1.0f;
     std::vector<std::string> triggerLog;
 
-    void SetBool(std::string_view name, bool value);
-    bool GetBool(std::string_view name) const;
-    void SetInteger(std::string_view name, int value);
-    int GetInteger(std::string_view name) const;
-    void SetFloat(std::string_view name, float value);
-    float GetFloat(std::string_view name) const;
-    void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
-    bool IsTriggerSet(std::string_view name) const;
+    void SetBool(ParameterName name, bool value);
+    bool GetBool(ParameterName name) const;
+    void SetInteger(ParameterName name, int value);
+    int GetInteger(ParameterName name) const;
+    void SetFloat(ParameterName name, float value);
+    float GetFloat(ParameterName name) const;
+    void SetTrigger(ParameterName name);
+    void ResetTrigger(ParameterName name);
+    bool IsTriggerSet(ParameterName name) const;
     // True once for a set trigger, which it resets.
-    bool ConsumeTrigger(std::string_view name);
+    bool ConsumeTrigger(ParameterName name);
 
     void AddDriver(Driver driver);
+
+    // Moves on whenever a parameter is added or changes its value; 0 while
+    // none was ever set. Drawn from one clock for all animators, so a reader
+    // that saw a version has seen every value behind it, on any animator.
+    uint64_t parametersVersion() const { return version_; }
 
 protected:
     void LateUpdate() override;
@@ -75,6 +101,15 @@ protected:
 private:
     struct DriverState {
         Driver driver;
+        uint32_t parameterHash = 0;
+        // Where the parameter sits in each list (parameters only ever join
+        // the end of a list, so a place once found stays), or how far the
+        // list was searched for it.
+        struct Place {
+            size_t index = SIZE_MAX;
+            size_t searched = 0;
+        };
+        Place boolPlace, floatPlace, triggerPlace;
         float time = 0.0f;
         bool running = false;
         float applied = 0.0f;    // offset (bob) or swell (bounce, pulse, pop) now in the transform
@@ -84,13 +119,30 @@ private:
         std::vector<Color> from; // tint: the colours it began from
     };
     void Undo(DriverState& d);
+    void Changed() { version_ = ++clock_; }
     void Swell(DriverState& d, float factor);
 
-    // Few parameters per animator: plain lists, found by name.
-    std::vector<std::pair<std::string, bool>> bools_;
-    std::vector<std::pair<std::string, int>> ints_;
-    std::vector<std::pair<std::string, float>> floats_;
-    std::vector<std::pair<std::string, bool>> triggers_;
+    // Few parameters per animator: plain lists, found by hash (kept apart,
+    // so a lookup scans one short run of numbers) and then by name.
+    template <class T>
+    struct Parameters {
+        struct Slot {
+            T value;
+        };
+        std::vector<uint32_t> hashes;
+        std::vector<std::string> names;
+        std::vector<Slot> values;
+    };
+    Parameters<bool> bools_;
+    Parameters<int> ints_;
+    Parameters<float> floats_;
+    Parameters<bool> triggers_;
+    uint64_t version_ = 0;
+    // Every driver waited for a parameter at the last LateUpdate, with the
+    // parameters then at idleAt_: nothing to do until they move.
+    bool idle_ = false;
+    uint64_t idleAt_ = 0;
+    static inline uint64_t clock_ = 0;
     std::vector<DriverState> drivers_;
 };
 

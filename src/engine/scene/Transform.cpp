@@ -78,13 +78,17 @@ const Transform::World& Transform::world() const {
     }
     world_ = w;
     dirty_ = false;
+    subtreeMarked_ = false;
     return world_;
 }
 
 void Transform::MarkDirty() {
-    hasChanged = true;
+    if (subtreeMarked_ && markedAt_ == clears_) return;
+    hasChanged.value_ = true;
     dirty_ = true;
     for (Transform* child : children_) child->MarkDirty();
+    subtreeMarked_ = true;
+    markedAt_ = clears_;
 }
 
 void Transform::SetLocalPosition(Vec3 p) {

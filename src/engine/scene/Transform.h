@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,7 +61,21 @@ public:
 
     // Set by the engine on every change of this transform or one above it;
     // only the game clears it.
-    bool hasChanged = false;
+    class ChangedFlag {
+    public:
+        operator bool() const { return value_; }
+        ChangedFlag& operator=(bool value) {
+            // A cleared flag breaks what the marked subtrees promise (see MarkDirty).
+            if (value_ && !value) ++clears_;
+            value_ = value;
+            return *this;
+        }
+
+    private:
+        friend class Transform;
+        bool value_ = false;
+    };
+    ChangedFlag hasChanged;
 
 private:
     friend class Engine;
@@ -88,6 +103,13 @@ private:
     Vec3 localScale_ = Vec3::one();
     mutable World world_;
     mutable bool dirty_ = false;
+    // This transform and everything below it are dirty with hasChanged set,
+    // as MarkDirty left them while no flag was cleared anywhere since
+    // (clears_ still markedAt_). Lets a moving object with a deep tree skip
+    // the walk while nothing read the tree's world values.
+    mutable bool subtreeMarked_ = false;
+    uint64_t markedAt_ = 0;
+    static inline uint64_t clears_ = 0;
 };
 
 } // namespace vellora::engine

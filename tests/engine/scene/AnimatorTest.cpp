@@ -26,6 +26,85 @@ TEST_F(AnimatorTest, ParametersAndTheTriggerLog) {
     EXPECT_TRUE(a->ConsumeTrigger("mousedown"));
     EXPECT_FALSE(a->ConsumeTrigger("mousedown"));
     EXPECT_TRUE(a->IsTriggerSet("mouseup"));
+
+    // Names are found by hash, but two names of one hash stay apart.
+    a->SetBool("costarring", true);
+    EXPECT_FALSE(a->GetBool("liquid"));
+    a->SetBool("liquid", false);
+    EXPECT_TRUE(a->GetBool("costarring"));
+    static constexpr Animator::ParameterName kOn{"on"};
+    EXPECT_TRUE(a->GetBool(kOn));
+    EXPECT_TRUE(a->GetBool(std::string("on")));
+}
+
+TEST_F(AnimatorTest, TheVersionMovesOnlyWhenAValueChanges) {
+    auto* a = Create("a")->AddComponent<Animator>();
+    auto* b = Create("b")->AddComponent<Animator>();
+    EXPECT_EQ(a->parametersVersion(), 0u);
+    const auto moves = [&](auto&& change) {
+        const uint64_t before = a->parametersVersion();
+        change();
+        return a->parametersVersion() != before;
+    };
+    EXPECT_TRUE(moves([&] { a->SetBool("run", false); })); // added
+    EXPECT_FALSE(moves([&] { a->SetBool("run", false); }));
+    EXPECT_TRUE(moves([&] { a->SetBool("run", true); }));
+    EXPECT_TRUE(moves([&] { a->SetFloat("alpha", 0.0f); }));
+    EXPECT_TRUE(moves([&] { a->SetFloat("alpha", -0.0f); }));
+    a->SetInteger("look", 2);
+    EXPECT_FALSE(moves([&] { a->SetInteger("look", 2); }));
+    EXPECT_TRUE(moves([&] { a->SetTrigger("throw"); }));
+    EXPECT_FALSE(moves([&] { a->SetTrigger("throw"); }));
+    EXPECT_FALSE(moves([&] { a->ResetTrigger("never"); }));
+    EXPECT_TRUE(moves([&] { a->ConsumeTrigger("throw"); }));
+    EXPECT_FALSE(moves([&] { a->ConsumeTrigger("throw"); }));
+    b->SetBool("run", true);
+    EXPECT_NE(b->parametersVersion(), a->parametersVersion()); // one clock for all
+}
+
+// A driver remembers where its parameter is; one set only after the driver
+// first looked, and others added after it, are still followed.
+TEST_F(AnimatorTest, DriversFollowParametersSetAfterTheyStarted) {
+    GameObject* go = Create("lamp");
+    auto* a = go->AddComponent<Animator>();
+    a->AddDriver({Animator::DriverKind::Pulse, "glow", 0.5f, 1.0f});
+    a->AddDriver({Animator::DriverKind::Bounce, "tap", 0.2f, 0.25f});
+    RunFor(0.25);
+    EXPECT_EQ(go->transform()->localScale(), Vec3::one());
+    a->SetBool("zinke", true); // same hash as the next one
+    a->SetBool("altarage", true);
+    a->SetBool("glow", true);
+    RunFor(0.5);
+    EXPECT_GT(go->transform()->localScale().x, 1.2f);
+    a->SetBool("glow", false);
+    Step();
+    EXPECT_EQ(go->transform()->localScale(), Vec3::one());
+    a->SetTrigger("tap");
+    RunFor(0.125);
+    EXPECT_NEAR(go->transform()->localScale().x, 1.2f, 1e-4f);
+
+    // Idle again, then a driver joins that needs no parameter change.
+    RunFor(1.0);
+    EXPECT_EQ(go->transform()->localScale(), Vec3::one());
+    a->AddDriver({Animator::DriverKind::Bob, "", 0.1f, 1.0f});
+    RunFor(0.25);
+    EXPECT_NEAR(go->transform()->localPosition().y, 0.1f, 1e-4f);
+}
+
+// A popped object stays gone while idle; switched off and on with the bool
+// still held, it pops again.
+TEST_F(AnimatorTest, APopHeldThroughAnOffAndOnPopsAgain) {
+    GameObject* go = Create("coin");
+    auto* a = go->AddComponent<Animator>();
+    a->AddDriver({Animator::DriverKind::Pop, "unlock", 0.25f, 0.5f});
+    a->SetBool("unlock", true);
+    RunFor(1.0);
+    EXPECT_EQ(go->transform()->localScale(), Vec3::zero());
+    go->SetActive(false);
+    EXPECT_EQ(go->transform()->localScale(), Vec3::one());
+    go->SetActive(true);
+    RunFor(0.125);
+    EXPECT_GT(go->transform()->localScale().x, 1.0f);
 }
 
 TEST_F(AnimatorTest, DriversChangeTheLookAndGiveItBack) {

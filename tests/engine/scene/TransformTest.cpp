@@ -131,3 +131,41 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveParentDeactivatesAndTellsBothPar
     EXPECT_FALSE(item->activeInHierarchy());
     EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"shown.ChildrenChanged", "item.OnDisable"}));
 }
+
+// A moving parent skips the walk over a tree nobody read since its last move;
+// every read and every cleared flag below it must still see the move.
+TEST_F(TransformTest, RepeatedMovesOfADeepTreeKeepWorldValuesAndFlagsRight) {
+    GameObject* ship = Create("ship");
+    GameObject* hull = Create("hull", ship->transform());
+    GameObject* mast = Create("mast", hull->transform());
+    GameObject* flag = Create("flag", mast->transform());
+    GameObject* deck = Create("deck", hull->transform());
+    mast->transform()->SetLocalPosition({0, 2, 0});
+    flag->transform()->SetLocalPosition({0, 1, 0});
+    deck->transform()->SetLocalPosition({1, 0, 0});
+
+    ship->transform()->SetPosition({1, 0, 0});
+    ship->transform()->SetPosition({2, 0, 0}); // nothing read in between
+    ExpectNear(flag->transform()->position(), {2, 3, 0});
+
+    ship->transform()->SetPosition({3, 0, 0}); // after a read deep down
+    ExpectNear(deck->transform()->position(), {4, 0, 0});
+    ExpectNear(flag->transform()->position(), {3, 3, 0});
+
+    // A flag cleared on one branch while another branch was never read.
+    ship->transform()->SetPosition({4, 0, 0});
+    flag->transform()->hasChanged = false;
+    ship->transform()->SetPosition({5, 0, 0});
+    EXPECT_TRUE(flag->transform()->hasChanged);
+    EXPECT_TRUE(deck->transform()->hasChanged);
+    ExpectNear(deck->transform()->position(), {6, 0, 0});
+
+    // A child joins a tree already marked, then the tree moves again.
+    GameObject* boat = Create("boat");
+    boat->transform()->SetLocalPosition({0, -1, 0});
+    boat->transform()->SetParent(deck->transform(), false);
+    ship->transform()->SetPosition({6, 0, 0});
+    ExpectNear(boat->transform()->position(), {7, -1, 0});
+    mast->transform()->SetLocalRotationZ(90);
+    ExpectNear(flag->transform()->position(), {5, 2, 0});
+}
