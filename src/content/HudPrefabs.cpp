@@ -229,11 +229,10 @@ void HudPrefabs::BuildHud(GameObject& root) {
     BuildTitleBar(root.transform());
     BuildSidePanel(root.transform());
     BuildFooter(root.transform());
-    BuildExportOrderButton(root.transform());
 }
 
-GameObject* HudPrefabs::BuildExportOrderButton(Transform* hud) {
-    GameObject* root = GameObject::Create("ExportOrderButton", hud);
+GameObject* HudPrefabs::BuildExportOrderButton(Transform* parent) {
+    GameObject* root = GameObject::Create("ExportOrderButton", parent);
     root->SetActive(false);
     const float top = 1.0f - TitleBarHeight - 0.008f;
     UiParts::Area(root, {0.015f, top - 0.075f}, {0.245f, top});
@@ -294,10 +293,11 @@ GameObject* HudPrefabs::BuildExportOrderButton(Transform* hud) {
     return root;
 }
 
-void HudPrefabs::BuildClock(GameObject& root) {
-    root.AddComponent<engine::Canvas>()->sortingOrder = ClockSortingOrder;
+void HudPrefabs::BuildIslandHud(GameObject& root) {
+    root.AddComponent<engine::Canvas>()->sortingOrder = IslandHudSortingOrder;
     UiParts::Area(&root);
     BuildTimeDisplay(root.transform());
+    BuildExportOrderButton(root.transform());
 }
 
 GameObject* HudPrefabs::BuildTimeDisplay(Transform* parent) {

@@ -20,8 +20,9 @@ public:
 
     // Drawing order of the canvas: windows 10 < HUD 15 < info bar 20 < flights 25.
     static constexpr int CanvasSortingOrder = 15;
-    // The clock belongs to the island view, so windows cover it.
-    static constexpr int ClockSortingOrder = 8;
+    // The clock and the export-order button belong to the island view, so
+    // windows cover them.
+    static constexpr int IslandHudSortingOrder = 8;
     // The title bar's strip, a fraction of the screen height from the top.
     static constexpr float TitleBarHeight = 0.095f;
     // The footer's strip, a fraction of the screen height from the bottom.
@@ -38,14 +39,16 @@ public:
     // The footer ("Footer") under the HUD's root: home in the middle, shop
     // and cards to its left, islands and battle to its right.
     static engine::GameObject* BuildFooter(engine::Transform* hud);
-    // Fills the clock's root: its own canvas below the windows and the clock
-    // panel ("Clock/TimeDisplay/Panel") just below the title bar.
-    static void BuildClock(engine::GameObject& root);
+    // Fills the island view's root ("IslandHUD"): its own canvas below the
+    // windows, the clock panel ("IslandHUD/TimeDisplay/Panel") just below the
+    // title bar and the export-order button ("IslandHUD/ExportOrderButton")
+    // at its left.
+    static void BuildIslandHud(engine::GameObject& root);
     static engine::GameObject* BuildTimeDisplay(engine::Transform* parent);
     // The side panel ("SidePanel") under the HUD's root.
     static engine::GameObject* BuildSidePanel(engine::Transform* hud);
     // The export-order button ("ExportOrderButton") under the title bar.
-    static engine::GameObject* BuildExportOrderButton(engine::Transform* hud);
+    static engine::GameObject* BuildExportOrderButton(engine::Transform* parent);
 };
 
 } // namespace vellora

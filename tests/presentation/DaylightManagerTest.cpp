@@ -146,7 +146,7 @@ TEST_F(DaylightManagerTest, LightsFollowTheLevelInStepsAtDuskAndTheBattleIsFully
 }
 
 TEST_F(DaylightManagerTest, TheClockPanelShowsOnceNightIsUnlockedAndTellsTheLengths) {
-    engine::GameObject* clock = engine::TapTargets::Find("Clock/TimeDisplay");
+    engine::GameObject* clock = engine::TapTargets::Find("IslandHUD/TimeDisplay");
     ASSERT_TRUE(clock);
     auto* display = clock->GetComponent<DaylightTimeDisplayUI>();
     ASSERT_TRUE(display);

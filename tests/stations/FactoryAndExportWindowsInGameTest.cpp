@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "champions/CollectiblesWindow.h"
 #include "core/GameData.h"
 #include "core/NumberFormat.h"
+#include "engine/input/TapTargets.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "production/export/ExportHandler.h"
@@ -14,6 +16,7 @@
 #include "production/factory/FactoryModel.h"
 #include "production/orders/ExportOrderModel.h"
 #include "production/world/WorldObjects.h"
+#include "stations/ExportOrderWindow.h"
 #include "stations/ExportWindow.h"
 #include "stations/FactoryUI.h"
 #include "stations/FactoryWindow.h"
@@ -59,6 +62,34 @@ protected:
     }
     static std::string Amount(const engine::Ref<StationPerformanceElementUI>& tile) { return tile->amountText->text; }
 };
+
+// The export-order button belongs to the island view: a full-screen window
+// covers it and takes the taps on its place, as it does the clock's.
+TEST_F(FactoryAndExportWindowsInGameTest, AFullScreenWindowCoversTheOrderButton) {
+    Boot({"export", "factory:1"});
+    engine::GameObject* button = engine::TapTargets::Find("IslandHUD/ExportOrderButton");
+    ASSERT_TRUE(button);
+    button->SetActive(true); // whatever the orders' state, it is on screen
+    Step();
+    const engine::Vec2 place = CentreOf(button);
+    Tap(place);
+    RunFor(0.3);
+    ASSERT_TRUE(ExportOrderWindow::instance->IsOpen());
+    ExportOrderWindow::instance->Close();
+    RunFor(0.5);
+
+    CollectiblesWindow::instance->Open();
+    RunFor(0.5);
+    ClearInfoBar();
+    button->SetActive(true);
+    Step();
+    ASSERT_TRUE(button->activeInHierarchy());
+    Tap(place);
+    RunFor(0.3);
+    EXPECT_TRUE(CollectiblesWindow::instance->IsOpen());
+    EXPECT_FALSE(ExportOrderWindow::instance->IsOpen());
+    EXPECT_EQ(InfoBar(), "");
+}
 
 TEST_F(FactoryAndExportWindowsInGameTest, TheFactoryUnlocksExpandsAndRefusesDuringAnOrder) {
     Boot({"export"});

@@ -76,7 +76,7 @@ void BuildBoot(engine::Scene&) {
 void BuildMain(engine::Scene&) {
     Built("WindowManager", &WindowPrefabs::BuildWindowManager);
     Built("HUD", &HudPrefabs::BuildHud);
-    Built("Clock", &HudPrefabs::BuildClock);
+    Built("IslandHUD", &HudPrefabs::BuildIslandHud);
     Built("PopUpInfoBar", &InfoBarPrefab::Build);
     Built("FullScreenLoading", &ScreenPrefabs::BuildBusyOverlay);
     Built("BlackScreen", &ScreenPrefabs::BuildFade);
