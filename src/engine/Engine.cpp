@@ -108,18 +108,19 @@ int Engine::Run(const RunOptions& options) {
     while (!quitRequested_) {
         if (options.stopFlag && *options.stopFlag) break;
         if (options.seconds >= 0.0 && Time::time_ >= options.seconds) break;
-        const auto frameStart = Clock::now();
-        float dt;
         if (fixed) {
-            dt = options.fixedDeltaTime;
-        } else {
-            const double real = std::chrono::duration<double>(frameStart - last).count();
-            dt = static_cast<float>(std::clamp(real, 0.0, static_cast<double>(maxDeltaTime_)));
+            // No wall clock read: it is a good share of a headless frame.
+            if (options.beforeStep) options.beforeStep(options.fixedDeltaTime);
+            Step(options.fixedDeltaTime);
+            continue;
         }
+        const auto frameStart = Clock::now();
+        const double real = std::chrono::duration<double>(frameStart - last).count();
+        const float dt = static_cast<float>(std::clamp(real, 0.0, static_cast<double>(maxDeltaTime_)));
         last = frameStart;
         if (options.beforeStep) options.beforeStep(dt);
         Step(dt);
-        if (!fixed && options.targetFrameRate > 0)
+        if (options.targetFrameRate > 0)
             std::this_thread::sleep_until(frameStart +
                                           std::chrono::duration_cast<Clock::duration>(
                                               std::chrono::duration<double>(1.0 / options.targetFrameRate)));

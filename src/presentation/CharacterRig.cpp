@@ -146,6 +146,10 @@ CharacterRig::Pose CharacterRig::PoseNow(float dt) {
 }
 
 void CharacterRig::Apply(const Pose& p) {
+    // Nothing else turns the joints, and each holds what the last pose put
+    // there (or a value equal to it): the same pose again would write nothing.
+    if (applied_ && p == applied_) return;
+    applied_ = p;
     Turn(joints.body, p.bodyAngle);
     if (joints.body) {
         engine::Transform* t = joints.body->transform();

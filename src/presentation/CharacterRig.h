@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,6 +111,8 @@ private:
         float bodyAngle = 0, bodyLift = 0;
         float legL = 0, legR = 0, shinL = 0, shinR = 0;
         float armL = 0, armR = 0, forearmL = 0, forearmR = 0;
+        // Field by field as the joints compare them (0 and -0 alike, NaN never).
+        bool operator==(const Pose&) const = default;
     };
     Pose PoseNow(float dt);
     void Apply(const Pose& pose);
@@ -122,9 +125,10 @@ private:
         bool dead = false, climb = false, run = false, walk = false, megafon = false;
     };
     Seen seen_;
-    float stride_ = 0.0f;    // phase of walking and running, radians
-    float fallen_ = 0.0f;    // 0 standing .. 1 lying on the back
-    float cheering_ = -1.0f; // seconds of arms up, or -1
+    std::optional<Pose> applied_; // the pose the joints were last given
+    float stride_ = 0.0f;         // phase of walking and running, radians
+    float fallen_ = 0.0f;         // 0 standing .. 1 lying on the back
+    float cheering_ = -1.0f;      // seconds of arms up, or -1
     std::array<float, 2> throwing_{-1.0f, -1.0f};
 };
 

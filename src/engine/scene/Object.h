@@ -15,8 +15,13 @@ struct Anchor {
 
     void Retain() { ++refs; }
     void Release() {
-        if (--refs == 0) delete this;
+        if (--refs == 0) Free(this);
     }
+
+    // Kept side by side in blocks: every frame reads the anchors of many
+    // handles, and scattered over the heap each is a cache miss of its own.
+    static Anchor* Make();
+    static void Free(Anchor* anchor);
 };
 } // namespace detail
 

@@ -175,6 +175,26 @@ TEST_F(LifecycleTest, WeakHandlesTurnNullOnDestroyWhileMemoryLastsTheFrame) {
     EXPECT_EQ(engine().liveComponentCount(), 0u);
 }
 
+// Anchors freed by gone objects are reused: a handle kept past its object
+// stays null however many objects come after, and theirs stay live.
+TEST_F(LifecycleTest, HandlesOutliveTheirObjectsAcrossReusedAnchors) {
+    Ref<GameObject> kept = Create("kept");
+    std::vector<Ref<GameObject>> gone;
+    for (int i = 0; i < 5000; ++i) gone.emplace_back(Create("gone"));
+    Object::Destroy(kept.get());
+    for (const Ref<GameObject>& r : gone) Object::Destroy(r.get());
+    gone.clear();
+    Step();
+    std::vector<Ref<GameObject>> fresh;
+    for (int i = 0; i < 6000; ++i) fresh.emplace_back(Create("fresh"));
+    EXPECT_FALSE(kept);
+    for (const Ref<GameObject>& r : fresh) ASSERT_TRUE(r);
+    Object::Destroy(fresh[10].get());
+    EXPECT_FALSE(fresh[10]);
+    EXPECT_TRUE(fresh[9]);
+    EXPECT_TRUE(fresh[11]);
+}
+
 TEST_F(LifecycleTest, ComponentsWithoutUpdateLeaveTheUpdateList) {
     for (int i = 0; i < 10; ++i) Create("q")->AddComponent<Quiet>();
     auto* counter = Create("c")->AddComponent<Counter>();
