@@ -19,6 +19,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "support/CardWindowsTest.h"
+#include "support/WorldPictureTest.h"
 #include "ui/RisingNumbers.h"
 #include "ui/WindowManager.h"
 
@@ -28,27 +29,8 @@ namespace {
 using engine::Rgba8;
 
 // The collection drawn offscreen at half the reference screen.
-class CollectiblesPictureTest : public test::CardWindowsTest {
-public:
-    CollectiblesPictureTest() {
-        screenWidth = 540;
-        screenHeight = 960;
-    }
-    static void SetUpTestSuite() { engine::sdl::SdlContext::PreferHeadlessDrivers(); }
-
+class CollectiblesPictureTest : public test::WorldPictureTest<test::CardWindowsTest> {
 protected:
-    void SetUp() override {
-        CardWindowsTest::SetUp();
-        backend = engine::sdl::SdlRenderBackend::Offscreen(540, 960);
-        ASSERT_NE(backend, nullptr);
-        auto* cam = Create("Camera")->AddComponent<engine::Camera>();
-        cam->transform()->SetPosition({0, 0, -20});
-    }
-    void TearDown() override {
-        backend.reset();
-        CardWindowsTest::TearDown();
-    }
-
     template <class F>
     int Count(int x0, int y0, int x1, int y1, F pass) const {
         int n = 0;
@@ -64,7 +46,6 @@ protected:
     }
 
     engine::sdl::SdlBackends::TextMetrics fonts;
-    std::unique_ptr<engine::sdl::SdlRenderBackend> backend;
 };
 
 TEST_F(CollectiblesPictureTest, OwnedFindableAndLockedCardsAreReadable) {

@@ -21,6 +21,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "support/CardWindowsTest.h"
+#include "support/WorldPictureTest.h"
 
 namespace vellora {
 namespace {
@@ -28,27 +29,8 @@ namespace {
 using LootType = BoxCatalog::LootType;
 
 // The reward views drawn offscreen at half the reference screen.
-class RewardPicturesTest : public test::CardWindowsTest {
-public:
-    RewardPicturesTest() {
-        screenWidth = 540;
-        screenHeight = 960;
-    }
-    static void SetUpTestSuite() { engine::sdl::SdlContext::PreferHeadlessDrivers(); }
-
+class RewardPicturesTest : public test::WorldPictureTest<test::CardWindowsTest> {
 protected:
-    void SetUp() override {
-        CardWindowsTest::SetUp();
-        backend = engine::sdl::SdlRenderBackend::Offscreen(540, 960);
-        ASSERT_NE(backend, nullptr);
-        auto* cam = Create("Camera")->AddComponent<engine::Camera>();
-        cam->transform()->SetPosition({0, 0, -20});
-    }
-    void TearDown() override {
-        backend.reset();
-        CardWindowsTest::TearDown();
-    }
-
     // Every shown label of the window fits its rectangle.
     static void ExpectAllFit(engine::GameObject* root) {
         std::vector<engine::Transform*> open{root->transform()};
@@ -63,20 +45,8 @@ protected:
             EXPECT_LE(label->preferredWidth(), rect.width + 1) << t->gameObject()->name() << ": " << label->text;
         }
     }
-    void WritePicture(const std::string& file) {
-        backend->Draw(engine());
-        engine::sdl::SdlBackends::InstallOffscreenFactory();
-        const std::string path = dataDir() + "/" + file;
-        EXPECT_TRUE(engine().WriteScreenshot(path));
-        engine::RenderBackend::SetOffscreenFactory(nullptr);
-        EXPECT_GT(std::filesystem::file_size(path), 1000u);
-        if (const char* dir = std::getenv("VELLORA_PICTURE_DIR"))
-            std::filesystem::copy_file(path, std::filesystem::path(dir) / file,
-                                       std::filesystem::copy_options::overwrite_existing);
-    }
 
     engine::sdl::SdlBackends::TextMetrics fonts;
-    std::unique_ptr<engine::sdl::SdlRenderBackend> backend;
 };
 
 TEST_F(RewardPicturesTest, TheBoxSummaryThePreviewAndTheRewardWindowAreReadable) {

@@ -15,32 +15,17 @@
 #include "stations/CarrierWindow.h"
 #include "stations/DeliveryWindow.h"
 #include "support/BootedGameTest.h"
+#include "support/WorldPictureTest.h"
 #include "support/PreparedSave.h"
 
 namespace vellora {
 namespace {
 
 // The station windows drawn offscreen over the game, at half the reference
-// screen, with the labels measured as the game measures them.
-class StationWindowsPictureTest : public test::BootedGameTest {
-public:
-    StationWindowsPictureTest() {
-        screenWidth = 540;
-        screenHeight = 960;
-    }
-    static void SetUpTestSuite() { engine::sdl::SdlContext::PreferHeadlessDrivers(); }
-
+// screen, with the labels measured as the game measures them (the
+// fixture's camera goes with the scene Launch replaces; the game's draws).
+class StationWindowsPictureTest : public test::WorldPictureTest<test::BootedGameTest> {
 protected:
-    void SetUp() override {
-        BootedGameTest::SetUp();
-        backend = engine::sdl::SdlRenderBackend::Offscreen(540, 960);
-        ASSERT_NE(backend, nullptr);
-    }
-    void TearDown() override {
-        backend.reset();
-        BootedGameTest::TearDown();
-    }
-
     // Every shown label of one line fits its rectangle.
     static void ExpectReadable(WindowBase& window) {
         for (engine::Text* label : window.gameObject()->GetComponentsInChildren<engine::Text>(false)) {
@@ -50,20 +35,8 @@ protected:
             }
         }
     }
-    void WritePicture(const std::string& file) {
-        backend->Draw(engine());
-        engine::sdl::SdlBackends::InstallOffscreenFactory();
-        const std::string path = dataDir() + "/" + file;
-        EXPECT_TRUE(engine().WriteScreenshot(path));
-        engine::RenderBackend::SetOffscreenFactory(nullptr);
-        EXPECT_GT(std::filesystem::file_size(path), 1000u);
-        if (const char* dir = std::getenv("VELLORA_PICTURE_DIR"))
-            std::filesystem::copy_file(path, std::filesystem::path(dir) / file,
-                                       std::filesystem::copy_options::overwrite_existing);
-    }
 
     engine::sdl::SdlBackends::TextMetrics fonts;
-    std::unique_ptr<engine::sdl::SdlRenderBackend> backend;
 };
 
 TEST_F(StationWindowsPictureTest, DeliveryAndCarrierWindowsAreReadableOverTheirStations) {
