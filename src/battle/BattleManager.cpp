@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 #include "battle/BattleBackgroundUI.h"
 #include "battle/BattleCardUI.h"
@@ -91,7 +92,14 @@ void BattleManager::AdjustTeamSize() {
     if (!next) return;
     auto& team = GameData::Battle().AssignedChampions;
     const size_t size = next->BattleEnemyIDs.size();
-    while (team.size() < size) team[team.empty() ? 1 : team.rbegin()->first + 1] = 0;
+    while (team.size() < size) {
+        // A broken save's topmost position may have no room above: then the lowest free one.
+        int pos = 1;
+        if (!team.empty() && team.rbegin()->first < std::numeric_limits<int>::max()) pos = team.rbegin()->first + 1;
+        else
+            while (team.count(pos)) ++pos;
+        team[pos] = 0;
+    }
     while (team.size() > size) team.erase(std::prev(team.end()));
 }
 
@@ -197,8 +205,9 @@ int BattleManager::FindTarget(int position, const Fighter& attacker, const Fight
     };
     if (alive(position)) return position;
     for (int d = 1; d <= 9; ++d) {
-        const int right = position + d;
-        const int left = position - d;
+        // Saved positions may lie at the ends of the int range.
+        const int right = position <= std::numeric_limits<int>::max() - d ? position + d : position;
+        const int left = position >= std::numeric_limits<int>::min() + d ? position - d : position;
         if (alive(right) && alive(left))
             return defenseTeam.at(right).health < defenseTeam.at(left).health ? right : left;
         if (alive(right)) return right;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,13 @@ TEST_F(BattleManagerTest, EnteringFitsTheTeamToTheEnemiesAndShowsTheArena) {
     manager->AdjustTeamSize();
     EXPECT_EQ(battle().AssignedChampions, (Team{{1, 1}, {2, 2}, {3, 3}}));
 
+    // A broken save's position at the end of the range: the team still grows.
+    battle().AssignedChampions = {{std::numeric_limits<int>::max(), 1}};
+    manager->AdjustTeamSize();
+    EXPECT_EQ(battle().AssignedChampions, (Team{{1, 0}, {2, 0}, {std::numeric_limits<int>::max(), 1}}));
+    EXPECT_EQ(BattleManager::FindTarget(std::numeric_limits<int>::max(), {10, 10, 1}, {{1, {10, 10, 1}}}), 0);
+
+    battle().AssignedChampions = {{1, 1}, {2, 2}, {3, 3}};
     battle().MaxBattleID = 136; // every battle won
     manager->AdjustTeamSize();
     EXPECT_EQ(battle().AssignedChampions, (Team{{1, 1}, {2, 2}, {3, 3}}));
