@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 
+#include "battle/BattleBackgroundUI.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleMapUI.h"
 #include "engine/render/ScrollPlane.h"
@@ -21,7 +22,7 @@ public:
     // The current map's becomes the one shown.
     void SetBattleMapUI(int id, BattleMapUI* battleMapUI) {
         battleMaps[id] = battleMapUI;
-        if (id == BattleManager::CurrentBattleMapID()) CurrentMapUI = battleMapUI;
+        if (BattleManager::instance && id == BattleManager::instance->CurrentBattleMapID()) CurrentMapUI = battleMapUI;
     }
     // Makes sure the views of the current map and its neighbours exist and shows the current one.
     void Init() {}
@@ -36,6 +37,8 @@ public:
     std::map<int, engine::Ref<BattleMapUI>> battleMaps;
     engine::Ref<BattleMapUI> CurrentMapUI;
     engine::Ref<engine::ScrollPlane> battleMainScrollPlane;
+    // The arena of the entered battle; none until one is loaded.
+    engine::Ref<BattleBackgroundUI> battleBackground;
 
 protected:
     void Awake() override { ClaimInstance(); }

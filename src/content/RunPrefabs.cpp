@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleManager.h"
 #include "battle/BattleMapUI.h"
 #include "battle/BattleUI.h"
 #include "content/PrefabParts.h"
@@ -19,9 +20,11 @@ void RunPrefabs::Register() {
     using engine::GameObject;
     engine::Resources::RegisterTemplate("CharacterPoolPrefab",
                                         [](GameObject& root) { root.AddComponent<CharacterPool>(); });
-    // Until the battle scenes exist: the arena's and each map's scroll plane
-    // around where they are spawned, and a map's next island below its middle.
+    // The battle flow and view. Until the battle scenes exist: the arena's and
+    // each map's scroll plane around where they are spawned, and a map's next
+    // island below its middle.
     engine::Resources::RegisterTemplate("BattleObject", [](GameObject& root) {
+        root.AddComponent<BattleManager>();
         auto* battle = root.AddComponent<BattleUI>();
         battle->battleMainScrollPlane =
             PrefabParts::Point(root, "BattlePlane", {})->AddComponent<engine::ScrollPlane>();

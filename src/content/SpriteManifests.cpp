@@ -285,6 +285,12 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
 
     CharacterSpriteManifest::Add(m);
 
+    // The battle maps' islands.
+    for (int n = 1; n <= 9; ++n) {
+        m.Add(BattleMap1Sheet, "island_1_" + std::to_string(n), Style::Island);
+        m.Add(BattleMap2Sheet, "island_2_" + std::to_string(n), Style::Island);
+    }
+
     // The remaining atlases and sheets, whose names are listed elsewhere.
     for (std::string_view group : {Character, TutorialCharacters, EnemiesSheet, BattleMap1Sheet, BattleMap2Sheet})
         m.AddGroup(group);

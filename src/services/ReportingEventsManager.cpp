@@ -92,6 +92,18 @@ void ReportingEventsManager::ReportFreeBox() {
     Send("design", "FreeBox");
 }
 
+void ReportingEventsManager::ReportBattleStarted(int battleID) {
+    Send("progress", "Battle" + std::to_string(battleID), {{"status", "start"}});
+}
+
+void ReportingEventsManager::ReportBattleWon(int battleID) {
+    Send("progress", "Battle" + std::to_string(battleID), {{"status", "complete"}});
+}
+
+void ReportingEventsManager::ReportBattleLost(int battleID) {
+    Send("progress", "Battle" + std::to_string(battleID), {{"status", "fail"}});
+}
+
 void ReportingEventsManager::Resource::ReportGemsAdded(float amount, const std::string& itemType,
                                                        const std::string& itemID) {
     if (AppsFlyerHelper::instance)

@@ -52,6 +52,10 @@ public:
     static void ReportChampionLevelUp(int championID);
     // A free box opened: the statistics' free-box counter + 1, design "FreeBox".
     static void ReportFreeBox();
+    // Progression "Battle<id>" with the status "start", "complete" or "fail".
+    static void ReportBattleStarted(int battleID);
+    static void ReportBattleWon(int battleID);
+    static void ReportBattleLost(int battleID);
 
     class Resource {
     public:
@@ -74,6 +78,7 @@ public:
         public:
             static constexpr const char* Boxes = "Boxes";
             static constexpr const char* LevelUpReward = "LevelUpReward";
+            static constexpr const char* BattleReward = "BattleReward";
         };
         // Item types of token spending.
         class TokensSinkTypes {

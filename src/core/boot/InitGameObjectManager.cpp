@@ -105,8 +105,12 @@ void InitGameObjectManager::InitPermanentGameObjects() {
     loader->InstantiatePrefabByName("BackgroundAnimation", {}, gameObject(), true, 1.0f);
     if (auto* pool = ViewOf<CharacterPool>(loader->SpawnCharacterPool())) pool->Init();
     loader->SpawnBattleObject();
+    if (!BattleManager::instance) {
+        LogHelper::LogError("No battle manager on the battle object: no battle maps are built.");
+        return;
+    }
 
-    const int current = BattleManager::CurrentBattleMapID();
+    const int current = BattleManager::instance->CurrentBattleMapID();
     std::vector<int> maps;
     if (current - 1 >= 1) maps.push_back(current - 1);
     maps.push_back(current);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/BattleCatalog.h"
+#include "battle/BattleManager.h"
 #include "battle/BattleUI.h"
 #include "content/GameTemplates.h"
 #include "core/GameData.h"
@@ -253,6 +254,8 @@ TEST_F(WorldBuildTest, TheFirstWorldIsBuiltInOneFrameWithEveryStation) {
     EXPECT_TRUE(CharacterPool::instance);
     ASSERT_TRUE(BattleUI::instance);
     EXPECT_EQ(BattleUI::instance->battleMaps.size(), 2u);
+    ASSERT_TRUE(BattleManager::instance);
+    EXPECT_EQ(BattleManager::instance->gameObject(), BattleUI::instance->gameObject());
 
     // The first slot is bought, the others are not.
     EXPECT_EQ(Registry().GetDeliveryShipUI(1, 1)->currentLockedState, DeliveryUI::LockedState::unlocked);
