@@ -117,6 +117,17 @@ TEST_F(QuestManagerTest, TheParallelLimitGrowsWithTheStars) {
     }
 }
 
+TEST_F(QuestManagerTest, TheLastStarUpCompletesTheWorldAndOpensItsChainOneQuestAtATime) {
+    data().Worlds.at(1).ProgressStars = 4;
+    GameData::SetMaxQuestID(1092);
+    QuestManager::StarUp();
+    EXPECT_EQ(Active(), (std::vector<int>{1101}));
+    EXPECT_TRUE(ReportingEventsManager::WasSent("design", "WorldCompleted:World1"));
+    EXPECT_EQ(data().Statistics.MaxWorldEndReport, 1);
+    QuestManager::ReportRewardEarned(1101);
+    EXPECT_EQ(Active(), (std::vector<int>{1102}));
+}
+
 TEST_F(QuestManagerTest, TheLastLinkOfAChainStartsNothingAndAClaimOfAnInactiveQuestDoesNothing) {
     data().Worlds.at(1).ProgressStars = 5;
     data().Worlds.at(3).ProgressStars = 5;
