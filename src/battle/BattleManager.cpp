@@ -18,6 +18,7 @@
 #include "core/media/AudioManager.h"
 #include "engine/time/Time.h"
 #include "production/factory/FactoryCatalog.h"
+#include "progression/QuestManager.h"
 #include "services/ReportingEventsManager.h"
 
 namespace vellora {
@@ -281,7 +282,7 @@ void BattleManager::ProcessWin() {
     winPending_ = false;
     GrantNextReward();
     GameData::Battle().MaxBattleID += 1;
-    // BATTLE QUESTS: QuestManager::CheckBattleQuests() goes here when the quest engine has it.
+    QuestManager::CheckBattleQuests();
 }
 
 void BattleManager::GrantNextReward() {
