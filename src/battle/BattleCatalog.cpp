@@ -39,4 +39,15 @@ std::string BattleCatalog::GetBattleBackgroundPrefabName(int id) {
     return Lookup(Get().battleBackgroundPrefabNames, id);
 }
 
+std::string BattleCatalog::BattleIDToNameString(int mapID, int battleID) {
+    return std::string(1, static_cast<char>(64 + mapID)) + "-" + std::to_string(battleID);
+}
+
+std::string BattleCatalog::BattleIDToNameString(int battleID) {
+    // Nine maps of 15 battles each, map 1 from battle 1.
+    constexpr int battlesPerMap = 15, maps = 9;
+    const int mapID = battleID >= 1 && battleID <= battlesPerMap * maps ? (battleID - 1) / battlesPerMap + 1 : maps;
+    return BattleIDToNameString(mapID, battleID);
+}
+
 } // namespace vellora

@@ -4,15 +4,22 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/Action.h"
+
 namespace vellora {
 
+namespace engine {
+class Sprite;
+}
 class QuestModel;
 
-// The quest rows. So far the rows of world 1's first star cycle and the
-// earn-coins chains of the last cycle of worlds 1 to 3; the other rows come
-// with the quests.
+// The quest kinds, the quests each star cycle asks for, the quest rows of
+// worlds 1 to 4, and what a quest card shows and does by kind. Built once at
+// first use; nothing of it changes or is saved.
 class QuestCatalog {
 public:
+    QuestCatalog() = delete;
+
     // Stored in saves by number.
     enum class Type {
         OwnTotalLevel = 10,
@@ -43,6 +50,9 @@ public:
         CollectAmountCards = 100,
         SpendAmountTokens = 101,
         EarnAmountTokens = 102,
+        UpgradeCard = 103,
+        EvolveCard = 104,
+        MonumentStage = 120,
     };
 
     // One quest definition.
@@ -73,6 +83,15 @@ public:
     // Copies type, target, affected station and box reward of the row with the
     // model's id, whatever its world and star; no row leaves the model as it is.
     static void AddPropertyToModel(QuestModel& model);
+
+    // The three below answer only for a quest of the current world's running
+    // cycle; any other id gives no icons, the empty text and no action.
+    // (main icon, overlay icon); either may be null.
+    static std::pair<const engine::Sprite*, const engine::Sprite*> GetQuestIcon(int simpleID);
+    static std::string GetQuestDescription(int simpleID);
+    // What a tap on the unfinished quest's card does; empty for none. Looking
+    // up an AutomateTotal quest may already move the camera.
+    static engine::Action<> GetClickFunction(int simpleID);
 };
 
 } // namespace vellora

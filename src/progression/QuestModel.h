@@ -9,7 +9,7 @@
 namespace vellora {
 
 // One active quest of a world. The catalog values are written to the save but
-// come from the catalog again on load. Its derived members come with the quests.
+// come from the catalog again on load.
 class QuestModel {
 public:
     // Copies the catalog row and starts the quest at the current server time.
@@ -24,6 +24,14 @@ public:
     int ID = 0;
     double ReachedValue = 0.0;
     engine::DateTime TimeStarted;
+
+    // Derived, not saved.
+    // Share of the target reached, at most 1; 1 for a target of 0 or less.
+    float Progress() const;
+    bool Done() const { return ReachedValue >= TargetValue; }
+    // A start time from a clock that was set (2020 or later).
+    bool TimeStartedIsValid() const;
+    std::string Description() const;
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {

@@ -4,6 +4,7 @@
 
 #include "core/GameData.h"
 #include "core/LogHelper.h"
+#include "core/time/ServerTimeManager.h"
 #include "services/AppsFlyerHelper.h"
 
 namespace vellora {
@@ -72,6 +73,32 @@ void ReportingEventsManager::ReportWorldStarted(int worldID) {
     Send("design", "WorldStarted:World" + std::to_string(worldID));
     data.Statistics.MaxWorldStartReport = std::max(data.Statistics.MaxWorldStartReport, worldID);
     if (worldID == 1 && AppsFlyerHelper::instance) AppsFlyerHelper::instance->ReportTutorialStep(1);
+}
+
+void ReportingEventsManager::ReportWorldCompleted(int worldID) {
+    StatisticsModel& statistics = GameData::Data().Statistics;
+    if (statistics.MaxWorldEndReport >= worldID) return;
+    Send("design", "WorldCompleted:World" + std::to_string(worldID));
+    statistics.MaxWorldEndReport = std::max(statistics.MaxWorldEndReport, worldID);
+}
+
+void ReportingEventsManager::ReportQuestStarted(int questID) {
+    Send("design",
+         "QuestStarted:World" + std::to_string(GameData::CurrentWorldID()) + ":Quest" + std::to_string(questID));
+    Send("design", "MaxQuestID:" + std::to_string(GameData::MaxQuestID()));
+}
+
+void ReportingEventsManager::ReportQuestCompleted(int questID, engine::DateTime dateStarted, bool startTimeValid) {
+    const bool online = ServerTimeManager::IsOnline();
+    const std::string name =
+        "QuestCompleted:World" + std::to_string(GameData::CurrentWorldID()) + ":Quest" + std::to_string(questID);
+    if (startTimeValid && online)
+        Send("design", name, {{"value", Text((ServerTimeManager::ServerTime() - dateStarted).TotalMinutes())}});
+    else Send("design", name);
+}
+
+void ReportingEventsManager::ReportStarEarned() {
+    Send("design", "StarEarned:" + std::to_string(GameData::TotalStars()));
 }
 
 namespace {

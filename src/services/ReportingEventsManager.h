@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Static.h"
+#include "engine/time/DateTime.h"
 #include "production/StationType.h"
 
 namespace vellora {
@@ -42,6 +43,15 @@ public:
     // The first start of a new world, once: credibility back to 0, design
     // "WorldStarted:World<id>", attribution tutorial step 1 for world 1.
     static void ReportWorldStarted(int worldID);
+    // Design "WorldCompleted:World<id>", once per world id reached.
+    static void ReportWorldCompleted(int worldID);
+    // Design "QuestStarted:World<w>:Quest<id>", then "MaxQuestID:<cursor>".
+    static void ReportQuestStarted(int questID);
+    // Design "QuestCompleted:World<w>:Quest<id>", with the minutes the quest
+    // took as value when its start time is valid and the server time fresh.
+    static void ReportQuestCompleted(int questID, engine::DateTime dateStarted, bool startTimeValid);
+    // Design "StarEarned:<stars over all worlds>".
+    static void ReportStarEarned();
 
     // Attribution "progress_manager" of an owned champion, with its level
     // and stage after the change, while the attribution reporter exists. The

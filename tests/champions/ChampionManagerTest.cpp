@@ -172,6 +172,18 @@ TEST_F(ChampionManagerTest, CardsAreCappedAtTheCollectableMaximum) {
 TEST_F(ChampionManagerTest, LevelsAreBoughtWithTokens) {
     ChampionModel& c = Owned(5);
     data().Tokens = 100;
+    Quest(1, 1, QuestCatalog::Type::SpendAmountTokens);
+    Quest(1, 2, QuestCatalog::Type::UpgradeCard);
+    QuestModel& automated = Quest(1, 3, QuestCatalog::Type::AutomateTotal);
+    automated.ReachedValue = -1.0; // not re-read yet
+    static std::vector<std::string> progress;
+    progress.clear();
+    QuestManager::OnQuestProgressEvent.Add(+[] {
+        const auto& quests = GameData::Quests();
+        progress.push_back(std::to_string(static_cast<int>(quests.at(1).ReachedValue)) + " " +
+                           std::to_string(static_cast<int>(quests.at(2).ReachedValue)) + " " +
+                           std::to_string(static_cast<int>(quests.at(3).ReachedValue)));
+    });
     EXPECT_EQ(ChampionManager::NextXLevelCost(5, 3), 40); // 10 + 10 + 20
     EXPECT_EQ(ChampionManager::MaxAffordableLevel(5), (ChampionManager::AffordableLevel{5, 4, 60}));
     ChampionManager::LevelUpChampion(5, 3);
@@ -184,7 +196,8 @@ TEST_F(ChampionManagerTest, LevelsAreBoughtWithTokens) {
         (ReportingEventsManager::Event{"resource",
                                        "tokens_sink",
                                        {{"amount", "40"}, {"itemType", "ChampionUpgrade"}, {"itemID", "Champion5"}}}));
-    EXPECT_EQ(QuestManager::ChecksMade.back(), "Automation");
+    // The tokens spent, then the card levels, then the automation re-read.
+    EXPECT_EQ(progress, (std::vector<std::string>{"40 0 -1", "40 3 -1", "40 3 0"}));
 
     // No levels, fewer than none, too dear or not owned: nothing happens.
     for (int levels : {0, -2, 9}) ChampionManager::LevelUpChampion(5, levels);

@@ -51,8 +51,9 @@ TEST_F(QuestManagerTest, ReportsReachTheMatchingQuestsOnly) {
     EXPECT_EQ(tokens1.ReachedValue, 7.0);
     EXPECT_EQ(tokens3.ReachedValue, 7.0);
     EXPECT_EQ(spent3.ReachedValue, 2.0);
-    // coins, 2 + 1 deliveries, 1 factory, order, tokens in two worlds, spent in one.
-    EXPECT_EQ(raised, 9);
+    // coins with the refill's level and automation re-reads, 2 + 1 deliveries,
+    // 1 factory, order, tokens in two worlds, spent in one.
+    EXPECT_EQ(raised, 11);
 }
 
 } // namespace

@@ -44,6 +44,9 @@ constexpr Member QuestTypeNames[] = {
     {"CollectAmountCards", 100},
     {"SpendAmountTokens", 101},
     {"EarnAmountTokens", 102},
+    {"UpgradeCard", 103},
+    {"EvolveCard", 104},
+    {"MonumentStage", 120},
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }

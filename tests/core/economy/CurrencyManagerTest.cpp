@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -38,9 +39,16 @@ protected:
         CurrencyManager::OnGemsChangedEvent.Add(listener, [this] { journal.push_back("gems"); });
         CurrencyManager::OnTokensChangedEvent.Add(listener, [this] { journal.push_back("tokens"); });
         CurrencyManager::OnCredibilityChangedEvent.Add(listener, [this] { journal.push_back("credibility"); });
+        // With the re-read quests 2 (automation) and 3 (levels), their values.
         QuestManager::OnQuestProgressEvent.Add(listener, [this] {
-            const auto& checks = QuestManager::ChecksMade;
-            journal.push_back(checks.empty() ? "quest progress" : "check " + checks.back());
+            std::string entry = "quest progress";
+            const auto& quests = GameData::Quests();
+            auto value = [&quests](int id) { return std::to_string(static_cast<int>(quests.at(id).ReachedValue)); };
+            if (quests.contains(2) && quests.at(2).Type == QuestCatalog::Type::AutomateTotal)
+                entry += " automate " + value(2);
+            if (quests.contains(3) && quests.at(3).Type == QuestCatalog::Type::OwnTotalLevel)
+                entry += " level " + value(3);
+            journal.push_back(entry);
         });
     }
     QuestModel& AddQuest(int id, QuestCatalog::Type type) {
@@ -61,14 +69,17 @@ protected:
 
 TEST_F(CurrencyManagerTest, ReduceCoinsSubtractsRecomputesTheRateAnnouncesThenChecksQuests) {
     AddQuest(1, QuestCatalog::Type::EarnCoins);
+    AddQuest(2, QuestCatalog::Type::AutomateTotal).ReachedValue = -1.0;
+    AddQuest(3, QuestCatalog::Type::OwnTotalLevel).ReachedValue = -1.0;
     GameData::SetCoins(100.0);
 
     CurrencyManager::ReduceCoins(40.0);
 
-    // The coin listener already sees the new balance and the recomputed rate.
-    EXPECT_EQ(journal, (std::vector<std::string>{"coins 60 rate fresh quests 0", "check Automation", "check Level"}));
+    // The coin listener already sees the new balance and the recomputed rate;
+    // then the automation quests are re-read, then the level quests.
+    EXPECT_EQ(journal, (std::vector<std::string>{"coins 60 rate fresh quests 0", "quest progress automate 5 level -1",
+                                                 "quest progress automate 5 level 4"}));
     EXPECT_GT(IdleCashManager::IdleCashPerSecond(), staleRate);
-    EXPECT_EQ(QuestManager::ChecksMade, (std::vector<std::string>{"Automation", "Level"}));
     EXPECT_TRUE(logs().Lines().empty());
 }
 
@@ -85,7 +96,14 @@ TEST_F(CurrencyManagerTest, AddCoinsCreditsTimesTheCoinBoostAndReportsBeforeAnno
     EXPECT_EQ(GameData::TotalWorldCoins(), 210.0);
     EXPECT_EQ(data().TotalCoins, 230.0);
     EXPECT_EQ(earnCoins().ReachedValue, 200.0);
-    EXPECT_EQ(journal, (std::vector<std::string>{"quest progress", "coins 200 rate stale quests 200"}));
+    // The earn-coins quest, then the refill's level and automation re-reads.
+    const std::vector<std::string> credited{"quest progress", "quest progress", "quest progress"};
+    auto then = [&credited](std::string coins) {
+        std::vector<std::string> entries = credited;
+        entries.push_back(std::move(coins));
+        return entries;
+    };
+    EXPECT_EQ(journal, then("coins 200 rate stale quests 200"));
     EXPECT_TRUE(logs().Contains("Add coins 100\n"));
 
     // Idle coins are credited as given whatever boost runs.
@@ -93,7 +111,7 @@ TEST_F(CurrencyManagerTest, AddCoinsCreditsTimesTheCoinBoostAndReportsBeforeAnno
     CurrencyManager::AddIdleCoins(50.0, false);
     EXPECT_EQ(GameData::Coins(), 250.0);
     EXPECT_EQ(earnCoins().ReachedValue, 250.0);
-    EXPECT_EQ(journal, (std::vector<std::string>{"quest progress", "coins 250 rate stale quests 250"}));
+    EXPECT_EQ(journal, then("coins 250 rate stale quests 250"));
     EXPECT_TRUE(logs().Contains("Add Idle coins 50\n"));
 }
 
@@ -114,7 +132,9 @@ TEST_F(CurrencyManagerTest, AnimatedIdleCoinsGoThroughWithOrWithoutTheHud) {
     Create("InfoBar")->AddComponent<PopUpInfoBarManager>();
     CurrencyManager::AddIdleCoins(5.0, true);
     EXPECT_EQ(GameData::Coins(), 115.0);
-    EXPECT_EQ(journal.size(), 3u);
+    EXPECT_EQ(std::count_if(journal.begin(), journal.end(),
+                            [](const std::string& e) { return e.starts_with("coins"); }),
+              3);
 }
 
 TEST_F(CurrencyManagerTest, WrongAmountsChangeNothingAndRaiseNothing) {
@@ -159,7 +179,6 @@ TEST_F(CurrencyManagerTest, WrongAmountsChangeNothingAndRaiseNothing) {
     }
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(IdleCashManager::IdleCashPerSecond(), staleRate);
-    EXPECT_TRUE(QuestManager::ChecksMade.empty());
 }
 
 TEST_F(CurrencyManagerTest, ZeroReductionsGoThroughAndReductionsDoNotClamp) {
@@ -169,7 +188,7 @@ TEST_F(CurrencyManagerTest, ZeroReductionsGoThroughAndReductionsDoNotClamp) {
     CurrencyManager::ReduceTokens(0);
     CurrencyManager::ReduceCoins(0.0);
     EXPECT_EQ(journal, (std::vector<std::string>{"gems", "credibility", "tokens", "coins 100 rate fresh quests 0",
-                                                 "check Automation", "check Level"}));
+                                                 "quest progress", "quest progress"}));
 
     EXPECT_TRUE(CurrencyManager::CanBuyWithCoins(100.0));
     EXPECT_FALSE(CurrencyManager::CanBuyWithCoins(100.5));
