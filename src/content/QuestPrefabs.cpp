@@ -88,18 +88,18 @@ void BuildCard(GameObject& root) {
         Plate(t, "CompletedBackground", {0, 0}, {1, 1}, WindowPrefabs::PanelSprite, kDone)->gameObject();
     card->completedBackground->SetActive(false);
 
-    card->questIcon = Picture(t, "Icon", "", {0.03f, 0.46f}, {0.26f, 0.94f});
-    card->additionalIcon = Picture(t, "AdditionalIcon", "", {0.15f, 0.4f}, {0.3f, 0.63f});
+    card->questIcon = Picture(t, "Icon", "", {0.02f, 0.42f}, {0.2f, 0.96f});
+    card->additionalIcon = Picture(t, "AdditionalIcon", "", {0.11f, 0.36f}, {0.22f, 0.6f});
     card->questDescription =
-        UiParts::Label(t, "Description", "", 26, kDark, {0.28f, 0.38f}, {0.97f, 0.97f}, TextAnchor::MiddleLeft);
+        UiParts::Label(t, "Description", "", 22, kDark, {0.22f, 0.35f}, {0.98f, 0.98f}, TextAnchor::MiddleLeft);
 
-    Image* track = Plate(t, "Slider", {0.04f, 0.07f}, {0.74f, 0.33f}, "LoadingBar_Track_black", kTrack);
+    Image* track = Plate(t, "Slider", {0.03f, 0.06f}, {0.76f, 0.32f}, "LoadingBar_Track_black", kTrack);
     RectTransform* filler = UiParts::Area(track->transform(), "Filler", {0, 0}, {0, 1});
     card->sliderFiller = Still(UiParts::Picture(filler->gameObject(), "LoadingBar_FillerYellow"));
-    engine::Text* value = UiParts::Line(track->transform(), "ValueText", "", 26, kWhite);
+    engine::Text* value = UiParts::Line(track->transform(), "ValueText", "", 24, kWhite);
     card->sliderText = value->gameObject()->AddComponent<RisingNumbers>();
 
-    RectTransform* reward = UiParts::Area(t, "RewardButton", {0.76f, 0.02f}, {0.98f, 0.4f});
+    RectTransform* reward = UiParts::Area(t, "RewardButton", {0.78f, 0.02f}, {0.98f, 0.36f});
     card->rewardIcon = UiParts::Picture(reward->gameObject(), "");
     card->rewardIcon->preserveAspect = true;
     auto* rewardButton = reward->gameObject()->AddComponent<ButtonScale>();
@@ -124,7 +124,7 @@ void BuildStarUpBar(Transform* parent) {
     bar->fillerGreenCut = Fill(c, "FillerGreenCut", "LoadingBar_FillerGreen");
     bar->fillerYellowCut = Fill(c, "FillerYellowCut", "LoadingBar_FillerYellow");
     bar->seperatorPanel = UiParts::Area(c, "Separators", {0, 0}, {1, 1});
-    Picture(c, "Star", "Icon_Star", {0.96f, -0.5f}, {1.1f, 1.5f});
+    Picture(c, "Star", "Icon_Star", {0.97f, -0.8f}, {1.09f, 1.8f});
     root->SetActive(true);
 }
 

@@ -17,12 +17,14 @@ public:
 
     static constexpr const char* CardTemplate = "QuestElementPrefab";
     // The row of cards and the star-up bar, fractions of the screen height.
-    static constexpr float CardsTop = 0.862f;
-    static constexpr float CardsBottom = 0.752f;
-    static constexpr float StarUpBarTop = 0.744f;
-    static constexpr float StarUpBarBottom = 0.722f;
+    // Both stay above the export ship's start button in the first island's
+    // framings.
+    static constexpr float CardsTop = 0.864f;
+    static constexpr float CardsBottom = 0.789f;
+    static constexpr float StarUpBarTop = 0.785f;
+    static constexpr float StarUpBarBottom = 0.776f;
     // Where the elements below the quest bar may start.
-    static constexpr float Bottom = 0.712f;
+    static constexpr float Bottom = 0.77f;
 
     // The card template and the star-up window's template.
     static void Register();

@@ -94,9 +94,12 @@ void QuestElementUI::SetState(State state, const QuestModel& quest) {
 
 void QuestElementUI::UpdateValues(const QuestModel& quest) {
     if (sliderFiller) {
+        const float p = std::clamp(quest.Progress(), 0.0f, 1.0f);
         engine::RectTransform* rt = engine::RectTransform::For(sliderFiller->gameObject());
-        rt->SetAnchors({0, 0}, {std::clamp(quest.Progress(), 0.0f, 1.0f), 1});
+        rt->SetAnchors({0, 0}, {p, 1});
         rt->SetOffsets({2, 2}, {-2, -2});
+        // Without progress the inset leaves a rectangle of negative width, drawn as a sliver.
+        sliderFiller->SetEnabled(p > 0.0f);
     }
     if (sliderText)
         sliderText->SetAmount(std::min(quest.TargetValue, quest.ReachedValue), true, true, true, "",

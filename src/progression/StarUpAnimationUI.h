@@ -23,8 +23,8 @@ public:
     // Vertical anchors (min, max) of the star alone, of the star above the
     // box, and of the box at rest; the box falls from above the screen.
     static constexpr engine::Vec2 kStarAlone{0.42f, 0.72f};
-    static constexpr engine::Vec2 kStarRaised{0.6f, 0.8f};
-    static constexpr engine::Vec2 kBoxRest{0.34f, 0.58f};
+    static constexpr engine::Vec2 kStarRaised{0.56f, 0.74f};
+    static constexpr engine::Vec2 kBoxRest{0.3f, 0.54f};
     static constexpr float kBoxStartRise = 0.7f;
 
 protected:

@@ -141,6 +141,30 @@ TEST_F(QuestBarTest, ADuplicateCardAndTheCardOfAGoneQuestAreRemoved) {
     EXPECT_FALSE(BoxWindow::instance->IsOpen());
 }
 
+TEST_F(QuestBarTest, EveryQuestTextOfTheFirstThreeWorldsFitsItsCard) {
+    int checked = 0;
+    for (const auto& [key, row] : QuestCatalog::catalog()) {
+        const auto [world, stars, id] = key;
+        if (world > 3) continue;
+        SCOPED_TRACE(id);
+        GameData::SetCurrentWorldID(world);
+        Cycle(stars, id, {id}, {row.TargetValue * 0.75});
+        QuestElementUI* card = Card(id);
+        ASSERT_TRUE(card);
+        ASSERT_FALSE(card->questDescription->text.empty());
+        bar().UpdateUI();
+        Step();
+        for (engine::Text* text : card->gameObject()->GetComponentsInChildren<engine::Text>()) {
+            const auto& layout = text->Layout();
+            const RectTransform::Rect rect = text->rectTransform()->rect();
+            EXPECT_LE(layout->width, rect.width + 0.5f) << text->text;
+            EXPECT_LE(layout->height, rect.height + 0.5f) << text->text;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 200);
+}
+
 TEST_F(QuestBarTest, HiddenWhileTheBattleWindowOpensShownWhenAnyWindowCloses) {
     Cycle(3, 1070, {1070});
     engine::GameObject* go = bar().gameObject();
