@@ -1,6 +1,6 @@
 #include "progression/QuestCatalog.h"
 
-#include <climits>
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <optional>

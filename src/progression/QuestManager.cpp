@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
+#include <vector>
 
 #include "champions/BoxCatalog.h"
 #include "champions/BoxManager.h"
