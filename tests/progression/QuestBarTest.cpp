@@ -179,6 +179,36 @@ TEST_F(QuestBarTest, HiddenWhileTheBattleWindowOpensShownWhenAnyWindowCloses) {
     EXPECT_TRUE(go->activeSelf());
 }
 
+TEST_F(QuestBarTest, ScreenShapesMoveTheBarDownKeepingItsHeight) {
+    RectTransform* content = bar().contentContainer;
+    struct Case {
+        DisplayType type;
+        float deltaY, down;
+    };
+    for (const Case& c : {Case{DisplayType::notch, 0.05f, 0.05f}, Case{DisplayType::curved, 0.05f, 0.025f},
+                          Case{DisplayType::basic, 0.05f, 0.0f}}) {
+        bar().SetDisplayType(c.type, c.deltaY, true);
+        EXPECT_EQ(content->anchorMin(), engine::Vec2(0, -c.down));
+        EXPECT_EQ(content->anchorMax(), engine::Vec2(1, 1 - c.down));
+    }
+    bar().SetDisplayType(DisplayType::notch, 0.05f, true);
+    bar().SetDisplayType(DisplayType::none, 0.2f, true);
+    EXPECT_EQ(content->anchorMax(), engine::Vec2(1, 0.95f));
+}
+
+TEST_F(QuestBarTest, ARunningTapWithoutABarStillShowsItsOwnPreview) {
+    Cycle(3, 1070, {1069});
+    engine::Object::Destroy(bar().gameObject());
+    Step();
+    ASSERT_FALSE(QuestUI::instance);
+    engine::GameObject* go =
+        engine::Resources::Instantiate(QuestPrefabs::CardTemplate, {}, Create("Elsewhere")->transform());
+    auto* card = go->GetComponent<QuestElementUI>();
+    card->Init(1069);
+    card->OnQuestClick();
+    EXPECT_TRUE(Shown(card->rewardPreviewSlider->gameObject()));
+}
+
 TEST_F(QuestBarTest, ADoneCardPlaysItsSoundOnceAndShowsNoMoreThanTheTarget) {
     Cycle(3, 1070, {1069}); // collect 100 cards
     QuestElementUI* card = Card(1069);
