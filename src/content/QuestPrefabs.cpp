@@ -197,8 +197,9 @@ GameObject* QuestPrefabs::BuildQuestBar(Transform* islandHud) {
     bar->cardTemplate = CardTemplate;
     RectTransform* content = UiParts::Area(root->transform(), "Content", {0, 0}, {1, 1});
     bar->contentContainer = content;
-    bar->questsParentPanel = UiParts::Area(content->transform(), "Quests", {0.015f, CardsBottom}, {0.985f, CardsTop});
+    // The star-up bar first, so the cards' reward strips slide out over it.
     BuildStarUpBar(content->transform());
+    bar->questsParentPanel = UiParts::Area(content->transform(), "Quests", {0.015f, CardsBottom}, {0.985f, CardsTop});
     root->SetActive(true);
     return root;
 }
