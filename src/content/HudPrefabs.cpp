@@ -234,7 +234,7 @@ void HudPrefabs::BuildHud(GameObject& root) {
 GameObject* HudPrefabs::BuildExportOrderButton(Transform* parent) {
     GameObject* root = GameObject::Create("ExportOrderButton", parent);
     root->SetActive(false);
-    const float top = 1.0f - TitleBarHeight - 0.008f;
+    const float top = QuestPrefabs::Bottom - 0.005f;
     UiParts::Area(root, {0.015f, top - 0.075f}, {0.245f, top});
     auto* view = root->AddComponent<ExportOrderButtonUI>();
     auto* button = root->AddComponent<ButtonScale>();
@@ -296,6 +296,7 @@ GameObject* HudPrefabs::BuildExportOrderButton(Transform* parent) {
 void HudPrefabs::BuildIslandHud(GameObject& root) {
     root.AddComponent<engine::Canvas>()->sortingOrder = IslandHudSortingOrder;
     UiParts::Area(&root);
+    QuestPrefabs::BuildQuestBar(root.transform());
     BuildTimeDisplay(root.transform());
     BuildExportOrderButton(root.transform());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "content/QuestPrefabs.h"
 
 namespace vellora {
 namespace engine {
@@ -29,8 +30,8 @@ public:
     static constexpr float FooterHeight = 0.09f;
 
     // The top of the side panel's first banner, a fraction of the screen
-    // height; the others follow below it.
-    static constexpr float SidePanelTop = 1.0f - TitleBarHeight - 0.03f;
+    // height, below the quest bar; the others follow below it.
+    static constexpr float SidePanelTop = QuestPrefabs::Bottom - 0.005f;
 
     // Fills the HUD's root: the canvas and every HUD element.
     static void BuildHud(engine::GameObject& root);
@@ -40,9 +41,10 @@ public:
     // and cards to its left, islands and battle to its right.
     static engine::GameObject* BuildFooter(engine::Transform* hud);
     // Fills the island view's root ("IslandHUD"): its own canvas below the
-    // windows, the clock panel ("IslandHUD/TimeDisplay/Panel") just below the
-    // title bar and the export-order button ("IslandHUD/ExportOrderButton")
-    // at its left.
+    // windows, the quest bar ("IslandHUD/QuestBar", QuestPrefabs), the clock
+    // panel ("IslandHUD/TimeDisplay/Panel") just below the title bar and over
+    // the quest bar, and the export-order button ("IslandHUD/ExportOrderButton")
+    // at the left below the quest bar.
     static void BuildIslandHud(engine::GameObject& root);
     static engine::GameObject* BuildTimeDisplay(engine::Transform* parent);
     // The side panel ("SidePanel") under the HUD's root.

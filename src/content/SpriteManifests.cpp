@@ -85,6 +85,13 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
           Style::Bar);
     m.Add(UIbasic, "Icon_Star", Style::Star);
     m.Add(UIbasic, "Icon_Credibility", Style::Icon);
+    // The quest cards' icons by quest kind, beside the shared ones above and
+    // below (coins, stars, tokens, battle, cards, amounts).
+    m.Add(UIbasic, {"Icon_UpgradeArrow_1", "Icon_UpgradeArrow_2"}, Style::Arrow);
+    m.Add(UIbasic,
+          {"Icon_Automate_Outline", "lock_openend", "Icon_ExpandFactory", "Icon_ExportOrder", "Icon_Assign",
+           "Icon_Hammer"},
+          Style::Icon);
     // The stat tiles of the station windows.
     m.Add(UIbasic, {"Icon_AmountPerSecond", "Icon_AmountPerDelivery", "Icon_DeliveryTime", "Icon_ChampBoost"},
           Style::Icon);

@@ -12,6 +12,7 @@
 #include "content/ChampionCardPrefabs.h"
 #include "content/HudPrefabs.h"
 #include "content/ManagementPrefab.h"
+#include "content/QuestPrefabs.h"
 #include "content/RewardPrefabs.h"
 #include "content/SettingsPrefab.h"
 #include "content/ShopPrefab.h"
@@ -30,7 +31,6 @@
 #include "engine/text/Text.h"
 #include "progression/MessagesWindow.h"
 #include "progression/MonumentWindow.h"
-#include "progression/StarUpWindow.h"
 #include "services/RateReviewWindow.h"
 #include "shop/AdOfferWindow.h"
 #include "shop/DoubleAdWindow.h"
@@ -244,7 +244,7 @@ void WindowPrefabs::Register() {
                               ExportOrderWindowPrefab::WindowContent);
     Window<DoubleAdWindow>("DoubleAdWindow", "Double Income");
     Window<BoxPreviewWindow>("BoxPreviewWindow", "", Layout::Dialog, RewardPrefabs::PreviewContent);
-    Window<StarUpWindow>("StarUpWindow", "Star Up");
+    QuestPrefabs::Register();
     Window<AdOfferWindow>("AdOfferWindow", "Offer");
     WelcomeBackPrefab::Register();
     Window<NoAdWindow>("NoAdWindow", "No Ads");
