@@ -98,7 +98,7 @@ void AppLovinManager::Start() {
 }
 
 void AppLovinManager::OnDestroy() {
-    if (IRewardedAds* ads = Ads()) ads->SetListener(nullptr);
+    if (IRewardedAds* ads = Ads(); ads && listening_) ads->SetListener(nullptr);
 }
 
 void AppLovinManager::OnSdkInitialized(IRewardedAds::ConsentDialogState state) {
@@ -116,6 +116,7 @@ void AppLovinManager::OnSdkInitialized(IRewardedAds::ConsentDialogState state) {
     if (!OnAndroid() || stored) GDPRHandled = true;
     if (IRewardedAds* ads = Ads()) {
         ads->SetListener(this);
+        listening_ = true;
         StartCoroutine(WaitForAnalyticsThenLoad());
     }
     SDKInitialized = true;

@@ -117,6 +117,8 @@ private:
 
     // The show whose reward has not been paid yet; a reward outside one pays nothing.
     bool rewardPending_ = false;
+    // This instance receives the layer's callbacks (a destroyed copy never did).
+    bool listening_ = false;
     engine::TimerHandle retry_;
 };
 

@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/InfoBarPrefab.h"
 #include "content/ScreenPrefabs.h"
-#include "content/WindowPrefabs.h"
 #include "core/GameData.h"
 #include "core/boot/GameServices.h"
 #include "core/boot/LoadingScreenUI.h"
@@ -22,9 +20,8 @@
 #include "shop/AppLovinManager.h"
 #include "shop/NoAdWindow.h"
 #include "shop/ads/ScriptedRewardedAds.h"
-#include "support/GameStateTest.h"
+#include "support/HudTest.h"
 #include "ui/PopUpInfoBarManager.h"
-#include "ui/WindowManager.h"
 
 namespace vellora {
 namespace {
@@ -41,17 +38,13 @@ const std::vector<std::string> kPlacements = {
 // The reward sound, then the info bar's own as it shows the message.
 const std::vector<std::string> kFeedback = {"AdReward", "PopUpInfo"};
 
-// The ad manager over a scripted ad layer and recorded analytics, with the
-// windows (the no-ad window among them), the info bar, the busy overlay and
-// the sounds; every placement's owner is a fake that counts its grants.
-class AppLovinManagerTest : public test::GameStateTest {
+// The ad manager over a scripted ad layer and recorded analytics, with what
+// the main scene shows (the no-ad window among the windows), the busy
+// overlay and the sounds; every placement's owner is a fake that counts its grants.
+class AppLovinManagerTest : public test::HudTest {
 protected:
     void SetUp() override {
-        GameStateTest::SetUp();
-        WindowPrefabs::Register();
-        WindowPrefabs::BuildWindowManager(*Create("WindowManager"));
-        WindowManager::instance->Init();
-        InfoBarPrefab::Build(*Create("PopUpInfoBar"));
+        HudTest::SetUp();
         ScreenPrefabs::BuildBusyOverlay(*Create("FullScreenLoading"));
         AudioManager::Init();
         ads = std::make_shared<ScriptedRewardedAds>();
@@ -118,6 +111,11 @@ TEST_F(AppLovinManagerTest, StartsTheLayerAndWaitsForAnalyticsBeforeTheFirstLoad
     EXPECT_TRUE(AppLovinManager::AdAvailable);
     RunFor(60.0);
     EXPECT_EQ(ads->LoadCount(), 1);
+    // A second copy goes at once and leaves the callbacks with the first.
+    Create("Copy")->AddComponent<AppLovinManager>();
+    Step(2);
+    EXPECT_EQ(AppLovinManager::instance.get(), manager);
+    EXPECT_NE(ads->listener(), nullptr);
 }
 
 TEST_F(AppLovinManagerTest, LoadRetriesAfterTwoFourEightSixteenThenEveryThirtyTwoSeconds) {
