@@ -73,11 +73,9 @@ engine::Static<std::vector<std::pair<std::string, AppLovinManager::RewardOwner>>
         {Names::AcceptExportOrder, [] { ExportOrder(&ExportOrderHandler::AcceptExportOrderRewardedCallback); }},
     };
 
-const char* AppLovinManager::SdkKey() {
-    return "vl7QwM2xK9pR4tZc8nHd3bYf6sLg1eJa5uVo0iTq-Xr_Wk2mNy7hPz4cBd9gFs3jLa6eKt1uRw8vQo5iMn0xYb";
-}
-const char* AppLovinManager::AndroidAdUnitId() { return "3f9a6c21d47be508"; }
-const char* AppLovinManager::OtherAdUnitId() { return "b81e4d7a02c95f36"; }
+const char* AppLovinManager::SdkKey() { return VELLORA_AD_SDK_KEY; }
+const char* AppLovinManager::AndroidAdUnitId() { return VELLORA_AD_UNIT_ANDROID; }
+const char* AppLovinManager::OtherAdUnitId() { return VELLORA_AD_UNIT_OTHER; }
 
 bool AppLovinManager::IsRewardedAdReady() {
     return instance && Ads() && Ads()->IsRewardedAdReady(instance->RewardedAdUnitID);

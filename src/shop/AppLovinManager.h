@@ -41,7 +41,7 @@ public:
         static constexpr const char* DoubleExportOrder = "DoubleExportOrder";
         static constexpr const char* AcceptExportOrder = "AcceptExportOrder";
     };
-    // Build settings of the ad service.
+    // Build settings of the ad service (VELLORA_AD_SDK_KEY, VELLORA_AD_UNIT_ANDROID, VELLORA_AD_UNIT_OTHER).
     static const char* SdkKey();
     static const char* AndroidAdUnitId();
     static const char* OtherAdUnitId();

@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 // Bigger than any batch the game writes; a larger file is not ours.
 constexpr size_t kMaxBatchBytes = 16u * 1024u * 1024u;
 constexpr const char* kBatchExtension = ".jsonl";
+// Well below the backend's request limit, ids and framing included.
+constexpr size_t kMaxBatchPayloadBytes = 1024u * 1024u;
 
 // Batches are named by a zero-padded number, so the name order is the age order.
 std::optional<int> BatchNumber(const fs::path& file) {
@@ -107,6 +109,7 @@ bool AnalyticsUploader::Enqueue(const fs::path& closedFile) {
     };
     while (std::getline(lines, line)) {
         if (line.empty()) continue;
+        if (batch.size() + line.size() > kMaxBatchPayloadBytes && !flush()) return false;
         batch += line;
         batch += '\n';
         if (++count == IBackendClient::MaxAnalyticsEvents && !flush()) return false;
@@ -163,6 +166,16 @@ void AnalyticsUploader::Pump() {
         [this, alive, file](const IBackendClient::Error& failure) {
             if (const auto a = alive.lock(); !a || !*a) return;
             busy_ = false;
+            // A batch the backend refuses as such would block every later one:
+            // it is kept aside, under a name the queue skips.
+            if (failure.HttpCode == 400) {
+                std::error_code renameError;
+                fs::rename(file, fs::path(file).concat(".refused"), renameError);
+                LogHelper::LogWarning("Analytics batch " + file.filename().string() +
+                                      " refused by the backend, kept aside: " + failure.Report());
+                Pump();
+                return;
+            }
             LogHelper::LogWarning("Analytics batch " + file.filename().string() +
                                   " not stored, kept for the next try: " + failure.Report());
         });

@@ -9,7 +9,8 @@ class IBackendClient;
 
 // Sends closed batches of analytics lines to the backend, oldest first, one
 // request at a time. A batch file leaves the disk only when the backend has
-// acknowledged it; any error keeps it for the next try. Every event carries
+// acknowledged it; an error keeps it for the next try, and a batch refused
+// as bad (HTTP 400) is kept aside as "<name>.refused". Every event carries
 // an id made from its batch's content and its line, so a batch sent again
 // after a lost answer names the same events.
 class AnalyticsUploader {
@@ -18,7 +19,7 @@ public:
     ~AnalyticsUploader();
 
     // Splits a closed file of lines into numbered batches of at most the
-    // backend's event limit, then removes it. False (the file kept) when the
+    // backend's event limit (and 1 MB), then removes it. False (the file kept) when the
     // batches could not be written.
     bool Enqueue(const std::filesystem::path& closedFile);
     // Sends the oldest batch unless one is on its way or no one is logged in.

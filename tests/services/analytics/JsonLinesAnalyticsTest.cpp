@@ -48,6 +48,7 @@ public:
     bool loggedIn = true;
     bool unreachable = false;    // no answer but the network error
     bool loseNextAnswer = false; // stores, then the answer is lost
+    bool refuseNext = false;     // HTTP 400
     int requests = 0;
     std::map<std::string, nlohmann::json> stored;
 
@@ -66,6 +67,11 @@ public:
     void WriteAnalyticsEvents(const nlohmann::json& events, AnalyticsCallback onSuccess,
                               ErrorCallback onError) override {
         ++requests;
+        if (refuseNext) {
+            refuseNext = false;
+            engine::MainThreadDispatcher::Post([onError] { onError(Error{400, "Bad Request", InvalidParams, "no"}); });
+            return;
+        }
         if (unreachable) {
             engine::MainThreadDispatcher::Post([onError] { onError(Error{0, "", ServiceUnavailable, "refused"}); });
             return;
@@ -234,6 +240,18 @@ TEST_F(AnalyticsUploadTest, ABatchSentAgainAfterALostAnswerNamesTheSameEvents) {
     EXPECT_EQ(backend->requests, 2);
     EXPECT_EQ(backend->stored.size(), 2u);
     EXPECT_TRUE(Batches(Outbox()).empty());
+}
+
+TEST_F(AnalyticsUploadTest, ABatchTheBackendRefusesIsKeptAsideAndTheNextOneGoes) {
+    backend->refuseNext = true;
+    JsonLinesAnalytics analytics(dataDir(), backend);
+    analytics.Initialize();
+    WriteAll(Outbox() / "000000002.jsonl", "{\"kind\":\"design\",\"eventId\":\"C\"}\n");
+    Step(3);
+    EXPECT_EQ(backend->requests, 2);
+    EXPECT_EQ(Batches(Outbox()), std::vector<fs::path>{"000000001.jsonl.refused"});
+    ASSERT_EQ(backend->stored.size(), 1u);
+    EXPECT_EQ(backend->stored.begin()->second.at("eventId"), "C");
 }
 
 } // namespace
