@@ -1,10 +1,11 @@
+#include "core/boot/DesktopServices.h"
 #include "core/boot/GameScenes.h"
 #include "engine/AppRunner.h"
 #include "engine/sdl/SdlBackends.h"
 
 using namespace vellora::engine;
 
-// The window back ends (SDL) and the game's scenes plug in here.
+// The window back ends (SDL), the outside services and the game's scenes plug in here.
 int main(int argc, char** argv) {
     // Labels measure with the real font in every mode, so layouts do not
     // depend on having a window.
@@ -12,6 +13,9 @@ int main(int argc, char** argv) {
     sdl::SdlBackends::InstallOffscreenFactory();
     AppHooks hooks;
     hooks.createWindowBackends = sdl::SdlBackends::CreateWindowBackends;
-    hooks.registerScenes = [] { vellora::GameScenes::Register(); };
+    hooks.registerScenes = [] {
+        vellora::DesktopServices::InstallAdsAndAnalytics();
+        vellora::GameScenes::Register();
+    };
     return AppRunner::Main(argc, argv, hooks);
 }

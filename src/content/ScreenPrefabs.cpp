@@ -109,4 +109,13 @@ void ScreenPrefabs::BuildFade(GameObject& root) {
     root.AddComponent<BlackScreenAnimation>()->target = target;
 }
 
+engine::Text* ScreenPrefabs::BuildAdPlaceholder(GameObject& root) {
+    AddCanvas(root, AdPlaceholderSortingOrder);
+    RectTransform* panel = UiParts::Area(root.transform(), "Panel", {0, 0}, {1, 1});
+    UiParts::Picture(panel->gameObject(), "", Color::FromBytes(0, 0, 0, 210));
+    UiParts::Line(panel->transform(), "Title", "Ad", 220, Color::white(), {0.1f, 0.52f}, {0.9f, 0.64f});
+    return UiParts::Line(panel->transform(), "Countdown", "", 140, Color::FromBytes(200, 225, 245), {0.1f, 0.4f},
+                         {0.9f, 0.5f});
+}
+
 } // namespace vellora

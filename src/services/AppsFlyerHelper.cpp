@@ -48,6 +48,18 @@ void AppsFlyerHelper::ReportChampion(int id, const std::string& reportType, int 
                                   {"session_id", std::to_string(stats.SessionID)}});
 }
 
+void AppsFlyerHelper::RewardedVideoError(const std::string& placement, const std::string& errorType,
+                                         const std::string& errorCode, const std::string& network) {
+    const StatisticsModel& stats = GameData::Data().Statistics;
+    ReportingEventsManager::Send("attribution", "rv_error",
+                                 {{"ErrorType", errorType},
+                                  {"ErrorCode", errorCode},
+                                  {"network", network},
+                                  {"placement", placement},
+                                  {"progress", std::to_string(stats.Progress)},
+                                  {"session_id", std::to_string(stats.SessionID)}});
+}
+
 void AppsFlyerHelper::ReportTimer() {
     StatisticsModel& stats = GameData::Data().Statistics;
     const double minutes = std::floor(stats.ScreenTimeH.ToDouble() * 60.0);

@@ -15,6 +15,9 @@ public:
     void ReportProgress(const std::string& progressType, int value);
     // "progress_manager": a champion's id, the report type, its level and stage.
     void ReportChampion(int id, const std::string& reportType, int level, int evolve);
+    // "rv_error" with the error type, code, network and placement.
+    void RewardedVideoError(const std::string& placement, const std::string& errorType, const std::string& errorCode,
+                            const std::string& network);
     // "timer" once for every new whole play minute from 2, until 60 was reported.
     void ReportTimer();
     // "tutorial" with the step, its name, the progress and the session; step 14

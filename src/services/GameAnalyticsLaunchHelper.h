@@ -4,9 +4,10 @@
 
 namespace vellora {
 
-// Starts analytics; the start-up waits frame by frame until it has
-// initialised. A stand-in until the analytics service is attached: it counts
-// as initialised when it starts, unless told to wait (initializeOnStart).
+// Starts analytics; the start-up and the first ad load wait frame by frame
+// until it has initialised. For now it initialises the installed analytics
+// service (with the ad revenue feed) when it starts, unless told to wait
+// (initializeOnStart).
 class GameAnalyticsLaunchHelper : public engine::Component, public engine::SingleInstance<GameAnalyticsLaunchHelper> {
 public:
     bool GameAnalyticsInitialized = false;
@@ -14,9 +15,7 @@ public:
 
 protected:
     void Awake() override { ClaimInstance(true); }
-    void Start() override {
-        if (initializeOnStart) GameAnalyticsInitialized = true;
-    }
+    void Start() override;
 };
 
 } // namespace vellora

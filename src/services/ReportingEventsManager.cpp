@@ -4,6 +4,8 @@
 
 #include "core/GameData.h"
 #include "core/LogHelper.h"
+#include "core/boot/GameServices.h"
+#include "core/save/SaveJsonReader.h"
 #include "core/time/ServerTimeManager.h"
 #include "services/AppsFlyerHelper.h"
 
@@ -20,9 +22,54 @@ std::string Text(double value) {
 }
 } // namespace
 
+namespace {
+IAnalytics* Analytics() { return GameServices::Current().analytics.get(); }
+
+std::string Parameter(const std::vector<std::pair<std::string, std::string>>& parameters, std::string_view key) {
+    for (const auto& [k, v] : parameters)
+        if (k == key) return v;
+    return {};
+}
+
+// The recorded form of an event as the analytics service takes it.
+void Forward(const ReportingEventsManager::Event& e) {
+    IAnalytics* analytics = Analytics();
+    if (!analytics) return;
+    using Flow = IAnalytics::ResourceFlow;
+    if (e.channel == "design") {
+        analytics->DesignEvent(e.name);
+    } else if (e.channel == "progress") {
+        const std::string status = Parameter(e.parameters, "status");
+        analytics->ProgressionEvent(status == "Start"  ? IAnalytics::ProgressionStatus::Start
+                                    : status == "Fail" ? IAnalytics::ProgressionStatus::Fail
+                                                       : IAnalytics::ProgressionStatus::Complete,
+                                    e.name);
+    } else if (e.channel == "resource") {
+        const bool sink = e.name != "source";
+        const std::string currency = e.name == "tokens_sink" ? "Tokens"
+                                     : e.name == "gems_sink" ? "Gems"
+                                                             : Parameter(e.parameters, "currency");
+        const float amount =
+            static_cast<float>(SaveJsonReader::ParseDouble(Parameter(e.parameters, "amount")).value_or(0.0));
+        analytics->ResourceEvent(sink ? Flow::Sink : Flow::Source, currency, amount,
+                                 Parameter(e.parameters, "itemType"), Parameter(e.parameters, "itemID"));
+    }
+}
+} // namespace
+
 void ReportingEventsManager::Send(std::string channel, std::string name,
                                   std::vector<std::pair<std::string, std::string>> parameters) {
     Sent.push_back(Event{std::move(channel), std::move(name), std::move(parameters)});
+    Forward(Sent.back());
+}
+
+void ReportingEventsManager::ReportAd(IAnalytics::AdAction action, const std::string& placement, int64_t time) {
+    if (action != IAnalytics::AdAction::RewardReceived) return;
+    if (IAnalytics* analytics = Analytics())
+        analytics->AdEvent(action, IAnalytics::AdType::RewardedVideo, AdNetworkName, placement,
+                           time > 0 ? std::optional<int64_t>(time) : std::nullopt);
+    Sent.push_back(Event{"ad", IAnalytics::Name(action), {{"placement", placement}}});
+    GameData::Data().Statistics.AdWatchCounter += 1;
 }
 
 bool ReportingEventsManager::WasSent(std::string_view channel, std::string_view name) {

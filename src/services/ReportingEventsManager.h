@@ -7,12 +7,13 @@
 #include "engine/Static.h"
 #include "engine/time/DateTime.h"
 #include "production/StationType.h"
+#include "services/analytics/IAnalytics.h"
 
 namespace vellora {
 
-// The analytics reports that every subsystem calls. No analytics service is
-// attached yet: every event that would be sent is kept in Sent, in order,
-// which is what tests read. The services replace the sending, not the callers.
+// The analytics reports that every subsystem calls. Every event is kept in
+// Sent, in order, which is what tests read; design, progress, resource and
+// ad events also go to the installed analytics service (GameServices).
 class ReportingEventsManager {
 public:
     ReportingEventsManager() = delete;
@@ -27,6 +28,12 @@ public:
     static engine::Static<std::vector<Event>> Sent;
     static void Send(std::string channel, std::string name,
                      std::vector<std::pair<std::string, std::string>> parameters = {});
+    // An ad action of the rewarded-ad manager for a placement, with its
+    // duration in seconds. Only reward received reports: an ad event to
+    // analytics (the duration only above 0), "ad" in Sent, and AdWatchCounter + 1.
+    static void ReportAd(IAnalytics::AdAction action, const std::string& placement, int64_t time);
+    // The network name of the ad events.
+    static constexpr const char* AdNetworkName = "mediation";
     // Whether an event of that channel and name was sent.
     static bool WasSent(std::string_view channel, std::string_view name);
 

@@ -298,7 +298,7 @@ void ExportOrderWindow::UpdateTimer() {
         Show(newOrderNowAdLoadingButton.get(), false);
         return;
     }
-    const bool available = AppLovinManager::AdAvailable();
+    const bool available = AppLovinManager::AdAvailable;
     Show(newOrderNowAdLoadingButton.get(), !available);
     Show(newOrderNowAdButton.get(), available);
     if (available && newOrderNowAdButton) {

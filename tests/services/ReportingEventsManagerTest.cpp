@@ -2,8 +2,10 @@
 
 #include "core/save/DataLoader.h"
 #include "core/GameData.h"
+#include "core/boot/GameServices.h"
 #include "services/AppsFlyerHelper.h"
 #include "services/ReportingEventsManager.h"
+#include "services/analytics/RecordingAnalytics.h"
 #include "support/GameStateTest.h"
 
 namespace vellora {
@@ -67,6 +69,49 @@ TEST_F(ReportingTest, PlayMinutesFromTwoToSixtyOnce) {
     }
     EXPECT_EQ(minutesSent(), (std::vector<std::string>{"2", "3", "59", "60"}));
     EXPECT_EQ(stats.ReportedPlayMinute, 60);
+}
+
+TEST_F(ReportingTest, DesignResourceAndRewardedAdReportsReachTheAnalyticsService) {
+    auto analytics = std::make_shared<RecordingAnalytics>();
+    GameServices::Current().analytics = analytics;
+    using Resource = ReportingEventsManager::Resource;
+    using Action = IAnalytics::AdAction;
+    ReportingEventsManager::ReportFreeBox();
+    Resource::ReportGemsAdded(12.5f, Resource::GemsSourceTypes::Boxes, "SmallBox");
+    Resource::ReportPurchaseWithTokens(40.0f, Resource::TokensSinkTypes::ChampionUpgrade, "7");
+    for (Action action : {Action::Request, Action::Clicked, Action::Show, Action::FailedShow})
+        ReportingEventsManager::ReportAd(action, "WelcomeBack", 3);
+    ReportingEventsManager::ReportAd(Action::RewardReceived, "WelcomeBack", 0);
+    ReportingEventsManager::ReportAd(Action::RewardReceived, "OfferGems", 4);
+
+    using Json = RecordingAnalytics::Json;
+    EXPECT_EQ(analytics->events, (std::vector<Json>{
+                                     {{"kind", "design"}, {"eventId", "FreeBox"}},
+                                     {{"kind", "resource"},
+                                      {"flow", "Source"},
+                                      {"currency", "Gems"},
+                                      {"amount", 12.5f},
+                                      {"itemType", "Boxes"},
+                                      {"itemId", "SmallBox"}},
+                                     {{"kind", "resource"},
+                                      {"flow", "Sink"},
+                                      {"currency", "Tokens"},
+                                      {"amount", 40.0f},
+                                      {"itemType", "ChampionUpgrade"},
+                                      {"itemId", "7"}},
+                                     {{"kind", "ad"},
+                                      {"action", "RewardReceived"},
+                                      {"adType", "RewardedVideo"},
+                                      {"network", ReportingEventsManager::AdNetworkName},
+                                      {"placement", "WelcomeBack"}},
+                                     {{"kind", "ad"},
+                                      {"action", "RewardReceived"},
+                                      {"adType", "RewardedVideo"},
+                                      {"network", ReportingEventsManager::AdNetworkName},
+                                      {"placement", "OfferGems"},
+                                      {"duration", 4}},
+                                 }));
+    EXPECT_EQ(loader->gameData.Statistics.AdWatchCounter, 2);
 }
 
 } // namespace

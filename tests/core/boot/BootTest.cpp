@@ -5,6 +5,7 @@
 #include "core/save/DataLoader.h"
 #include "core/GameData.h"
 #include "core/boot/GameScenes.h"
+#include "core/boot/GameServices.h"
 #include "core/boot/InitGame.h"
 #include "core/boot/LoadingScreenManager.h"
 #include "core/boot/LoadingScreenUI.h"
@@ -14,6 +15,7 @@
 #include "services/PlayFabLogin.h"
 #include "services/ReportingEventsManager.h"
 #include "shop/AppLovinManager.h"
+#include "shop/ads/ScriptedRewardedAds.h"
 #include "support/EngineTest.h"
 #include "ui/WindowManager.h"
 
@@ -125,8 +127,10 @@ TEST_F(Boot, OfflineWaitsBelowFiftyThenLoadsAndKeepsRetrying) {
 }
 
 TEST_F(Boot, StartUpWaitsFrameByFrameForTheAdSdkTheConsentAndAnalytics) {
+    auto ads = std::make_shared<ScriptedRewardedAds>();
+    ads->initializeAutomatically = false;
+    GameServices::Current().rewardedAds = ads;
     Launch();
-    AppLovinManager::instance->initializeOnStart = false;
     GameAnalyticsLaunchHelper::instance->initializeOnStart = false;
     RunFor(1.0);
     EXPECT_EQ(LSM::NextLoadingPercentage(), 20.0f);

@@ -21,7 +21,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "core/boot/GameServices.h"
 #include "shop/AppLovinManager.h"
+#include "shop/ads/ScriptedRewardedAds.h"
 #include "support/GameStateTest.h"
 #include "ui/PopUpInfoBarManager.h"
 #include "ui/WindowManager.h"
@@ -46,6 +48,9 @@ protected:
         WindowPrefabs::BuildWindowManager(*Create("WindowManager"));
         WindowManager::instance->Init();
         InfoBarPrefab::Build(*Create("PopUpInfoBar"));
+        ads = std::make_shared<ScriptedRewardedAds>();
+        ads->rewardAfterShow = false;
+        GameServices::Current().rewardedAds = ads;
         Create("AppLovinManager")->AddComponent<AppLovinManager>();
         Step();
         window = WelcomeBackWindow::instance.get();
@@ -75,6 +80,7 @@ protected:
     std::string InfoBarText() const { return PopUpInfoBarManager::instance->messageText->text; }
 
     WelcomeBackWindow* window = nullptr;
+    std::shared_ptr<ScriptedRewardedAds> ads;
 };
 
 ::testing::AssertionResult Near(Vec2 actual, Vec2 expected) {
@@ -259,12 +265,13 @@ TEST_F(WelcomeBackWindowTest, TheAdDoublesOnceAndClosesOneSecondLater) {
     EXPECT_EQ(InfoBarText(), "Video is not available yet");
     EXPECT_EQ(AppLovinManager::instance->CurrentPlacement, "");
 
-    AppLovinManager::ReportRewardedAdLoaded();
+    ads->RaiseLoaded();
     EXPECT_FALSE(Shown(window->adNotLoadedButton));
     TapOn(window->adButton);
     EXPECT_EQ(AppLovinManager::instance->CurrentPlacement, "WelcomeBack");
+    EXPECT_EQ(ads->Count("Show " + AppLovinManager::instance->RewardedAdUnitID + " WelcomeBack"), 1);
     const double coins = GameData::Coins();
-    AppLovinManager::instance->HandleReward();
+    ads->RaiseReward();
     EXPECT_FALSE(Shown(window->simplePanel));
     EXPECT_FALSE(Shown(window->adButton));
     EXPECT_TRUE(Shown(window->adPanel));
@@ -276,6 +283,7 @@ TEST_F(WelcomeBackWindowTest, TheAdDoublesOnceAndClosesOneSecondLater) {
     EXPECT_FALSE(window->IsOpen());
     EXPECT_EQ(GameData::Coins(), coins + 2000.0);
     // A reward delivered late grants nothing more.
+    ads->RaiseReward();
     AppLovinManager::instance->HandleReward();
     RunFor(2.0);
     EXPECT_EQ(GameData::Coins(), coins + 2000.0);
