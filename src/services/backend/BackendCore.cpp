@@ -336,7 +336,8 @@ json BackendCore::UpdateUserData(const std::string& playerId, const json& argume
 json BackendCore::SingleLoginCheck(const std::string& playerId, const json& argument) {
     const std::string device = OptionalText(argument, "ClientDeviceID");
     const BackendStore::PlayerState state = store_.GetPlayer(playerId).value_or(BackendStore::PlayerState{});
-    const bool logOut = !state.lastLoginDevice.empty() && state.lastLoginDevice != device;
+    // A login without a device id (games account, custom id) counts as another device.
+    const bool logOut = state.lastLoginDevice != device;
     return {{"FunctionResult", {{"LogOut", logOut}}}, {"Logs", json::array()}};
 }
 
