@@ -74,8 +74,7 @@ sqlite3_stmt* SqliteStore::Prepare(const std::string& sql, const std::vector<Val
     // SQLite reads $1, $2 … as names, numbered by first appearance: bind by name.
     for (size_t i = 0; i < params.size(); ++i) {
         const int index = sqlite3_bind_parameter_index(statement, ("$" + std::to_string(i + 1)).c_str());
-        if (index == 0)
-            continue;
+        if (index == 0) continue;
         int code;
         if (const auto* number = std::get_if<int64_t>(&params[i])) code = sqlite3_bind_int64(statement, index, *number);
         else {
