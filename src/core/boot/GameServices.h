@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <string>
 
+#include "engine/CommandLine.h"
 #include "services/backend/IBackendClient.h"
 
 namespace vellora {
@@ -13,6 +15,11 @@ struct GameServices {
 
     static GameServices& Current();
     static void Install(GameServices services);
+
+    // The game's own: the backend at --backend (else the device setting
+    // "BackendURL") over HTTP, or without one the embedded backend in
+    // <dataDirectory>/backend.sqlite, inline under --dt so fixed-step runs repeat.
+    static GameServices ForGame(const engine::AppOptions& options, const std::string& dataDirectory);
 };
 
 } // namespace vellora
