@@ -79,6 +79,8 @@ CurlHttpClient::CurlHttpClient() : state_(std::make_shared<State>()) {
             Response response;
             char errorText[CURL_ERROR_SIZE] = {};
             curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
+            // The body goes with the headers: no wait for a "100 Continue" on larger uploads.
+            headers = curl_slist_append(headers, "Expect:");
             for (const auto& [name, value] : job.request.headers)
                 headers = curl_slist_append(headers, (name + ": " + value).c_str());
             curl_easy_reset(curl);

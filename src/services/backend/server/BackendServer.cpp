@@ -19,6 +19,8 @@ struct BackendServer::Impl {
 
 BackendServer::BackendServer(BackendCore& core) : impl_(std::make_unique<Impl>(core)) {
     Impl& impl = *impl_;
+    // Headers and body leave at once, not held back for the client's acknowledgement.
+    impl.http.set_tcp_nodelay(true);
     // One byte over the cap reaches the core, which answers it in our form.
     impl.http.set_payload_max_length(BackendCore::MaxBodyBytes + 1);
     const std::string pattern = std::string(BackendProtocol::PathPrefix) + "(.+)";

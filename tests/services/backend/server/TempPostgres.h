@@ -25,9 +25,13 @@ class TempPostgres {
 public:
     // One server for the whole test program, started at first use.
     static TempPostgres& Shared() {
-        static TempPostgres server;
+        static TempPostgres server(false);
         return server;
     }
+    // durable: every commit synced to disk, as a real server does (tests skip it).
+    explicit TempPostgres(bool durable) { Start(durable); }
+    TempPostgres(const TempPostgres&) = delete;
+    TempPostgres& operator=(const TempPostgres&) = delete;
 
     bool Available() const { return pid_ > 0; }
     // No PostgreSQL on this machine: the only reason to skip.
@@ -62,7 +66,7 @@ public:
     }
 
 private:
-    TempPostgres() {
+    void Start(bool durable) {
         const std::string bin = FindBinaries();
         if (bin.empty()) {
             missing_ = true;
@@ -96,8 +100,8 @@ private:
         const std::string init = runAs + bin + "/initdb -D " + data +
                                  " -U postgres --auth=trust --locale=C --encoding=UTF8 -N > " + log + " 2>&1";
         const std::string start = runAs + bin + "/pg_ctl -D " + data + " -l " + (dir_ / "server.log").string() +
-                                  " -w -t 30 -o \"-k " + dir_.string() +
-                                  " -c listen_addresses='' -c fsync=off\" start >> " + log + " 2>&1";
+                                  " -w -t 30 -o \"-k " + dir_.string() + " -c listen_addresses=''" +
+                                  (durable ? "" : " -c fsync=off") + "\" start >> " + log + " 2>&1";
         if (std::system(init.c_str()) != 0 || std::system(start.c_str()) != 0) {
             reason_ = "PostgreSQL did not start; see " + log;
             dir_.clear(); // kept for its log
