@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/time/WallClock.h"
 #include "services/backend/BackendCore.h"
 #include "services/backend/BackendProtocol.h"
 #include "services/backend/IBackendClient.h"
@@ -192,6 +193,17 @@ TEST_P(BackendCoreTest, UploadThenComparison) {
     EXPECT_EQ(flagged["DevMode"], "22222");
     EXPECT_EQ(flagged["RateReview"], "1000");
     EXPECT_EQ(flagged.count("AdMode"), 0u);
+}
+
+TEST_P(BackendCoreTest, ServerTimeIsTheSystemClockMovedByTheOffset) {
+    const std::string ticket = Login("a")["Ticket"];
+    BackendCore later(*store_, engine::TimeSpan::FromDays(30));
+    const auto reply = later.Handle(BackendProtocol::GetServerTime, "{}", ticket);
+    ASSERT_EQ(reply.httpCode, 200);
+    const auto time = engine::DateTime::ParseRoundTrip(reply.body["data"]["Time"].get<std::string>());
+    ASSERT_TRUE(time);
+    EXPECT_EQ(time->Kind(), engine::DateTimeKind::Utc);
+    EXPECT_GT(*time, engine::SystemWallClock().UtcNow().AddDays(29));
 }
 
 TEST_P(BackendCoreTest, StarLeaderboardOverAllCopies) {
