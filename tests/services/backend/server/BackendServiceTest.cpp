@@ -34,6 +34,20 @@ protected:
     std::unique_ptr<HttpBackendClient> Client(const std::string& url) {
         return std::make_unique<HttpBackendClient>(http_, url, 5.0);
     }
+    // device-1 logs in to its existing account; answers the data comparison's result.
+    static json LoginAgainAndCompare(IBackendClient& client, double totalCoins) {
+        Answer login;
+        client.LoginWithAndroidDeviceId({"device-1", "", "", true},
+                                        login.OnSuccess([](const auto& r) { return r.NewlyCreated; }), login.OnError());
+        if (!login.Wait()) return {};
+        EXPECT_FALSE(login.value.get<bool>());
+        Answer compared;
+        client.ExecuteCloudScript({"initialDataComparison", {{"TotalCoins", totalCoins}}},
+                                  compared.OnSuccess([](const auto& r) { return r.FunctionResult; }),
+                                  compared.OnError());
+        compared.Wait();
+        return compared.value;
+    }
     static void AddNews(const std::string& db) {
         for (const auto& [title, time] : {std::pair{"Old", "2024-05-01T10:00:00Z"}, {"New", "2024-06-01T10:00:00Z"}}) {
             const auto [code, out] = ServiceProcess::Tool({"news", "add", "--db", db, "--title", title, "--body",
@@ -110,20 +124,8 @@ TEST_F(ServerBackendServiceTest, EmbeddedRoundMatchesTheServedOneAndItsFileServe
     // The game's offline file, later served: the same player and copy.
     ServiceProcess service(embeddedDb);
     auto later = Client(service.Url());
-    Answer login;
-    later->LoginWithAndroidDeviceId({"device-1", "Android 13", "Pixel 7", true},
-                                    login.OnSuccess(
-                                        [](const IBackendClient::LoginResult& r) { return r.NewlyCreated; }),
-                                    login.OnError());
-    ASSERT_TRUE(login.Wait());
-    EXPECT_FALSE(login.value.get<bool>());
-    Answer compared;
-    later->ExecuteCloudScript({"initialDataComparison", {{"TotalCoins", 1}}},
-                              compared.OnSuccess(
-                                  [](const IBackendClient::CloudScriptResult& r) { return r.FunctionResult; }),
-                              compared.OnError());
-    ASSERT_TRUE(compared.Wait());
-    EXPECT_EQ(compared.value["Data"]["World1"]["Value"], R"({"Coins":700})");
+    const json compared = LoginAgainAndCompare(*later, 1);
+    EXPECT_EQ(compared["Data"]["World1"]["Value"], R"({"Coins":700})");
 }
 
 enum class StoreKind { Sqlite, Postgres };
@@ -167,19 +169,9 @@ TEST_P(ServerReliabilityTest, AcknowledgedUploadsSurviveAKill) {
 
     ServiceProcess again(db);
     auto client = Client(again.Url());
-    Answer login;
-    client->LoginWithAndroidDeviceId({"device-1", "", "", true},
-                                     login.OnSuccess([](const auto& r) { return r.NewlyCreated; }), login.OnError());
-    ASSERT_TRUE(login.Wait());
-    EXPECT_FALSE(login.value.get<bool>());
-    Answer compared;
-    client->ExecuteCloudScript({"initialDataComparison", {{"TotalCoins", 0}}},
-                               compared.OnSuccess(
-                                   [](const IBackendClient::CloudScriptResult& r) { return r.FunctionResult; }),
-                               compared.OnError());
-    ASSERT_TRUE(compared.Wait());
+    const json compared = LoginAgainAndCompare(*client, 0);
     for (int i : acknowledged)
-        EXPECT_TRUE(compared.value["Data"].contains("U" + std::to_string(i))) << "upload " << i << " was acknowledged";
+        EXPECT_TRUE(compared["Data"].contains("U" + std::to_string(i))) << "upload " << i << " was acknowledged";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, ServerReliabilityTest, ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres),
