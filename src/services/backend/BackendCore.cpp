@@ -1,6 +1,7 @@
 #include "services/backend/BackendCore.h"
 
 #include <algorithm>
+#include <cctype>
 #include <random>
 
 #include "engine/Log.h"

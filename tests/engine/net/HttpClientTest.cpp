@@ -30,6 +30,8 @@ public:
         port_ = ntohs(address.sin_port);
     }
     ~SilentPort() { close(fd_); }
+    // Waits for the next connection and keeps it open without answering.
+    int Accept() { return accept(fd_, nullptr, nullptr); }
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
 
 private:
@@ -64,6 +66,21 @@ TEST(HttpClientTest, TimeoutCancelAndOrderOnTheWorker) {
     EXPECT_EQ(answered, (std::vector<std::string>{"first", "third"}));
     EXPECT_EQ(timedOut.status, 0);
     EXPECT_NE(timedOut.error.find("imed out"), std::string::npos) << timedOut.error;
+}
+
+TEST(HttpClientTest, ACancelStopsATransferUnderWay) {
+    SilentPort silent;
+    CurlHttpClient client;
+    std::vector<std::string> answered;
+    // Far beyond the drain's deadline: only the cancel can free the worker in time.
+    const auto stuck =
+        client.PostJson({silent.Url(), "{}", {}, 600.0}, [&](const auto&) { answered.push_back("stuck"); });
+    const int connection = silent.Accept();
+    client.Cancel(stuck);
+    client.PostJson({silent.Url(), "{}", {}, 0.2}, [&](const auto&) { answered.push_back("next"); });
+    EXPECT_TRUE(DrainUntil([&] { return !answered.empty(); }));
+    EXPECT_EQ(answered, std::vector<std::string>{"next"});
+    close(connection);
 }
 
 TEST(HttpClientTest, NullClientAnswersNoNetworkOnTheNextDispatch) {
