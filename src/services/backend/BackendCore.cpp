@@ -209,7 +209,10 @@ json BackendCore::Login(const std::string& kind, const std::string& key, bool cr
         if (!create) throw Refusal{400, IBackendClient::AccountNotFound, "no account for the given credentials"};
         player = RandomHex(8);
         store_.CreatePlayer(*player, now);
-        store_.PutCredential(kind, key, *player);
+        // A service beside this one may have created the account meanwhile:
+        // run again, and the login finds it.
+        if (!store_.AddCredential(kind, key, *player))
+            throw BackendStore::Conflict("the credential was given meanwhile");
         created = true;
     }
     store_.SetLastLogin(*player, device, now);

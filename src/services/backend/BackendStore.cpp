@@ -88,6 +88,12 @@ std::optional<std::string> BackendStore::FindCredential(const std::string& kind,
     return rows[0][0];
 }
 
+bool BackendStore::AddCredential(const std::string& kind, const std::string& key, const std::string& playerId) {
+    return Execute("INSERT INTO credentials (kind, credential, player_id) VALUES ($1, $2, $3) "
+                   "ON CONFLICT (kind, credential) DO NOTHING",
+                   {kind, key, playerId}) == 1;
+}
+
 void BackendStore::PutCredential(const std::string& kind, const std::string& key, const std::string& playerId) {
     Execute("INSERT INTO credentials (kind, credential, player_id) VALUES ($1, $2, $3) "
             "ON CONFLICT (kind, credential) DO UPDATE SET player_id = excluded.player_id",

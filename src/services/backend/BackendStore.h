@@ -72,6 +72,8 @@ public:
 
     void CreatePlayer(const std::string& playerId, int64_t now);
     std::optional<std::string> FindCredential(const std::string& kind, const std::string& key);
+    // Gives a new credential to the player; false when another writer gave it first.
+    bool AddCredential(const std::string& kind, const std::string& key, const std::string& playerId);
     // Points the credential at the player, taking it from another one.
     void PutCredential(const std::string& kind, const std::string& key, const std::string& playerId);
     void SetLastLogin(const std::string& playerId, const std::string& deviceId, int64_t now);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -27,7 +29,8 @@ protected:
         if (GetParam() == StoreKind::Postgres) {
             auto& server = test::TempPostgres::Shared();
             if (!server.Available()) GTEST_SKIP() << server.Reason();
-            store_ = std::make_unique<PostgresStore>(server.NewDatabase());
+            address_ = server.NewDatabase();
+            store_ = std::make_unique<PostgresStore>(address_);
         } else {
             std::string pattern = (std::filesystem::temp_directory_path() / "vellora-core-XXXXXX").string();
             ASSERT_TRUE(mkdtemp(pattern.data()));
@@ -84,6 +87,7 @@ protected:
     }
 
     std::filesystem::path dir_;
+    std::string address_;
     std::unique_ptr<BackendStore> store_;
     std::unique_ptr<BackendCore> core_;
 };
@@ -276,6 +280,28 @@ TEST_P(BackendCoreTest, AnalyticsBatchesAreStored) {
     const json events = json::array({{{"Kind", "design"}, {"Id", "a:b"}}, {{"Kind", "progression"}}});
     EXPECT_EQ(Data(BackendProtocol::WriteAnalyticsEvents, {{"Events", events}}, login["Ticket"])["Stored"], 2);
     EXPECT_EQ(store_->Transaction([&] { return store_->AnalyticsEventCount(login["PlayerId"]); }), 2);
+}
+
+// Two services on one database logging the same new devices in at once
+// agree on one account per device.
+TEST_P(BackendCoreTest, ConcurrentFirstLoginsMakeOneAccount) {
+    if (GetParam() != StoreKind::Postgres) GTEST_SKIP() << "one SQLite file takes one writer at a time";
+    constexpr int devices = 40;
+    std::vector<std::string> players[2];
+    std::vector<std::thread> services;
+    for (int s = 0; s < 2; ++s)
+        services.emplace_back([&, s] {
+            PostgresStore store(address_);
+            BackendCore core(store);
+            for (int d = 0; d < devices; ++d) {
+                const json body = {{"AndroidDeviceId", "device-" + std::to_string(d)}, {"CreateAccount", true}};
+                const auto reply = core.Handle(BackendProtocol::LoginWithAndroidDeviceId, body.dump(), "");
+                players[s].push_back(reply.httpCode == 200 ? reply.body["data"]["PlayerId"].get<std::string>() : "");
+            }
+        });
+    for (auto& t : services) t.join();
+    EXPECT_EQ(players[0], players[1]);
+    EXPECT_EQ(store_->Transaction([&] { return store_->PlayerCount(); }), devices);
 }
 
 TEST_P(BackendCoreTest, BadInputIsRefusedAndChangesNothing) {
