@@ -7,6 +7,11 @@
 #     ("folder/File.h").
 #  2. engine/ includes no game folder, and SDL headers are included only in
 #     engine/sdl/: the engine stays a layer of its own.
+#     The outside libraries stay in their rooms as well: libcurl only in
+#     engine/net/curl/, the HTTP server library only in
+#     services/backend/server/, libpqxx only in services/backend/postgres/ and
+#     SQLite only in services/backend/SqliteStore.cpp, so each can be swapped
+#     in one place and the game never links the service's server parts.
 #  3. The sources of core/boot/, the composition root, may include any
 #     folder: they wire everything together. Its headers, included all over,
 #     keep the header rule below.
@@ -111,6 +116,14 @@ foreach(rel IN LISTS files)
       if(NOT rel MATCHES "^engine/sdl/")
         set(rule "an SDL header outside src/engine/sdl/")
       endif()
+    elseif(inc MATCHES "^curl/" AND NOT rel MATCHES "^engine/net/curl/")
+      set(rule "libcurl outside src/engine/net/curl/")
+    elseif(inc MATCHES "^httplib\\.h$" AND NOT rel MATCHES "^services/backend/server/")
+      set(rule "the HTTP server library outside src/services/backend/server/")
+    elseif(inc MATCHES "^pqxx/" AND NOT rel MATCHES "^services/backend/postgres/")
+      set(rule "libpqxx outside src/services/backend/postgres/")
+    elseif(inc MATCHES "^sqlite3\\.h$" AND NOT rel STREQUAL "services/backend/SqliteStore.cpp")
+      set(rule "SQLite outside src/services/backend/SqliteStore.cpp")
     elseif(quote STREQUAL "<")
       if(inc MATCHES "/" AND EXISTS ${SOURCE_DIR}/src/${inc})
         set(rule "a file of src/ in angle brackets (write it in quotes)")

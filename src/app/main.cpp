@@ -1,6 +1,8 @@
 #include "core/boot/DesktopServices.h"
 #include "core/boot/GameScenes.h"
+#include "core/boot/GameServices.h"
 #include "engine/AppRunner.h"
+#include "engine/platform/Platform.h"
 #include "engine/sdl/SdlBackends.h"
 
 using namespace vellora::engine;
@@ -13,9 +15,16 @@ int main(int argc, char** argv) {
     sdl::SdlBackends::InstallOffscreenFactory();
     AppHooks hooks;
     hooks.createWindowBackends = sdl::SdlBackends::CreateWindowBackends;
+    hooks.installServices = [](const AppOptions& options) {
+        vellora::GameServices::Install(
+            vellora::GameServices::ForGame(options, Engine::Current().platform().dataDirectory()));
+    };
     hooks.registerScenes = [] {
         vellora::DesktopServices::InstallAdsAndAnalytics();
         vellora::GameScenes::Register();
     };
-    return AppRunner::Main(argc, argv, hooks);
+    const int code = AppRunner::Main(argc, argv, hooks);
+    // The clients' threads end before the process does.
+    vellora::GameServices::Install({});
+    return code;
 }

@@ -110,6 +110,7 @@ int AppRunner::Run(const AppOptions& options, const AppHooks& hooks) {
         config.platform = std::move(platform);
 
         Engine engine(std::move(config));
+        if (hooks.installServices) hooks.installServices(options);
         if (hooks.registerScenes) hooks.registerScenes();
         // Until the game has a first scene, the engine shows its own widgets.
         if (!SceneManager::HasScene(0)) SceneManager::RegisterScene(0, "Engine demo", EngineDemo::Build);

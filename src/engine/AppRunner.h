@@ -11,6 +11,9 @@ struct AppHooks {
     // Fills the window, renderer and audio back ends for a real display;
     // false (or no hook) runs headless on the null back ends.
     std::function<bool(EngineConfig&)> createWindowBackends;
+    // Installs the game's outside services, once the engine (its platform
+    // and settings store) exists and before the scenes are registered.
+    std::function<void(const AppOptions&)> installServices;
     // Registers the game's scenes; without scene 0 the engine demo is shown.
     std::function<void()> registerScenes;
 };

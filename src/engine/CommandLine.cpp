@@ -35,6 +35,8 @@ const char* CommandLine::Usage() {
            "                      NAME, e.g. Canvas/Footer/ShopButton (a warning when it is not shown)\n"
            "  --list-taps FILE    at exit, write every shown tappable element's path and rectangle in\n"
            "                      the picture's pixels (x y width height), one a line\n"
+           "  --backend URL       the game-backend service (http://HOST:PORT); without it the game keeps\n"
+           "                      its own backend in the data directory\n"
            "  --verbose           every log line on the console, not only warnings and errors\n"
            "  --help              this text\n";
 }
@@ -99,6 +101,10 @@ std::optional<AppOptions> CommandLine::Parse(const std::vector<std::string>& arg
             auto tap = ScriptedTap::Parse(v, &why);
             if (!tap) return fail("--tap " + v + ": " + why);
             o.taps.push_back(std::move(*tap));
+        } else if (name == "--backend") {
+            if (!value(v) || (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0))
+                return fail("--backend needs an address starting with http:// or https://");
+            o.backendUrl = v;
         } else if (name == "--list-taps") {
             if (!value(v) || v.empty()) return fail("--list-taps needs a file name");
             o.listTapsPath = v;

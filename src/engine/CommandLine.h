@@ -18,6 +18,7 @@ struct AppOptions {
     std::string screenshotPath;     // --screenshot FILE
     std::vector<ScriptedTap> taps;  // --tap X,Y@T or --tap NAME@T, repeatable
     std::string listTapsPath;       // --list-taps FILE
+    std::string backendUrl;         // --backend URL: the game-backend service (http:// or https://)
     bool verbose = false;           // --verbose: every log line on the console
     bool help = false;              // --help, -h
 };

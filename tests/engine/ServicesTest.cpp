@@ -129,6 +129,9 @@ TEST(CommandLine, OptionsTable) {
         {{"--tap", "Canvas//Button@1"}, false},
         {{"--tap", "Canvas/Button@"}, false},
         {{"--list-taps"}, false},
+        {{"--backend", "http://127.0.0.1:8080"}, true},
+        {{"--backend", "ftp://127.0.0.1"}, false},
+        {{"--backend"}, false},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -1,14 +1,14 @@
 #pragma once
 #include <memory>
+#include <string>
 
+#include "engine/CommandLine.h"
 #include "services/backend/IBackendClient.h"
 
 namespace vellora {
 
-// --- rewarded ads and game analytics ---
 class IAnalytics;
 class IRewardedAds;
-// --- end of rewarded ads and game analytics ---
 
 // The outside back ends the game talks to, one struct the way the engine's
 // back ends are one config: main installs the game's, test fixtures install
@@ -16,14 +16,17 @@ class IRewardedAds;
 struct GameServices {
     std::shared_ptr<IBackendClient> backend;
 
-    // --- rewarded ads and game analytics ---
     // Null: no ad service (no ad is ever ready) and no analytics.
     std::shared_ptr<IRewardedAds> rewardedAds;
     std::shared_ptr<IAnalytics> analytics;
-    // --- end of rewarded ads and game analytics ---
 
     static GameServices& Current();
     static void Install(GameServices services);
+
+    // The game's own: the backend at --backend (else the device setting
+    // "BackendURL") over HTTP, or without one the embedded backend in
+    // <dataDirectory>/backend.sqlite, inline under --dt so fixed-step runs repeat.
+    static GameServices ForGame(const engine::AppOptions& options, const std::string& dataDirectory);
 };
 
 } // namespace vellora

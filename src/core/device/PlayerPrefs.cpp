@@ -80,6 +80,7 @@ void Prefs::ReportGameAnalyticsWithoutPlayfab() { SetMarker(Keys::GameAnalyticsW
 void Prefs::WritePlayFabID() { Store().SetString(Keys::PlayFabID, PlayFabLogin::PlayFabID); }
 void Prefs::WriteAppsFlyerID() { Store().SetString(Keys::AppsFlyerID, AttributionManager::AppsFlyerID); }
 std::string Prefs::PlayFabIDFromPrefs() { return Store().GetString(Keys::PlayFabID); }
+std::string Prefs::BackendURLFromPrefs() { return Store().GetString(Keys::BackendURL); }
 std::string Prefs::AppsFlyerIDFromPrefs() { return Store().GetString(Keys::AppsFlyerID); }
 
 int Prefs::DevNoAdsMarker() { return VELLORA_DEV_NO_ADS_MARKER; }

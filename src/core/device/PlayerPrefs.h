@@ -5,7 +5,7 @@
 
 namespace vellora {
 
-// The device settings and one-time flags: eighteen fixed keys in the
+// The device settings and one-time flags: nineteen fixed keys in the
 // platform's key-value store, outside the save file and the cloud copy. A
 // missing key means the default. Kinds: a flag reads as on when its integer
 // is not 0; a marker reads as on whenever the key exists; a text reads as
@@ -36,6 +36,8 @@ public:
         static constexpr const char* ManagementAdBoostEnabled = "ManagementAdBoostEnabled";
         static constexpr const char* DevNoAds = "DevNoAds";
         static constexpr const char* GDPR = "GDPR";
+        // The game-backend service's address; absent: the game's own backend.
+        static constexpr const char* BackendURL = "BackendURL";
     };
 
     // Flags: read, negation, switch (1 for true, 0 for false).
@@ -91,6 +93,7 @@ public:
     static void WriteAppsFlyerID();
     static std::string PlayFabIDFromPrefs();
     static std::string AppsFlyerIDFromPrefs();
+    static std::string BackendURLFromPrefs();
 
     // The developer switch: on stores DevNoAdsMarker(), off stores 0.
     static void DEVSwitchNoAds(bool active);
