@@ -7,7 +7,9 @@
 
 namespace vellora {
 
+class IAdvertisingId;
 class IAnalytics;
+class IGamesSignIn;
 class IRewardedAds;
 
 // The outside back ends the game talks to, one struct the way the engine's
@@ -19,6 +21,10 @@ struct GameServices {
     // Null: no ad service (no ad is ever ready) and no analytics.
     std::shared_ptr<IRewardedAds> rewardedAds;
     std::shared_ptr<IAnalytics> analytics;
+
+    // Null: no games sign-in (the login goes by device id) and no advertising id.
+    std::shared_ptr<IGamesSignIn> gamesSignIn;
+    std::shared_ptr<IAdvertisingId> advertisingId;
 
     static GameServices& Current();
     static void Install(GameServices services);

@@ -113,8 +113,7 @@ TEST_F(LocalTick, TheCloudCopyIsSentOnATickOnceItsTimeHasComeAndTheServerTimeIsF
     ServerTimeManager::SetServerTime(noon.AddSeconds(60.0));
     RunFor(0.5);
     EXPECT_EQ(PlayFabUserData::LastUserDataTriggeredDate, noon);
-    // A stale server time sends nothing either (its refresh fails here).
-    PlayFabLogin::Backend.serverTimeError = 1123;
+    // A stale server time sends nothing either (no backend answers its refresh here).
     clock().Set(noon.AddSeconds(61.0));
     ServerTimeManager::ProcessSoftIdle(200.0f);
     RunFor(0.5);
