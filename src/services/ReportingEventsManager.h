@@ -7,6 +7,7 @@
 #include "engine/Static.h"
 #include "engine/time/DateTime.h"
 #include "production/StationType.h"
+#include "shop/ItemBundle.h"
 
 namespace vellora {
 
@@ -81,11 +82,14 @@ public:
         // Item types of gems and tokens received.
         class GemsSourceTypes {
         public:
+            static constexpr const char* IAP = "IAP";
             static constexpr const char* Boxes = "Boxes";
             static constexpr const char* LevelUpReward = "LevelUpReward";
         };
         class TokensSourceTypes {
         public:
+            static constexpr const char* IAP = "IAP";
+            static constexpr const char* VCShop = "VCShop";
             static constexpr const char* Boxes = "Boxes";
             static constexpr const char* LevelUpReward = "LevelUpReward";
             static constexpr const char* BattleReward = "BattleReward";
@@ -102,6 +106,12 @@ public:
         static void ReportTokensAdded(float amount, const std::string& itemType, const std::string& itemID);
         static void ReportPurchaseWithGems(float amount, const std::string& itemType, const std::string& itemID);
         static void ReportPurchaseWithTokens(float amount, const std::string& itemType, const std::string& itemID);
+        // A shop bundle: gains of its Amount, spends of its price, with the
+        // item type of its key ("ShopOffer" and "Champion<id>" for card offers).
+        static void ReportGemsAdded(const ItemBundle& bundle);
+        static void ReportTokensAdded(const ItemBundle& bundle);
+        static void ReportPurchaseWithGems(const ItemBundle& bundle);
+        static void ReportPurchaseWithTokens(const ItemBundle& bundle);
     };
 };
 
