@@ -43,7 +43,6 @@ constexpr Color kPurple = Color::FromBytes(140, 80, 200);
 constexpr Color kGrey = Color::FromBytes(130, 140, 150);
 constexpr Color kBlue = Color::FromBytes(60, 120, 200);
 constexpr Color kTrack = Color::FromBytes(30, 40, 55);
-constexpr Color kStone = Color::FromBytes(176, 168, 150);
 
 // Stages of each template: "Monument_1" is world 1's, 2 and 3 world 2's, 4 and 5 world 3's.
 int StagesOf(int number) { return number <= 2 ? 4 : 5; }
@@ -57,7 +56,7 @@ struct Tier {
     Vec2 centre;
     Vec2 size;
 };
-constexpr Tier kPlinth{{0.0f, 0.06f}, {0.95f, 0.12f}};
+constexpr Tier kPlinth{{0.0f, 0.07f}, {0.95f, 0.14f}};
 Tier TierOf(int stage, int stages) {
     const float height = 0.92f / static_cast<float>(stages) * 1.15f;
     const float step = 0.85f / static_cast<float>(stages);
@@ -68,8 +67,8 @@ Tier TierOf(int stage, int stages) {
 constexpr float kTop = 1.02f;
 
 // The world monument's box in units, and the building sprite's own size.
-constexpr float kWorldWidth = 2.2f;
-constexpr float kWorldHeight = 2.9f;
+constexpr float kWorldWidth = 2.8f;
+constexpr float kWorldHeight = 3.0f;
 constexpr float kBuildingSprite = 1.92f;
 
 Vec3 InWorld(Vec2 p) { return {p.x * kWorldWidth, p.y * kWorldHeight, 0.0f}; }
@@ -131,8 +130,12 @@ void MonumentPrefabs::Build(GameObject& root, int number) {
         PrefabParts::Picture(*base, "Plinth", "monument_plinth", InWorld(kPlinth.centre), {1, 1, 1});
     plinth->drawMode = engine::SpriteRenderer::DrawMode::Sliced;
     plinth->size = {kPlinth.size.x * kWorldWidth, kPlinth.size.y * kWorldHeight};
-    plinth->color = kStone;
     view->visualLevels.back()->objectsActive.emplace_back(plinth->gameObject());
+    // The building site: stones waiting beside the plinth.
+    for (float x : {-0.62f, 0.6f})
+        view->visualLevels.back()->objectsActive.emplace_back(
+            PrefabParts::Picture(*base, "Stones", "box2_front", InWorld({x, 0.06f}), {0.32f, 0.32f, 1.0f})
+                ->gameObject());
     for (int stage = 1; stage <= stages; ++stage) {
         GameObject* look = Look(*looks, stage, view->visualLevels);
         const Tier tier = TierOf(stage, stages);
@@ -153,13 +156,12 @@ void MonumentPrefabs::Build(GameObject& root, int number) {
     engine::SpriteRenderer* timerPlate =
         PrefabParts::FixedPicture(*timer, "Plate", "Button_BlueGray", {}, {1, 1, 1}, 0);
     timerPlate->drawMode = engine::SpriteRenderer::DrawMode::Sliced;
-    timerPlate->size = {2.0f, 0.55f};
-    view->timerText = PrefabParts::Label(*timer, "TimerText", {}, 0.36f, 1);
+    timerPlate->size = {2.3f, 0.62f};
+    view->timerText = PrefabParts::Label(*timer, "TimerText", {}, 0.42f, 1);
     view->timerPanel = timer;
     timer->SetActive(false);
 
-    view->buildNowPanel =
-        Badge(root, "BuildNowPanel", InWorld({0.36f, kTop - 0.08f}), "badge_button_green", "Icon_Hammer");
+    view->buildNowPanel = Badge(root, "BuildNowPanel", InWorld({0.0f, 0.32f}), "badge_button_green", "Icon_Hammer");
     view->donePanelAnimator = Badge(root, "DonePanel", InWorld({0.0f, kTop + 0.08f}), "done_green", "");
     view->doneParticles = PrefabParts::NewBuildingBurst(root, InWorld({0.0f, 0.5f}), 0.9f);
     view->doneParticles->loop = true;
@@ -197,7 +199,7 @@ void MonumentPrefabs::BuildCanvas(GameObject& root, int number) {
         UiParts::Area(go);
         return go;
     };
-    piece(*look(0), "monument_plinth", kPlinth, kStone);
+    piece(*look(0), "monument_plinth", kPlinth, kWhite);
     for (int stage = 1; stage <= stages; ++stage)
         piece(*look(stage), Numbered("monument_", number), TierOf(stage, stages), kWhite);
 }
@@ -274,9 +276,7 @@ void BuildStageElement(GameObject& root) {
     UiParts::Area(&root);
     auto* element = root.AddComponent<MonumentWindowStageElementUI>();
     Transform* t = root.transform();
-    RectTransform* disc = UiParts::Area(t, "NumberDisc", {0.02f, 0.1f}, {0.4f, 0.9f});
-    UiParts::Picture(disc->gameObject(), "done_green", kWhite)->preserveAspect = true;
-    disc->GetComponent<engine::Image>()->raycastTarget = false;
+    engine::Image* disc = UiParts::Icon(t, "NumberDisc", "Button_Station", {0.02f, 0.05f}, {0.4f, 0.95f});
     element->numberText = UiParts::Line(disc->transform(), "NumberText", "", 40, kWhite);
     RectTransform* reward = UiParts::Area(t, "RewardInfoButton", {0.45f, 0.0f}, {1.0f, 1.0f});
     UiParts::Picture(reward->gameObject(), "", Color(0, 0, 0, 0)); // the tap area

@@ -197,7 +197,7 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
            "exportOrderBuilding_w3"},
           Style::Building);
     // The monuments' plinth and their icon.
-    m.Add(UIbasic, "monument_plinth", Style::Panel);
+    m.Add(UIbasic, "monument_plinth", Style::Planks);
     m.Add(UIbasic, "MonumentIcon_1", Style::Icon);
     m.Add(UIbasic, {"tutorial_arrow", "character_figure"}, Style::Icon);
     // The order platform's drones, their rotors, the rope and the claim banner.
