@@ -58,7 +58,8 @@ void MonumentUI::UpdateTimed() {
 }
 
 void MonumentUI::SetVisualState(State newState) {
-    if (newState == currentState) return;
+    // Locked again for another reason (the stars came, the quests not yet) shows the other lock.
+    if (newState == currentState && !(newState == State::Locked && LockedByStars() != lockedByStars_)) return;
     auto showTimer = [this](bool on) {
         if (timerPanel) timerPanel->SetActive(on);
     };
@@ -80,8 +81,9 @@ void MonumentUI::SetVisualState(State newState) {
         showTimer(false);
         const MonumentModel* m = monument();
         const int stars = m ? m->StarsNeededForUnlock() : 0;
+        lockedByStars_ = LockedByStars();
         if (lockedPanel) {
-            if (GameData::TotalStars() < stars) lockedPanel->InitTypeStars(stars, LockedPanelUI::State::locked);
+            if (lockedByStars_) lockedPanel->InitTypeStars(stars, LockedPanelUI::State::locked);
             else lockedPanel->InitTypeProgress();
         }
         Fog(true);
@@ -153,6 +155,11 @@ void MonumentUI::OnBuildingClick() {
 
 engine::Vec3 MonumentUI::GetViewFocusPosition() const {
     return viewFocusPoint ? viewFocusPoint->transform()->position() : transform()->position();
+}
+
+bool MonumentUI::LockedByStars() const {
+    const MonumentModel* m = monument();
+    return m && GameData::TotalStars() < m->StarsNeededForUnlock();
 }
 
 void MonumentUI::DoneMarker(bool on) {

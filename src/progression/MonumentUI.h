@@ -59,11 +59,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    bool LockedByStars() const;
     void DoneMarker(bool on);
     void LockOff();
     void Fog(bool show);
     void BuildParticles(int level);
     void VisualLevels(int level);
+
+    bool lockedByStars_ = false;
 };
 
 } // namespace vellora
