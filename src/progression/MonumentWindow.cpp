@@ -3,7 +3,6 @@
 #include "champions/ItemCatalog.h"
 #include "core/GameData.h"
 #include "core/NumberFormat.h"
-#include "core/boot/PrefabLoader.h"
 #include "core/device/PlayerPrefs.h"
 #include "core/economy/CurrencyManager.h"
 #include "core/loading/LoadingBarFillHelper.h"
@@ -284,12 +283,8 @@ void MonumentWindow::InitBar() {
 void MonumentWindow::UpdateMonumentPortrait() {
     const MonumentModel* m = monument();
     if (!m) return;
-    if (!monumentPortrait && monumentPanel && PrefabLoader::instance) {
-        monumentPanel->DestroyChildren();
-        engine::GameObject* portrait = PrefabLoader::instance->InstantiatePrefabByName(
-            MonumentCatalog::GetMonumentCanvasPrefab(worldID, monumentOrd, false), {}, monumentPanel.get(), true);
-        if (portrait) monumentPortrait = portrait->GetComponent<MonumentCanvasUI>();
-    }
+    if (!monumentPortrait)
+        monumentPortrait = MonumentCanvasUI::CreateIn(monumentPanel.get(), worldID, monumentOrd, false);
     if (monumentPortrait) monumentPortrait->SetVisualLevel(m->CurrentStage, 0.4f);
 }
 

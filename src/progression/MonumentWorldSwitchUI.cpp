@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/GameData.h"
-#include "core/boot/PrefabLoader.h"
 #include "core/time/ServerTimeManager.h"
 #include "core/time/TimeReduceHelper.h"
 #include "engine/text/Text.h"
@@ -65,12 +64,8 @@ void MonumentWorldSwitchUI::UpdateTimeText() {
 }
 
 void MonumentWorldSwitchUI::UpdateMonumentPortrait() {
-    if (!monumentPortrait && monumentPanel && PrefabLoader::instance) {
-        monumentPanel->DestroyChildren();
-        engine::GameObject* portrait = PrefabLoader::instance->InstantiatePrefabByName(
-            MonumentCatalog::GetMonumentCanvasPrefab(worldID, monumentOrd, true), {}, monumentPanel.get(), true);
-        if (portrait) monumentPortrait = portrait->GetComponent<MonumentCanvasUI>();
-    }
+    if (!monumentPortrait)
+        monumentPortrait = MonumentCanvasUI::CreateIn(monumentPanel.get(), worldID, monumentOrd, true);
     if (const MonumentModel* m = monument(); m && monumentPortrait)
         monumentPortrait->SetVisualLevel(m->CurrentStage, 0.15f);
 }
