@@ -191,6 +191,7 @@ void MonumentPrefabs::BuildCanvas(GameObject& root, int number) {
         Vec2 max{0.5f + (tier.centre.x + tier.size.x / 2.0f) * w, tier.centre.y + tier.size.y / 2.0f};
         RectTransform* rt = UiParts::Area(look.transform(), "Piece", min, max);
         engine::Image* image = UiParts::Picture(rt->gameObject(), sprite, color);
+        image->type = engine::Image::Type::Simple; // the world's pictures, not frames
         image->raycastTarget = false;
         canvas->visualLevels.back()->objectsActive.emplace_back(rt->gameObject());
     };
