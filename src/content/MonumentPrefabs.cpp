@@ -6,6 +6,7 @@
 #include "content/PrefabParts.h"
 #include "content/UiParts.h"
 #include "core/loading/LoadingBarFillHelper.h"
+#include "core/media/SpriteLoader.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingGroup.h"
@@ -190,8 +191,8 @@ void MonumentPrefabs::BuildCanvas(GameObject& root, int number) {
         Vec2 min{0.5f + (tier.centre.x - tier.size.x / 2.0f) * w, tier.centre.y - tier.size.y / 2.0f};
         Vec2 max{0.5f + (tier.centre.x + tier.size.x / 2.0f) * w, tier.centre.y + tier.size.y / 2.0f};
         RectTransform* rt = UiParts::Area(look.transform(), "Piece", min, max);
-        engine::Image* image = UiParts::Picture(rt->gameObject(), sprite, color);
-        image->type = engine::Image::Type::Simple; // the world's pictures, not frames
+        engine::Image* image = UiParts::Picture(rt->gameObject(), "", color);
+        image->sprite = SpriteLoader::GetSpriteByName(sprite); // the world's pictures, not frames
         image->raycastTarget = false;
         canvas->visualLevels.back()->objectsActive.emplace_back(rt->gameObject());
     };
