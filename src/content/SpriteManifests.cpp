@@ -196,6 +196,9 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
           {"monument_1", "monument_2", "monument_3", "monument_4", "monument_5", "exportOrderBuilding_w2",
            "exportOrderBuilding_w3"},
           Style::Building);
+    // The monuments' plinth and their icon.
+    m.Add(UIbasic, "monument_plinth", Style::Planks);
+    m.Add(UIbasic, "MonumentIcon_1", Style::Icon);
     m.Add(UIbasic, {"tutorial_arrow", "character_figure"}, Style::Icon);
     // The order platform's drones, their rotors, the rope and the claim banner.
     m.Add(UIbasic, {"exportOrderDrone_1", "exportOrderDrone_2"}, Style::Generic);

@@ -131,25 +131,7 @@ engine::ParticleSystem* Burst(engine::GameObject& parent, Vec3 at) {
 
 // Clouds over a building that waits for its stars; clear until then.
 std::vector<engine::Ref<engine::Animator>> Fog(engine::GameObject& root) {
-    std::vector<engine::Ref<engine::Animator>> fog;
-    engine::GameObject* clouds = PrefabParts::Point(root, "Fog", {});
-    clouds->AddComponent<engine::SortingGroup>();
-    PrefabParts::SortByHeight(*clouds, PrefabParts::LockLift / 2.0f);
-    const Vec3 at[] = {{-0.9f, 0.7f, 0.0f}, {0.8f, 1.1f, 0.0f}, {0.0f, 0.3f, 0.0f}, {0.1f, 1.8f, 0.0f}};
-    int n = 0;
-    for (const Vec3& where : at) {
-        engine::SpriteRenderer* cloud =
-            PrefabParts::FixedPicture(*clouds, "Cloud" + std::to_string(n + 1),
-                                      std::string(WorldBackgroundPrefabs::CloudSprite) + "_" +
-                                          std::to_string(n % WorldBackgroundPrefabs::CloudLooks + 1),
-                                      where, {1.0f, 1.0f, 1.0f}, n);
-        cloud->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
-        auto* animator = cloud->gameObject()->AddComponent<engine::Animator>();
-        animator->AddDriver({engine::Animator::DriverKind::Fade, "show", 0.0f, 1.2f});
-        fog.emplace_back(animator);
-        ++n;
-    }
-    return fog;
+    return PrefabParts::Fog(root, {{-0.9f, 0.7f, 0.0f}, {0.8f, 1.1f, 0.0f}, {0.0f, 0.3f, 0.0f}, {0.1f, 1.8f, 0.0f}});
 }
 
 } // namespace

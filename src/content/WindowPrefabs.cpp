@@ -12,6 +12,7 @@
 #include "content/ChampionCardPrefabs.h"
 #include "content/HudPrefabs.h"
 #include "content/ManagementPrefab.h"
+#include "content/MonumentPrefabs.h"
 #include "content/QuestPrefabs.h"
 #include "content/RewardPrefabs.h"
 #include "content/SettingsPrefab.h"
@@ -238,7 +239,7 @@ void WindowPrefabs::Register() {
     Window<BattleWindow>("BattleWindow", "Battle", Layout::Dialog, ChampionCardPrefabs::BattleContent);
     Window<BattleFinishedWindow>("BattleFinishedWindow", "Battle finished");
     Window<BattleStartWindow>("BattleStartWindow", "Battle");
-    Window<MonumentWindow>("MonumentWindow", "Monument");
+    Window<MonumentWindow>("MonumentWindow", "Monument", Layout::Dialog, MonumentPrefabs::WindowContent);
     ExportOrderWindowPrefab::Register();
     Window<ExportOrderWindow>("ExportOrderWindow", "Export Orders", Layout::FullScreen,
                               ExportOrderWindowPrefab::WindowContent);

@@ -172,12 +172,12 @@ void BuildMonumentTile(GameObject& root) {
     UiParts::Picture(&root, "window_panel", kTile)->raycastTarget = false;
     auto* tile = root.AddComponent<MonumentWorldSwitchUI>();
     Transform* t = root.transform();
-    tile->portrait = UiParts::Icon(t, "Portrait", "monument_1", {0.12f, 0.3f}, {0.88f, 0.96f});
-    tile->stageText = UiParts::Line(t, "StageText", "", 28, kInk, {0, 0.02f}, {1, 0.3f});
-    RectTransform* state = Pill(t, "StatePanel", {0.04f, 0.42f}, {0.96f, 0.7f});
-    tile->statePanel = state->gameObject();
-    tile->stateText = UiParts::Line(state->transform(), "StateText", "", 22, kWhite);
-    state->gameObject()->SetActive(false);
+    tile->monumentPanel = UiParts::Area(t, "MonumentPanel", {0.1f, 0.28f}, {0.9f, 0.96f})->gameObject();
+    RectTransform* state = Pill(t, "TimeLeftPanel", {0.04f, 0.03f}, {0.96f, 0.28f});
+    tile->timeLeftPanel = state->gameObject();
+    tile->timeLeftText = UiParts::Line(state->transform(), "TimeLeftText", "", 24, kWhite);
+    tile->checkMark = UiParts::Icon(t, "CheckMark", "done_green", {0.3f, 0.02f}, {0.7f, 0.28f})->gameObject();
+    tile->checkMark->SetActive(false);
     tile->doneMark = UiParts::Icon(t, "DoneMark", "done_green", {0.64f, 0.64f}, {0.98f, 0.98f})->gameObject();
     tile->doneMark->SetActive(false);
 }
