@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "champions/BoxManager.h"
+#include "core/boot/GameServices.h"
 #include "core/GameData.h"
 #include "core/time/ServerTimeManager.h"
 #include "progression/MonumentManager.h"
@@ -11,6 +13,7 @@
 #include "services/NotificationManager.h"
 #include "services/ReportingEventsManager.h"
 #include "shop/AppLovinManager.h"
+#include "shop/ads/ScriptedRewardedAds.h"
 #include "support/GameStateTest.h"
 
 namespace vellora {
@@ -98,8 +101,11 @@ TEST_F(MonumentManagerTest, TwoAdsTakeAnHourOffAndAThirdOrALateOneMovesNothing) 
     EXPECT_EQ(m.BuildCompleteAt, T0().AddMinutes(90));
 
     // No ad is offered without one left, or without a loaded ad.
+    auto ads = std::make_shared<ScriptedRewardedAds>();
+    ads->SetReady(true);
+    GameServices::Current().rewardedAds = ads;
     Create("Ads")->AddComponent<AppLovinManager>();
-    AppLovinManager::ReportRewardedAdLoaded();
+    ASSERT_TRUE(AppLovinManager::IsRewardedAdReady());
     MonumentManager::ReduceWithAds(3, 1);
     EXPECT_EQ(Target(), std::make_pair(0, 0));
     m.StageAdsRemaining = 1;
