@@ -127,10 +127,10 @@ void BuildBattleCard(GameObject& root) {
     card->chinBackground->raycastTarget = false;
     UiParts::Icon(chin->transform(), "AttackIcon", "Icon_Attack", {0.02f, 0.15f}, {0.2f, 0.85f});
     card->attackText =
-        UiParts::Line(chin->transform(), "AttackText", "", 30, kWhite, {0.2f, 0}, {0.5f, 1}, TextAnchor::MiddleLeft);
+        UiParts::Line(chin->transform(), "AttackText", "", 26, kWhite, {0.2f, 0}, {0.5f, 1}, TextAnchor::MiddleLeft);
     UiParts::Icon(chin->transform(), "DefenseIcon", "Icon_Defense", {0.5f, 0.15f}, {0.68f, 0.85f});
     card->defenseText =
-        UiParts::Line(chin->transform(), "DefenseText", "", 30, kWhite, {0.68f, 0}, {1, 1}, TextAnchor::MiddleLeft);
+        UiParts::Line(chin->transform(), "DefenseText", "", 26, kWhite, {0.68f, 0}, {1, 1}, TextAnchor::MiddleLeft);
 
     RectTransform* assigned = Plate(t, "AssignedPanel", {0.04f, 0.8f}, {0.96f, 0.96f}, Color::FromBytes(40, 120, 200));
     card->assignedAtText = UiParts::Line(assigned->transform(), "AssignedAtText", "", 26, kWhite);
