@@ -200,6 +200,11 @@ TEST_F(BattleMapTest, TheSwitchFadesOnlyFromTheArenaAndKeepsOrReplacesTheArena) 
     EXPECT_EQ(ui().battleBackground->gameObject()->name(), "BattleBackground_2");
     Step();
     EXPECT_FALSE(arena);
+    // With every battle won there is no next arena: the loaded one stays.
+    BattleBackgroundUI* loaded = ui().battleBackground.get();
+    GameData::Battle().MaxBattleID = 136;
+    ui().LoadBattleBackground();
+    EXPECT_EQ(ui().battleBackground.get(), loaded);
 }
 
 TEST_F(BattleMapTest, AnIslandsTapAnswersByItsState) {

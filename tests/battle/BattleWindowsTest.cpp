@@ -184,6 +184,15 @@ TEST_F(BattleWindowsTest, TheFinishedWindowMarksTheFallenAndShowsTheReward) {
     // Without a result it does not open.
     finished.Open();
     EXPECT_FALSE(finished.IsOpen());
+
+    // Its lost button leads back to the map: both windows close.
+    window().Open();
+    finished.Open(BattleFinishedWindow::State::Lost);
+    finished.LostButtonClick();
+    RunFor(0.5);
+    EXPECT_FALSE(finished.IsOpen());
+    EXPECT_FALSE(window().IsOpen());
+    EXPECT_EQ(GameData::Battle().MaxBattleID, 3);
 }
 
 TEST_F(BattleWindowsTest, AChampionCardTapsItsChampionInOrOutOfTheTeam) {
