@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "battle/BattleCardUI.h"
 #include "battle/BattleWindow.h"
 #include "champions/CardSortButtonUI.h"
 #include "champions/ChampionAssignWindow.h"
@@ -243,17 +242,6 @@ void BuildSimpleCard(GameObject& root) {
     card->mainButton = root.AddComponent<ButtonScale>();
 }
 
-void BuildBattleCard(GameObject& root) {
-    UiParts::Area(&root);
-    UiParts::Picture(&root, RarityCatalog::cardLowerNotAssigned, kCardColor)->raycastTarget = true;
-    auto* card = root.AddComponent<BattleCardUI>();
-    Transform* t = root.transform();
-    card->portrait = Portrait(t, {0.08f, 0.3f}, {0.92f, 0.94f});
-    card->nameText = UiParts::Line(t, "Name", "", 19, kWhite, {0.04f, 0.15f}, {0.96f, 0.29f});
-    card->levelText = UiParts::Line(UiParts::Area(t, "LevelPanel", {0.04f, 0.02f}, {0.96f, 0.15f})->transform(),
-                                    "Level", "", 26, kWhite);
-}
-
 engine::GridLayoutGroup* AddGrid(GameObject* go, Vec2 cell, Vec2 spacing, int columns) {
     auto* grid = go->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = cell;
@@ -262,13 +250,6 @@ engine::GridLayoutGroup* AddGrid(GameObject* go, Vec2 cell, Vec2 spacing, int co
     grid->constraintCount = columns;
     grid->childAlignment = TextAnchor::UpperCenter;
     return grid;
-}
-
-// A grid of cards between the anchors of its parent.
-GameObject* Grid(Transform* parent, std::string_view name, Vec2 min, Vec2 max, Vec2 cell, int columns) {
-    RectTransform* area = UiParts::Area(parent, name, min, max);
-    AddGrid(area->gameObject(), cell, {12, 12}, columns);
-    return area->gameObject();
 }
 
 // The sort button of a grid: "Sort:  <key>" on a pill.
@@ -431,7 +412,6 @@ engine::Text* Stat(Transform* parent, std::string_view name, std::string_view ca
 void ChampionCardPrefabs::Register() {
     engine::Resources::RegisterTemplate("ChampionCardFullPrefab", BuildFullCard);
     engine::Resources::RegisterTemplate("ChampionCardSimplePrefab", BuildSimpleCard);
-    engine::Resources::RegisterTemplate("BattleCardPrefab", BuildBattleCard);
 }
 
 void ChampionCardPrefabs::CollectiblesContent(CollectiblesWindow& window, RectTransform* content) {
@@ -540,10 +520,26 @@ void ChampionCardPrefabs::UpgradeContent(ChampionUpgradeWindow& window, RectTran
 }
 
 void ChampionCardPrefabs::BattleContent(BattleWindow& window, RectTransform* content) {
-    window.championCardGrid =
-        Grid(content->transform(), "ChampionCardGrid", {0.04f, 0.03f}, {0.96f, 0.8f}, {150, 200}, 5);
-    SortButton(content->transform(), CardSortButtonUI::Type::BattleWindow, window.championCardGrid.get(),
-               {0.25f, 0.81f}, {0.75f, 0.86f});
+    // Five a row under the sort button, scrolled.
+    Transform* t = content->transform();
+    RectTransform* viewport = UiParts::Area(t, "CardsScrollView", {0.015f, 0.02f}, {0.985f, 0.82f});
+    viewport->gameObject()->AddComponent<engine::RectMask2D>();
+    UiParts::Picture(viewport->gameObject(), "", Color::clear()); // a drag starts anywhere in it
+    RectTransform* list = RectTransform::For(GameObject::Create("ChampionCardGrid", viewport->transform()));
+    list->SetAnchors({0, 1}, {1, 1});
+    list->SetPivot({0.5f, 1});
+    list->SetSizeDelta({0, 0});
+    engine::GridLayoutGroup* grid = AddGrid(list->gameObject(), {180, 240}, {14, 14}, 5);
+    grid->padding.top = 8;
+    grid->padding.bottom = 8;
+    window.championCardGrid = list->gameObject();
+    auto* scroll = viewport->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->content = list;
+    scroll->horizontal = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    window.sortButton = SortButton(t, CardSortButtonUI::Type::BattleWindow, window.championCardGrid.get(),
+                                   {0.02f, 0.84f}, {0.5f, 0.975f})
+                            ->gameObject();
 }
 
 } // namespace vellora

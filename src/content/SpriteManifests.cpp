@@ -295,6 +295,10 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
 
     CharacterSpriteManifest::Add(m);
 
+    // The enemy cards' hair in the portrait's frame.
+    m.Add(EnemiesSheet, {"portrait_PushedBack", "portrait_Mohawk", "portrait_ZombieShabby"}, Style::CharacterPart);
+    // The battle's slot markers and map path stones.
+    m.Add(UIbasic, "BattleSlotMarker", Style::Ring);
     // The battle maps' islands.
     for (int n = 1; n <= 9; ++n) {
         m.Add(BattleMap1Sheet, "island_1_" + std::to_string(n), Style::Island);

@@ -9,6 +9,7 @@
 #include "champions/ChampionAssignWindow.h"
 #include "champions/ChampionUpgradeWindow.h"
 #include "champions/CollectiblesWindow.h"
+#include "content/BattlePrefabs.h"
 #include "content/ChampionCardPrefabs.h"
 #include "content/HudPrefabs.h"
 #include "content/ManagementPrefab.h"
@@ -60,8 +61,9 @@ using engine::RectTransform;
 using engine::Vec2;
 
 // Station windows cover the lower half only, so their focused station stays
-// in sight; a tap on the world above closes them.
-enum class Layout { Dialog, FullScreen, Station };
+// in sight; a tap on the world above closes them. An arena window is only
+// its panels, which its content places: the world shows between them.
+enum class Layout { Dialog, FullScreen, Station, Arena };
 
 constexpr Color kTitleColor = Color::FromBytes(52, 40, 30);
 constexpr Color kDim = Color::FromBytes(0, 0, 0, 150);
@@ -108,8 +110,9 @@ engine::Text* AddTitle(engine::Transform* parent, std::string_view title) {
 
 // The window's frame; returns the panel that holds its content.
 RectTransform* BuildFrame(GameObject& root, WindowBase& window, std::string_view title, Layout layout) {
-    Stretched(&root);
+    RectTransform* whole = Stretched(&root);
     window.windowPanel = &root;
+    if (layout == Layout::Arena) return whole;
     if (layout == Layout::FullScreen) {
         AddImage(&root, WindowPrefabs::FullScreenSprite);
         // Between the title bar and the footer, which stay over the window:
@@ -236,9 +239,10 @@ void WindowPrefabs::Register() {
                                   ChampionCardPrefabs::UpgradeContent);
     Window<ShopWindow>("ShopWindow", "Shop", Layout::FullScreen, ShopPrefab::WindowContent);
     Window<WorldSwitchWindow>("WorldSwitchWindow", "Islands", Layout::FullScreen, WorldSwitchPrefabs::WindowContent);
-    Window<BattleWindow>("BattleWindow", "Battle", Layout::Dialog, ChampionCardPrefabs::BattleContent);
-    Window<BattleFinishedWindow>("BattleFinishedWindow", "Battle finished");
-    Window<BattleStartWindow>("BattleStartWindow", "Battle");
+    BattlePrefabs::Register();
+    Window<BattleWindow>("BattleWindow", "Battle", Layout::Arena, BattlePrefabs::WindowContent);
+    Window<BattleFinishedWindow>("BattleFinishedWindow", "Battle", Layout::Dialog, BattlePrefabs::FinishedContent);
+    Window<BattleStartWindow>("BattleStartWindow", "Battle", Layout::Dialog, BattlePrefabs::StartContent);
     Window<MonumentWindow>("MonumentWindow", "Monument", Layout::Dialog, MonumentPrefabs::WindowContent);
     ExportOrderWindowPrefab::Register();
     Window<ExportOrderWindow>("ExportOrderWindow", "Export Orders", Layout::FullScreen,
