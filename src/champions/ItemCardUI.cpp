@@ -3,6 +3,7 @@
 #include "champions/ChampionCardFullUI.h"
 #include "champions/ItemCatalog.h"
 #include "champions/RarityCatalog.h"
+#include "core/GameData.h"
 #include "core/NumberFormat.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
@@ -94,20 +95,30 @@ void ItemCardUI::InitForLootbox(const BoxCatalog::LootReturnElement& loot) {
     if (amountAddText) amountAddText->text = "+" + NumberFormat::NoDecimals(loot.Amount);
 }
 
-void ItemCardUI::InitForShopCardOffer(StorePersistModel::ShopCardOfferModel& offer) {
+void ItemCardUI::InitForShopCardOffer(const StorePersistModel::ShopCardOfferModel& offer) {
     PurchaseCatalog::ItemBundle bundle;
     bundle.ID = ItemCatalog::Items::ChampionOffer;
     bundle.Amount = offer.Amount;
     bundle.optCurrency = offer.Currency.value_or("");
     bundle.optPrice = offer.Price;
     bundle.optRefID = offer.OptID;
-    StorePersistModel::ShopCardOfferModel* record = &offer;
     engine::Ref<ItemCardUI> self(this);
+    // The offer is found again when bought: renewals change the list (and
+    // may move it) while the dialog is open.
+    const engine::DateTime createdAt = offer.CreatedAt;
+    const int championID = offer.OptID;
     const ConfirmWindow::Config confirm =
-        PurchaseCatalog::ConfirmWindowIGItemConfig(offer.ItemKey.value_or(""), bundle, [self, record] {
-            record->Purchased = true;
-            if (self) self->InitForShopCardOffer(*record);
-        });
+        PurchaseCatalog::ConfirmWindowIGItemConfig(ItemCatalog::Items::ChampionOffer, bundle,
+                                                   [self, createdAt, championID] {
+                                                       for (auto& record : GameData::ShopCardOffers()) {
+                                                           if (record.OptID != championID ||
+                                                               record.CreatedAt != createdAt)
+                                                               continue;
+                                                           record.Purchased = true;
+                                                           if (self) self->InitForShopCardOffer(record);
+                                                           return;
+                                                       }
+                                                   });
 
     InitChampion(offer.OptID);
     if (!cardClick) return;

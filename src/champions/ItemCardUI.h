@@ -42,8 +42,9 @@ public:
     // Shows the cards just added.
     void UpdateChampionCard();
     void InitForLootbox(const BoxCatalog::LootReturnElement& loot);
-    // The offer record must outlive the card (it lives in the save).
-    void InitForShopCardOffer(StorePersistModel::ShopCardOfferModel& offer);
+    // A shop offer of the save; buying it marks the offer of the same window
+    // and champion that the save holds then.
+    void InitForShopCardOffer(const StorePersistModel::ShopCardOfferModel& offer);
 
 private:
     void ShowItemFace(bool item);

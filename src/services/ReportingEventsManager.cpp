@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "champions/BoxCatalog.h"
 #include "core/GameData.h"
 #include "core/LogHelper.h"
 #include "core/boot/GameServices.h"
@@ -227,6 +228,39 @@ void ReportingEventsManager::Resource::ReportPurchaseWithGems(float amount, cons
     if (AppsFlyerHelper::instance)
         AppsFlyerHelper::instance->ReportHardCurrencySpend(Whole(amount), itemType, itemID, "Gems");
     Send("resource", "gems_sink", {{"amount", Text(amount)}, {"itemType", itemType}, {"itemID", itemID}});
+}
+
+namespace {
+bool IsChampionOffer(const ItemBundle& bundle) { return bundle.ID == "ChampionOffer"; }
+
+std::string SpentItemID(const ItemBundle& bundle) {
+    return IsChampionOffer(bundle) ? "Champion" + std::to_string(bundle.optRefID) : bundle.ID;
+}
+} // namespace
+
+void ReportingEventsManager::Resource::ReportGemsAdded(const ItemBundle& bundle) {
+    ReportGemsAdded(static_cast<float>(bundle.Amount), GemsSourceTypes::IAP, bundle.ID);
+}
+
+void ReportingEventsManager::Resource::ReportTokensAdded(const ItemBundle& bundle) {
+    const char* type = bundle.optCurrency == "Gems" ? TokensSourceTypes::VCShop : TokensSourceTypes::IAP;
+    ReportTokensAdded(static_cast<float>(bundle.Amount), type, bundle.ID);
+}
+
+void ReportingEventsManager::Resource::ReportPurchaseWithGems(const ItemBundle& bundle) {
+    const std::string_view id = bundle.ID;
+    std::string type = bundle.ID;
+    if (BoxCatalog::Boxes::IsBox(id)) type = GemsSinkTypes::Boxes;
+    else if (id.starts_with("RarityBadge") || id.find("InstantCoins") != std::string_view::npos ||
+             id.starts_with("Tokens"))
+        type = GemsSinkTypes::VCShop;
+    else if (IsChampionOffer(bundle)) type = GemsSinkTypes::ShopOffer;
+    ReportPurchaseWithGems(static_cast<float>(bundle.optPrice), type, SpentItemID(bundle));
+}
+
+void ReportingEventsManager::Resource::ReportPurchaseWithTokens(const ItemBundle& bundle) {
+    const std::string type = IsChampionOffer(bundle) ? GemsSinkTypes::ShopOffer : bundle.ID;
+    ReportPurchaseWithTokens(static_cast<float>(bundle.optPrice), type, SpentItemID(bundle));
 }
 
 } // namespace vellora

@@ -8,6 +8,7 @@
 #include "engine/time/DateTime.h"
 #include "production/StationType.h"
 #include "services/analytics/IAnalytics.h"
+#include "shop/ItemBundle.h"
 
 namespace vellora {
 
@@ -88,11 +89,14 @@ public:
         // Item types of gems and tokens received.
         class GemsSourceTypes {
         public:
+            static constexpr const char* IAP = "IAP";
             static constexpr const char* Boxes = "Boxes";
             static constexpr const char* LevelUpReward = "LevelUpReward";
         };
         class TokensSourceTypes {
         public:
+            static constexpr const char* IAP = "IAP";
+            static constexpr const char* VCShop = "VCShop";
             static constexpr const char* Boxes = "Boxes";
             static constexpr const char* LevelUpReward = "LevelUpReward";
             static constexpr const char* BattleReward = "BattleReward";
@@ -109,6 +113,12 @@ public:
         static void ReportTokensAdded(float amount, const std::string& itemType, const std::string& itemID);
         static void ReportPurchaseWithGems(float amount, const std::string& itemType, const std::string& itemID);
         static void ReportPurchaseWithTokens(float amount, const std::string& itemType, const std::string& itemID);
+        // A shop bundle: gains of its Amount, spends of its price, with the
+        // item type of its key ("ShopOffer" and "Champion<id>" for card offers).
+        static void ReportGemsAdded(const ItemBundle& bundle);
+        static void ReportTokensAdded(const ItemBundle& bundle);
+        static void ReportPurchaseWithGems(const ItemBundle& bundle);
+        static void ReportPurchaseWithTokens(const ItemBundle& bundle);
     };
 };
 

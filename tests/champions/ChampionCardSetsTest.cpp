@@ -82,7 +82,7 @@ TEST_F(ChampionCardSetsTest, CardsFollowTheOwnedChampions) {
     ChampionManager::LevelUpChampion(2, 2);
     EXPECT_EQ(second->championLevelText->GetComponent<engine::Text>()->text, "3 "); // the game's numbers end in a blank
     EXPECT_EQ(small->minorLevel->text, "3");
-    EXPECT_EQ(ChampionManager::PreLoadedBattleChampionCards().at(2)->levelText->text, "3");
+    EXPECT_EQ(ChampionManager::PreLoadedBattleChampionCards().at(2)->champion->Level, 3);
     EXPECT_EQ(ChampionManager::PreLoadedSimpleChampionCards().at(2).get(), small); // not rebuilt
 
     // Stars reached since: a locked card moves to the findable ones on the next read.

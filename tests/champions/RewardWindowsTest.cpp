@@ -322,7 +322,7 @@ TEST_F(RewardWindowsTest, ItemCardsForLootAndShopOffers) {
     EXPECT_TRUE(card.itemContent->activeSelf());
 
     GameData::Champions().insert_or_assign(1, ChampionModel(1, 1, 0, 0));
-    StorePersistModel::ShopCardOfferModel offer;
+    StorePersistModel::ShopCardOfferModel& offer = GameData::ShopCardOffers().emplace_back();
     offer.ItemKey = "ChampionOffer";
     offer.OptID = 1;
     offer.Amount = 20;
