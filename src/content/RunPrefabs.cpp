@@ -38,9 +38,12 @@ void RunPrefabs::Register() {
             map->nextIsland = PrefabParts::Point(root, "NextIsland", {0.0f, -20.0f, 0.0f});
         });
     engine::Resources::RegisterTemplate("TutorialArrowSpritePrefab", [](GameObject& root) {
-        root.AddComponent<TutorialElementUI>();
+        auto* element = root.AddComponent<TutorialElementUI>();
         root.AddComponent<engine::SortingGroup>();
-        PrefabParts::Picture(root, "Arrow", "tutorial_arrow", {}, {0.6f, 0.6f, 1.0f})->gameObject()->SetActive(false);
+        engine::GameObject* arrow =
+            PrefabParts::Picture(root, "Arrow", "tutorial_arrow", {}, {0.6f, 0.6f, 1.0f})->gameObject();
+        arrow->SetActive(false);
+        element->activationObject = arrow;
     });
 }
 

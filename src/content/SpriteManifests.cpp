@@ -291,6 +291,14 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
     m.Add(UIbasic, "animal_leg", Style::Bar);
 
     CharacterSpriteManifest::Add(m);
+    // The tutorial's two portraits, stacked from layers of one frame.
+    m.Add(TutorialCharacters,
+          {"dude_base",         "dude_smile",    "dude_veryhappy",   "dude_sad",        "dude_smirk",
+           "dude_blink",        "dude_hand1",    "dude_hand2",       "dude_hand3",      "dude_hand4",
+           "grumbek_base",      "grumbek_hat",   "grumbek_complain", "grumbek_happy",   "grumbek_unhappy",
+           "grumbek_seriously", "grumbek_angry", "grumbek_unsure",   "grumbek_talking", "grumbek_hand1",
+           "grumbek_hand2",     "grumbek_hand3", "grumbek_hand4",    "grumbek_hand5"},
+          Style::PortraitLayer);
 
     // The battle maps' islands.
     for (int n = 1; n <= 9; ++n) {

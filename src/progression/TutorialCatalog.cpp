@@ -6,6 +6,7 @@
 #include "champions/ChampionUpgradeWindow.h"
 #include "core/GameData.h"
 #include "core/economy/CurrencyManager.h"
+#include "core/save/DataLoader.h"
 #include "engine/time/DateTimeFormat.h"
 #include "engine/time/WallClock.h"
 #include "presentation/DaylightManager.h"
@@ -334,6 +335,8 @@ const std::map<D, std::vector<Line>>& TutorialCatalog::dialogTextCatalog() {
 }
 
 bool TutorialCatalog::IsActivated(TutorialElementType type) {
+    // Without a save record (a bare scene) nothing can be read.
+    if (!DataLoader::instance) return false;
     const auto& table = elementActivation();
     const auto it = table.find(type);
     return it != table.end() && it->second();

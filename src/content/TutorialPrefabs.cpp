@@ -1,0 +1,81 @@
+#include "content/TutorialPrefabs.h"
+
+#include "content/HudPrefabs.h"
+#include "content/UiParts.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "progression/TutorialCharacterUI.h"
+#include "progression/TutorialDialogUI.h"
+
+namespace vellora {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec2;
+
+// The portrait's four pictures share one frame, so the generated parts line up.
+TutorialCharacterUI* Portrait(Transform* parent, const char* name, Vec2 min, Vec2 max) {
+    engine::RectTransform* rt = UiParts::Area(parent, name, min, max);
+    auto* portrait = rt->gameObject()->AddComponent<TutorialCharacterUI>();
+    auto part = [&](const char* partName) {
+        engine::RectTransform* p = UiParts::Area(rt->transform(), partName, {0, 0}, {1, 1});
+        auto* image = p->gameObject()->AddComponent<engine::Image>();
+        image->preserveAspect = true;
+        image->raycastTarget = false;
+        return p->gameObject();
+    };
+    portrait->body = part("Body");
+    portrait->head = part("Head");
+    portrait->hat = part("Hat");
+    portrait->arm = part("Arm");
+    return portrait;
+}
+
+} // namespace
+
+void TutorialPrefabs::BuildTutorialDialog(Transform* hud) {
+    GameObject* panel = GameObject::Create("TutorialDialog", hud);
+    panel->SetActive(false);
+    UiParts::Area(panel, {0, 0}, {1, 1});
+
+    // Anywhere on the screen advances the dialog.
+    engine::RectTransform* clickArea = UiParts::Area(panel->transform(), "MainClick", {0, 0}, {1, 1});
+    UiParts::Picture(clickArea->gameObject(), "", Color(0, 0, 0, 0.0f));
+    auto* mainClick = clickArea->gameObject()->AddComponent<engine::Button>();
+
+    // The text box above the footer, the speaker standing on its left end.
+    const float bottom = HudPrefabs::FooterHeight + 0.012f;
+    engine::RectTransform* box = UiParts::Area(panel->transform(), "TextBox", {0.03f, bottom}, {0.97f, bottom + 0.15f});
+    UiParts::Picture(box->gameObject(), "popup_info_panel")->raycastTarget = false;
+    engine::Text* text = UiParts::Label(box->transform(), "Text", "", 38.0f, Color::FromBytes(40, 40, 48),
+                                        {0.31f, 0.1f}, {0.95f, 0.9f}, engine::TextAnchor::MiddleLeft, false);
+    engine::Image* arrow =
+        UiParts::Icon(box->transform(), "ArrowIcon", "Icon_UpgradeArrow_1", {0.92f, 0.04f}, {0.985f, 0.3f});
+    arrow->transform()->SetLocalScale({1.0f, -1.0f, 1.0f}); // pointing down: more follows
+    arrow->gameObject()->SetActive(false);
+    engine::Image* close = UiParts::Icon(box->transform(), "CloseIcon", "close_button", {0.92f, 0.04f}, {0.985f, 0.3f});
+    close->gameObject()->SetActive(false);
+
+    TutorialCharacterUI* coolGuy = Portrait(panel->transform(), "CoolGuy", {0.0f, bottom}, {0.32f, bottom + 0.26f});
+    TutorialCharacterUI* richGuy = Portrait(panel->transform(), "RichGuy", {0.0f, bottom}, {0.32f, bottom + 0.26f});
+    richGuy->gameObject()->SetActive(false);
+
+    GameObject* controller = GameObject::Create("TutorialDialogController", hud);
+    controller->SetActive(false);
+    auto* dialog = controller->AddComponent<TutorialDialogUI>();
+    dialog->mainPanel = panel;
+    dialog->textField = text;
+    dialog->mainClick = mainClick;
+    dialog->arrowIcon = arrow->gameObject();
+    dialog->closeIcon = close->gameObject();
+    dialog->coolGuy = coolGuy;
+    dialog->richGuy = richGuy;
+    controller->SetActive(true);
+}
+
+} // namespace vellora
