@@ -41,7 +41,8 @@ void RunPrefabs::Register() {
         auto* element = root.AddComponent<TutorialElementUI>();
         root.AddComponent<engine::SortingGroup>();
         engine::GameObject* arrow =
-            PrefabParts::Picture(root, "Arrow", "tutorial_arrow", {}, {0.6f, 0.6f, 1.0f})->gameObject();
+            // Pointing down at what it highlights.
+            PrefabParts::Picture(root, "Arrow", "tutorial_arrow", {}, {2.0f, -2.0f, 1.0f})->gameObject();
         arrow->SetActive(false);
         element->activationObject = arrow;
     });

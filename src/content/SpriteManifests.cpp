@@ -196,7 +196,8 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
           {"monument_1", "monument_2", "monument_3", "monument_4", "monument_5", "exportOrderBuilding_w2",
            "exportOrderBuilding_w3"},
           Style::Building);
-    m.Add(UIbasic, {"tutorial_arrow", "character_figure"}, Style::Icon);
+    m.Add(UIbasic, "character_figure", Style::Icon);
+    m.Add(UIbasic, "tutorial_arrow", Style::Arrow);
     // The order platform's drones, their rotors, the rope and the claim banner.
     m.Add(UIbasic, {"exportOrderDrone_1", "exportOrderDrone_2"}, Style::Generic);
     m.Add(UIbasic, {"exportOrder_rotor", "exportOrder_rope"}, Style::Bar);

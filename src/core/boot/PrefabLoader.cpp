@@ -152,7 +152,7 @@ engine::GameObject* PrefabLoader::AddTutorialArrow(engine::GameObject& parent,
 engine::GameObject* PrefabLoader::SpawnExportShip(int worldID, int visualLevel, bool returnObject) const {
     engine::GameObject* go = SpawnInWorld(ExportCatalog::GetExportShipPrefab(worldID, visualLevel).first,
                                           &WorldObjects::exportPanel, Fixed(fallBackSpawnPosition));
-    if (go && worldID == 1) AddTutorialArrow(*go, TutorialCatalog::TutorialElementType::ExportShip, {0, 4.5f, 0}, 10);
+    if (go && worldID == 1) AddTutorialArrow(*go, TutorialCatalog::TutorialElementType::ExportShip, {0, 5.5f, 0}, 10);
     return returnObject ? go : nullptr;
 }
 
@@ -196,7 +196,7 @@ engine::GameObject* PrefabLoader::SpawnDeliveryShip(int worldID, int dock, int o
     AddIfMissing<DeliveryUI>(*go);
     AddIfMissing<DeliveryHandler>(*go);
     if (worldID == 1 && dock == 1 && ord == 1)
-        AddTutorialArrow(*go, TutorialCatalog::TutorialElementType::DeliveryShip1, {0, 3.5f, 0}, 10);
+        AddTutorialArrow(*go, TutorialCatalog::TutorialElementType::DeliveryShip1, {0, 4.2f, 0}, 10);
     return go;
 }
 
