@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "progression/TutorialCharacterUI.h"
 #include "progression/TutorialDialogUI.h"
+#include "progression/TutorialElementUI.h"
 
 namespace vellora {
 namespace {
@@ -76,6 +77,24 @@ void TutorialPrefabs::BuildTutorialDialog(Transform* hud) {
     dialog->coolGuy = coolGuy;
     dialog->richGuy = richGuy;
     controller->SetActive(true);
+}
+
+void TutorialPrefabs::WindowArrow(Transform* target, TutorialCatalog::TutorialElementType type) {
+    // The last child of the target's parent, so nothing built beside the target covers it.
+    if (!target || !target->parent()) return;
+    engine::RectTransform* targetRect = engine::RectTransform::For(target->gameObject());
+    const Vec2 min = targetRect->anchorMin();
+    const Vec2 max = targetRect->anchorMax();
+    const float middle = (min.x + max.x) / 2.0f;
+    const float height = (max.y - min.y) * 0.6f;
+    engine::RectTransform* rt = UiParts::Area(target->parent(), "TutorialArrow", {middle - height / 2.0f, max.y},
+                                              {middle + height / 2.0f, max.y + height});
+    auto* element = rt->gameObject()->AddComponent<TutorialElementUI>();
+    element->type = type;
+    engine::Image* arrow = UiParts::Icon(rt->transform(), "Arrow", "tutorial_arrow", {0, 0}, {1, 1});
+    arrow->transform()->SetLocalScale({1.0f, -1.0f, 1.0f});
+    arrow->gameObject()->SetActive(false);
+    element->activationObject = arrow->gameObject();
 }
 
 } // namespace vellora

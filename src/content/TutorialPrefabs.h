@@ -1,4 +1,5 @@
 #pragma once
+#include "progression/TutorialCatalog.h"
 
 namespace vellora {
 namespace engine {
@@ -15,6 +16,9 @@ public:
     TutorialPrefabs() = delete;
 
     static void BuildTutorialDialog(engine::Transform* hud);
+    // A window's highlight of that element: an arrow above `target` pointing
+    // down at it, shown while the element is active; it takes no tap.
+    static void WindowArrow(engine::Transform* target, TutorialCatalog::TutorialElementType type);
 };
 
 } // namespace vellora
