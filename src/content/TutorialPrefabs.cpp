@@ -59,7 +59,8 @@ void TutorialPrefabs::BuildTutorialDialog(Transform* hud) {
         UiParts::Icon(box->transform(), "ArrowIcon", "Icon_UpgradeArrow_1", {0.92f, 0.04f}, {0.985f, 0.3f});
     arrow->transform()->SetLocalScale({1.0f, -1.0f, 1.0f}); // pointing down: more follows
     arrow->gameObject()->SetActive(false);
-    engine::Image* close = UiParts::Icon(box->transform(), "CloseIcon", "close_button", {0.92f, 0.04f}, {0.985f, 0.3f});
+    engine::Image* close = UiParts::Icon(box->transform(), "CloseIcon", "done_green", {0.92f, 0.04f}, {0.985f, 0.3f});
+    UiParts::Line(close->transform(), "Cross", "X", 34, Color::white());
     close->gameObject()->SetActive(false);
 
     TutorialCharacterUI* coolGuy = Portrait(panel->transform(), "CoolGuy", {0.0f, bottom}, {0.32f, bottom + 0.26f});

@@ -168,6 +168,8 @@ engine::GameObject* PrefabLoader::SpawnFactory(int worldID, int dock, bool retur
                      AtMarker([dock](const WorldBackgroundUI& b) { return b.GetFactoryPosition(dock); }));
     if (auto* view = go ? go->GetComponent<FactoryUI>() : nullptr)
         view->SetDirection(FactoryCatalog::GetFactoryOrientation(worldID, dock));
+    if (go && worldID == 1 && dock == 1)
+        AddTutorialArrow(*go, TutorialCatalog::TutorialElementType::Factory1StageUp, {0, 3.6f, 0}, 10);
     return returnObject ? go : nullptr;
 }
 
