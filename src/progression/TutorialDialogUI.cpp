@@ -71,6 +71,8 @@ void TutorialDialogUI::InitDialog(TutorialCatalog::TutorialDialogType type) {
 }
 
 void TutorialDialogUI::Next() {
+    // Idle: a late tap must not run the last dialog's follow-up again.
+    if (!mainPanel || !mainPanel->activeSelf()) return;
     SetClickable(mainClick.get(), false);
     if (!canMoveNext_) {
         clickSkipped_ = true;

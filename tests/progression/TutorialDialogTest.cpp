@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "core/GameData.h"
 #include "core/device/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/RichText.h"
 #include "engine/text/Text.h"
 #include "engine/time/Time.h"
+#include "engine/input/TapTargets.h"
 #include "engine/ui/Button.h"
 #include "presentation/ViewManager.h"
+#include "production/world/WorldObjects.h"
+#include "progression/TutorialElementUI.h"
+#include "stations/DeliveryUI.h"
 #include "progression/TutorialCharacterUI.h"
 #include "progression/TutorialDialogUI.h"
 #include "services/NotificationManager.h"
@@ -133,10 +138,14 @@ TEST_F(TutorialDialogTest, RefusalsAndOncePerRun) {
     EXPECT_FALSE(TutorialDialogShown());
     InitGame::instance->MainSceneLoaded = true;
 
-    // A refused dialog opens later.
+    // A refused dialog opens later, and says so.
+    int opened = 0;
+    TutorialDialogUI::OnTutorialDialogOpenedEvent.Add(static_cast<const engine::Object*>(&dialog()),
+                                                      [&opened] { ++opened; });
     dialog().InitDialog(D::ExportShip);
     EXPECT_TRUE(TutorialDialogShown());
     EXPECT_EQ(dialog().CurrentType(), D::ExportShip);
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(TutorialDialogTest, TheNotificationsDialogIntroducesThemAndStartsThem) {
@@ -149,6 +158,33 @@ TEST_F(TutorialDialogTest, TheNotificationsDialogIntroducesThemAndStartsThem) {
     EXPECT_FALSE(TutorialDialogShown());
     EXPECT_TRUE(SaveGameManager::PlayerPrefs::IntroducedNotifications());
     EXPECT_EQ(NotificationManager::InitNotificationsRuns, runs + 1);
+}
+
+// The first ship's arrow shows until the first delivery, when the carrier's
+// dialog opens in its place.
+TEST_F(TutorialDialogTest, TheFirstShipsArrowLeadsToTheFirstDelivery) {
+    ReadTutorialDialog();
+    RunFor(3.0); // the camera's move
+    engine::GameObject* ship = WorldObjects::instance->GetDeliveryShipUI(1, 1)->gameObject();
+    auto* element = ship->GetComponentInChildren<TutorialElementUI>(true);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->type, TutorialCatalog::TutorialElementType::DeliveryShip1);
+    EXPECT_TRUE(element->isDialogType);
+    EXPECT_TRUE(Shown(element->activationObject));
+
+    bool tapped = false;
+    for (const auto& t : engine::TapTargets::List())
+        if (t.path.ends_with("DeliveryShip_1_1/ActionButton") && t.interactable && !t.covered) {
+            const engine::Vec2 c = t.bounds.centre();
+            Tap({c.x, static_cast<float>(screenHeight) - c.y});
+            tapped = true;
+        }
+    ASSERT_TRUE(tapped);
+    ASSERT_TRUE(StepUntil([] { return GameData::Data().Statistics.DeliveriesCount > 0; }, 64 * 60));
+    RunFor(0.5);
+    EXPECT_FALSE(Shown(element->activationObject));
+    EXPECT_TRUE(TutorialDialogShown());
+    EXPECT_EQ(dialog().CurrentType(), D::CarrierDock1);
 }
 
 } // namespace
