@@ -16,6 +16,7 @@
 #include "champions/RarityCatalog.h"
 #include "champions/UpgradeChampionPanelUI.h"
 #include "content/BuilderPalette.h"
+#include "content/TutorialPrefabs.h"
 #include "content/UiParts.h"
 #include "content/WindowPrefabs.h"
 #include "core/loading/LoadingBarFillHelper.h"
@@ -517,6 +518,8 @@ void ChampionCardPrefabs::UpgradeContent(ChampionUpgradeWindow& window, RectTran
     window.baseDefense = Stat(stats->transform(), "BaseDefense", "BASE DEFENSE", "Icon_Defense", 0.34f, 0.66f);
     window.baseEco = Stat(stats->transform(), "BaseEco", "BASE ECONOMY", "IconBoostEconomy", 0.68f, 1.0f);
     window.upgradeChampionPanel = UpgradePanel(t, {0.03f, 0.2f}, {0.97f, 0.7f});
+    TutorialPrefabs::WindowArrow(window.upgradeChampionPanel->levelUpButton->transform(),
+                                 TutorialCatalog::TutorialElementType::UpgradeCardWindow);
     t->gameObject()->AddComponent<MajorUpgradeFlyingCurrencyAnimation>();
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/UiParts.h"
+#include "content/TutorialPrefabs.h"
 #include "core/loading/LoadingBarFillHelper.h"
 #include "core/media/SpriteLoader.h"
 #include "engine/render/Sprite.h"
@@ -229,6 +230,8 @@ void HudPrefabs::BuildHud(GameObject& root) {
     BuildTitleBar(root.transform());
     BuildSidePanel(root.transform());
     BuildFooter(root.transform());
+    // Last, so it lies over the rest of the HUD.
+    TutorialPrefabs::BuildTutorialDialog(root.transform());
 }
 
 GameObject* HudPrefabs::BuildExportOrderButton(Transform* parent) {

@@ -1,6 +1,7 @@
 #include "content/QuestPrefabs.h"
 
 #include "champions/BoxCatalog.h"
+#include "content/TutorialPrefabs.h"
 #include "content/UiParts.h"
 #include "content/WindowPrefabs.h"
 #include "engine/render/Color.h"
@@ -105,6 +106,8 @@ void BuildCard(GameObject& root) {
     auto* rewardButton = reward->gameObject()->AddComponent<ButtonScale>();
     rewardButton->onClick.AddListener(engine::Bind(card, &QuestElementUI::OnRewardPreviewClick));
     card->rewardButton = rewardButton;
+    // The tutorial points at the box of the first finished quests.
+    TutorialPrefabs::WindowArrow(reward->transform(), TutorialCatalog::TutorialElementType::CollectQuest);
 }
 
 // The star-up bar: its track (the tap), the fills, the separators and the

@@ -28,9 +28,13 @@ void RunPrefabs::Register() {
     });
     BattlePrefabs::Register();
     engine::Resources::RegisterTemplate("TutorialArrowSpritePrefab", [](GameObject& root) {
-        root.AddComponent<TutorialElementUI>();
+        auto* element = root.AddComponent<TutorialElementUI>();
         root.AddComponent<engine::SortingGroup>();
-        PrefabParts::Picture(root, "Arrow", "tutorial_arrow", {}, {0.6f, 0.6f, 1.0f})->gameObject()->SetActive(false);
+        engine::GameObject* arrow =
+            // Pointing down at what it highlights.
+            PrefabParts::Picture(root, "Arrow", "tutorial_arrow", {}, {2.0f, -2.0f, 1.0f})->gameObject();
+        arrow->SetActive(false);
+        element->activationObject = arrow;
     });
 }
 

@@ -199,7 +199,8 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
     // The monuments' plinth and their icon.
     m.Add(UIbasic, "monument_plinth", Style::Planks);
     m.Add(UIbasic, "MonumentIcon_1", Style::Icon);
-    m.Add(UIbasic, {"tutorial_arrow", "character_figure"}, Style::Icon);
+    m.Add(UIbasic, "character_figure", Style::Icon);
+    m.Add(UIbasic, "tutorial_arrow", Style::Arrow);
     // The order platform's drones, their rotors, the rope and the claim banner.
     m.Add(UIbasic, {"exportOrderDrone_1", "exportOrderDrone_2"}, Style::Generic);
     m.Add(UIbasic, {"exportOrder_rotor", "exportOrder_rope"}, Style::Bar);
@@ -294,6 +295,14 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
     m.Add(UIbasic, "animal_leg", Style::Bar);
 
     CharacterSpriteManifest::Add(m);
+    // The tutorial's two portraits, stacked from layers of one frame.
+    m.Add(TutorialCharacters,
+          {"dude_base",         "dude_smile",    "dude_veryhappy",   "dude_sad",        "dude_smirk",
+           "dude_blink",        "dude_hand1",    "dude_hand2",       "dude_hand3",      "dude_hand4",
+           "grumbek_base",      "grumbek_hat",   "grumbek_complain", "grumbek_happy",   "grumbek_unhappy",
+           "grumbek_seriously", "grumbek_angry", "grumbek_unsure",   "grumbek_talking", "grumbek_hand1",
+           "grumbek_hand2",     "grumbek_hand3", "grumbek_hand4",    "grumbek_hand5"},
+          Style::PortraitLayer);
 
     // The enemy cards' hair in the portrait's frame.
     m.Add(EnemiesSheet, {"portrait_PushedBack", "portrait_Mohawk", "portrait_ZombieShabby"}, Style::CharacterPart);

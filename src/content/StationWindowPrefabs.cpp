@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/BuilderPalette.h"
+#include "content/TutorialPrefabs.h"
 #include "content/UiParts.h"
 #include "engine/render/Color.h"
 #include "engine/scene/Animator.h"
@@ -305,6 +306,12 @@ void StationWindowPrefabs::DeliveryContent(DeliveryWindow& window, RectTransform
     window.lockedOverlay = LockedOverlay(p, {0.03f, 0.31f}, {0.97f, 0.855f});
 
     BuildAddonOverlays(window, p);
+
+    // The tutorial's pointers: the first level, the first manager, the second ship.
+    using E = TutorialCatalog::TutorialElementType;
+    TutorialPrefabs::WindowArrow(window.upgradeButton->transform(), E::Ship1LevelUpWindow);
+    TutorialPrefabs::WindowArrow(window.automateButton->transform(), E::AutomateWindow);
+    TutorialPrefabs::WindowArrow(window.upgradeButton->transform(), E::Ship2UnlockWindow);
 }
 
 void StationWindowPrefabs::CarrierContent(CarrierWindow& window, RectTransform* panel) {

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "production/world/WorldObjects.h"
+#include "progression/TutorialElementUI.h"
 
 namespace vellora {
 namespace {
@@ -27,6 +28,16 @@ void WorldObjectPrefab::Build(engine::GameObject& root) {
     registry->battleMapPanel = Panel(root, "BattleMapPanel");
     registry->characterPoolPanel = Panel(root, "CharacterPoolPanel");
     registry->battleObjectPanel = Panel(root, "BattleObjectPanel");
+    // The world's tutorial steps that only open their dialog.
+    engine::GameObject* tutorial = Panel(root, "TutorialElements");
+    using E = TutorialCatalog::TutorialElementType;
+    for (E type : {E::FirstQuest, E::FirstNight, E::CompleteBattle1, E::UpgradeCard, E::VisitDoubleAd, E::Notifications,
+                   E::Factory1Unlocked, E::Factory1StagedUp, E::Dock2Unlocked, E::MonumentUnlocked, E::World2Unlocked,
+                   E::World2Visited, E::WorldXFirstVisit, E::OrderUnlocked, E::RateReview}) {
+        engine::GameObject* go = engine::GameObject::Create("TutorialElement_" + std::to_string(static_cast<int>(type)),
+                                                            tutorial->transform());
+        go->AddComponent<TutorialElementUI>()->type = type;
+    }
 }
 
 void WorldObjectPrefab::Register() {

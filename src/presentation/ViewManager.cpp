@@ -4,7 +4,6 @@
 
 #include "battle/BattleMapUI.h"
 #include "battle/BattleUI.h"
-#include "core/boot/InitGame.h"
 #include "core/ConstantsCatalog.h"
 #include "core/device/PlatformHelper.h"
 #include "core/media/AudioManager.h"
@@ -25,7 +24,6 @@
 #include "stations/ExportUI.h"
 #include "stations/FactoryUI.h"
 #include "ui/FooterUI.h"
-#include "ui/WindowManager.h"
 
 namespace vellora {
 namespace {
@@ -61,14 +59,6 @@ void ViewManager::OnDisable() {
     engine::PinchZoom::OnZoomChanged.Remove(this, &ViewManager::ZoomChanged);
     CameraPositionHelper::OnCameraPositionChangeTriggered.Remove(this, &ViewManager::NewCameraPositionSet);
     PlatformHelper::Performance::OnZoomSettingsChangedEvent.Remove(this, &ViewManager::UpdateCurrentViewMode);
-}
-
-void ViewManager::Update() {
-    if (!tutorialStartPending_) return;
-    if (!InitGame::instance || !InitGame::instance->MainSceneLoaded) return;
-    if (WindowManager::instance && WindowManager::instance->AnyWindowOpen()) return;
-    tutorialStartPending_ = false;
-    TutorialStartAnimation();
 }
 
 bool ViewManager::ViewIsMainIsland() {
@@ -132,8 +122,6 @@ void ViewManager::ApplyMode(ViewMode mode) {
         finger(false);
         SetUpperBound(kTutorialScene1Zoom);
         ScrollSetActive(false);
-        // The greeting's follow-up moves on from here once.
-        if (DataLoader::instance && DataLoader::instance->NewPlayer) tutorialStartPending_ = true;
         break;
     case ViewMode::mainIslandTutorialScene2:
         if (const engine::ScrollPlane* plane = TutorialPlane(); plane && Camera()) {

@@ -122,7 +122,6 @@ protected:
     void Awake() override { ClaimInstance(); }
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
 
 private:
     void SaveCurrentViewConfig();
@@ -135,10 +134,6 @@ private:
     void SetUpperBound(float upper);
     void JumpTo(engine::Vec3 target);
     void NewCameraPositionSet();
-
-    // Until the tutorial dialogs exist, a new player's greeting is followed
-    // by the tutorial's start move once no window is open.
-    bool tutorialStartPending_ = false;
 };
 
 } // namespace vellora

@@ -1,9 +1,19 @@
 #pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "progression/TutorialCharacterType.h"
+#include "progression/TutorialCoolGuyExpressions.h"
+#include "progression/TutorialRichGuyExpressions.h"
 
 namespace vellora {
 
-// The tutorial's element and dialog kinds. The predicates, dialog scripts
-// and element-to-dialog map come with the tutorial.
+// The tutorial's tables: each element's activation predicate over the live
+// game state, the dialog an element opens, and the dialog scripts. Nothing
+// here is stored: every predicate reads the state anew.
 class TutorialCatalog {
 public:
     TutorialCatalog() = delete;
@@ -63,6 +73,45 @@ public:
         WorldXFirstVisit = 20,
         OrderUnlocked = 21,
     };
+
+    // One line of a dialog; `expression` is a value of the speaker's
+    // expression enum.
+    struct DialogLine {
+        std::string text;
+        TutorialCharacterType speaker = TutorialCharacterType::cool;
+        int expression = 0;
+        bool armShowing = false;
+
+        TutorialCoolGuyExpressions CoolExpression() const {
+            return static_cast<TutorialCoolGuyExpressions>(expression);
+        }
+        TutorialRichGuyExpressions RichExpression() const {
+            return static_cast<TutorialRichGuyExpressions>(expression);
+        }
+    };
+    using Predicate = std::function<bool()>;
+
+    // Built on first use: 27 predicates, one per element but None.
+    static const std::map<TutorialElementType, Predicate>& elementActivation();
+    // Built on first use, one entry per dialog; the world-visit line names
+    // the world only through DialogLines.
+    static const std::map<TutorialDialogType, std::vector<DialogLine>>& dialogTextCatalog();
+
+    // False for a type without a predicate.
+    static bool IsActivated(TutorialElementType type);
+    static std::optional<TutorialDialogType> ElementHasDialog(TutorialElementType type);
+    // The lines of a dialog as it opens now (the world-visit line names the
+    // current world).
+    static std::vector<DialogLine> DialogLines(TutorialDialogType type);
+
+    // The composed lines.
+    static std::string NightText();
+    static std::string Factory1UnlockedText();
+    static std::string Factory1StagedUpText();
+    static std::string WorldXFirstVisitText(int worldID);
+    // A float as the default general form prints it: at most 7 significant
+    // digits, no trailing zeros.
+    static std::string GeneralFloat(float value);
 };
 
 } // namespace vellora

@@ -8,7 +8,7 @@
 namespace vellora {
 
 void NotificationManager::ClearNotificationsExternal() {}
-void NotificationManager::InitNotifications() {}
+void NotificationManager::InitNotifications() { ++InitNotificationsRuns; }
 void NotificationManager::ScheduleAdBoostNotificationExternal() {}
 
 void NotificationManager::ScheduleBoxNotificationExternal() {

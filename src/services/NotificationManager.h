@@ -18,6 +18,8 @@ public:
     // Prepares the fire times and the first scheduling once notifications are
     // unlocked and introduced.
     static void InitNotifications();
+    // Set-ups asked for so far.
+    static inline engine::Static<int> InitNotificationsRuns = 0;
     // A step the caller starts on its own object: reschedules the
     // notifications, first handling the one that opened the app when asked.
     static engine::Routine RunScheduling(bool getLastIntent);

@@ -53,6 +53,8 @@ TEST_F(BattleFlowInGameTest, FromTheFooterThroughTheFightBackToTheMapWithTheRewa
     Launch();
     ASSERT_TRUE(StepToWorld());
     RunFor(3.0);
+    // With stars the guide introduces the battles first; the player reads it.
+    ReadTutorialDialog();
 
     TapUi(FooterUI::instance->ButtonOf(FooterUI::ButtonType::battle)->gameObject());
     RunFor(1.0);

@@ -57,7 +57,11 @@ TEST_F(DockFogInGameTest, TapsOnTheSignTellTheStarsAndOpenTheFogOnceTheyAreReach
     GameData::SetProgressStars(3);
     QuestManager::OnQuestRemovedEvent.Raise();
     EXPECT_EQ(fog.currentLockedState, State::Unlockable);
-    Tap(sign);
+    // The third star brings the second dock's dialog, whose end moves the camera there.
+    ASSERT_TRUE(TutorialDialogShown());
+    ReadTutorialDialog();
+    RunFor(2.0);
+    Tap(WorldToScreen(fog.lockedPanel->transform()->position()));
     RunFor(1.1);
     EXPECT_EQ(fog.currentLockedState, State::Unlocked);
     RunFor(0.5);

@@ -17,8 +17,8 @@
 namespace vellora {
 namespace {
 
-// A new player, no prepared save, who only closes the greeting and then taps
-// the bubbles of whatever waits (the first ship, the carriers, the export
+// A new player, no prepared save, who only closes the greeting, reads the
+// tutorial dialogs and then taps the bubbles of whatever waits (the first ship, the carriers, the export
 // ship), by name as a scripted run does, until the first quest is done.
 class FirstQuestInGameTest : public test::BootedGameTest {
 protected:
@@ -27,12 +27,15 @@ protected:
     }
 
     // What the player taps now, if anything: the greeting's close button
-    // first, then a waiting station's bubble.
+    // first, then a shown tutorial dialog, then a waiting station's bubble.
     static std::optional<std::string> NextTap() {
         const std::vector<engine::TapTargets::Target> targets = engine::TapTargets::List();
         for (const auto& t : targets)
             if (t.interactable && EndsWith(t.path, "WelcomeBackWindowPrefab(Clone)/FullScreenPanel/Frame/CloseButton"))
                 return t.path;
+        // A tutorial dialog is read to its end.
+        for (const auto& t : targets)
+            if (t.interactable && t.path == "HUD/TutorialDialog/MainClick") return t.path;
         for (const auto& t : targets)
             if (t.interactable && !t.covered && EndsWith(t.path, "/ActionButton")) return t.path;
         return std::nullopt;

@@ -35,12 +35,14 @@ protected:
         engine::GameObject* go = TapTargets::Find(target.path);
         return go ? go->GetComponent<QuestElementUI>() : nullptr;
     }
-    // One look at the screen: the box window's background, else a done
+    // One look at the screen: a tutorial dialog, else the box window's background, else a done
     // quest card, else a waiting station's start button. False when nothing
     // was there to tap.
     bool TapWhatWaits() {
         const auto targets = TapTargets::List();
         auto usable = [](const TapTargets::Target& t) { return t.interactable && !t.covered; };
+        for (const auto& t : targets)
+            if (t.interactable && t.path == "HUD/TutorialDialog/MainClick") return TapTarget(t), true;
         for (const auto& t : targets)
             if (usable(t) && t.path == kBoxWindow) return TapTarget(t), true;
         for (const auto& t : targets)
@@ -55,7 +57,7 @@ protected:
 
 TEST_F(QuestBarInGameTest, ANewPlayerClaimsTheFirstQuestsByTapsAndReachesTheShipsLevel) {
     ASSERT_TRUE(BootToWorld());
-    RunFor(8.0); // the camera glides to the first dock
+    RunFor(8.0);
     bool previewed = false;
     const int maxLooks = 4 * 60 * 4;
     int looks = 0;

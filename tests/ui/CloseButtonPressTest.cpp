@@ -35,6 +35,7 @@ TEST_F(CloseButtonPressTest, AWindowsCloseCrossSinksWhilePressedAndCloses) {
     PointerUp(CentreOf(cross));
     Step();
     EXPECT_FALSE(greeting->IsOpen());
+    ReadTutorialDialog(); // the one that follows the greeting
 
     // Every window frame's cross is one of them, and rests at full size when shown.
     SettingsWindow::instance->Open();

@@ -43,7 +43,6 @@ namespace {
 
 using Element = TutorialCatalog::TutorialElementType;
 
-constexpr std::string_view TutorialArrowPrefab = "TutorialArrowSpritePrefab";
 constexpr engine::Vec3 TutorialArrowOffset{0.0f, 8.2f, 0.0f};
 
 // The loader of the first scene; a build without one creates nothing.
@@ -81,15 +80,6 @@ engine::Vec3 SpawnPoint(const StationWalkingPathHelper* path, int dockOrd, Carri
     LogHelper::LogError("No walking path for the " + CarrierCatalog::VariantName(variant) + " carrier of dock " +
                         std::to_string(dockOrd) + ": it starts at the origin.");
     return engine::Vec3::zero();
-}
-
-engine::GameObject* AddTutorialArrow(const PrefabLoader& loader, engine::GameObject& carrier, Element kind) {
-    engine::GameObject* arrow = loader.InstantiatePrefabByName(TutorialArrowPrefab, {}, &carrier, true);
-    if (!arrow) return nullptr;
-    arrow->transform()->SetLocalPosition(TutorialArrowOffset);
-    if (auto* element = arrow->GetComponentInChildren<TutorialElementUI>(true)) element->type = kind;
-    if (auto* group = arrow->GetComponentInChildren<engine::SortingGroup>(true)) group->sortingOrder = 0;
-    return arrow;
 }
 
 } // namespace
@@ -260,7 +250,7 @@ void InitGameObjectManager::InitCarriers() {
                                               : loader->SpawnCharacterCarrier(position, leg.variant);
             if (!carrier) continue;
             if (type == CarrierType::Character && dockOrd == 1 && leg.arrow != Element::None)
-                carrierArrows_.emplace_back(AddTutorialArrow(*loader, *carrier, leg.arrow));
+                carrierArrows_.emplace_back(loader->AddTutorialArrow(*carrier, leg.arrow, TutorialArrowOffset, 0));
             auto* view = carrier->GetComponent<CarrierCarrierUI>();
             if (!view) continue;
             view->Init(dockOrd, type, leg.variant, orientation);

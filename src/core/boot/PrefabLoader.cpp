@@ -10,6 +10,7 @@
 #include "core/ConstantsCatalog.h"
 #include "core/boot/InitGameObjectManager.h"
 #include "core/LogHelper.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/Log.h"
 #include "engine/scene/Resources.h"
@@ -30,6 +31,7 @@
 #include "production/factory/FactoryCatalog.h"
 #include "production/world/WorldObjects.h"
 #include "progression/MonumentCatalog.h"
+#include "progression/TutorialElementUI.h"
 #include "stations/CarrierCarrierUI.h"
 #include "stations/CarrierShipUI.h"
 #include "stations/CarrierUI.h"
@@ -136,9 +138,21 @@ engine::GameObject* PrefabLoader::SpawnMonument(int worldID, int monumentOrd, bo
     return returnObject ? go : nullptr;
 }
 
+engine::GameObject* PrefabLoader::AddTutorialArrow(engine::GameObject& parent,
+                                                   TutorialCatalog::TutorialElementType type, engine::Vec3 local,
+                                                   int sortingOrder) const {
+    engine::GameObject* arrow = InstantiatePrefabByName("TutorialArrowSpritePrefab", {}, &parent, true);
+    if (!arrow) return nullptr;
+    arrow->transform()->SetLocalPosition(local);
+    if (auto* element = arrow->GetComponentInChildren<TutorialElementUI>(true)) element->type = type;
+    if (auto* group = arrow->GetComponentInChildren<engine::SortingGroup>(true)) group->sortingOrder = sortingOrder;
+    return arrow;
+}
+
 engine::GameObject* PrefabLoader::SpawnExportShip(int worldID, int visualLevel, bool returnObject) const {
     engine::GameObject* go = SpawnInWorld(ExportCatalog::GetExportShipPrefab(worldID, visualLevel).first,
                                           &WorldObjects::exportPanel, Fixed(fallBackSpawnPosition));
+    if (go && worldID == 1) AddTutorialArrow(*go, TutorialCatalog::TutorialElementType::ExportShip, {0, 5.5f, 0}, 10);
     return returnObject ? go : nullptr;
 }
 
@@ -154,6 +168,8 @@ engine::GameObject* PrefabLoader::SpawnFactory(int worldID, int dock, bool retur
                      AtMarker([dock](const WorldBackgroundUI& b) { return b.GetFactoryPosition(dock); }));
     if (auto* view = go ? go->GetComponent<FactoryUI>() : nullptr)
         view->SetDirection(FactoryCatalog::GetFactoryOrientation(worldID, dock));
+    if (go && worldID == 1 && dock == 1)
+        AddTutorialArrow(*go, TutorialCatalog::TutorialElementType::Factory1StageUp, {0, 3.6f, 0}, 10);
     return returnObject ? go : nullptr;
 }
 
@@ -181,6 +197,8 @@ engine::GameObject* PrefabLoader::SpawnDeliveryShip(int worldID, int dock, int o
     AddIfMissing<DeliveryShipUI>(*go);
     AddIfMissing<DeliveryUI>(*go);
     AddIfMissing<DeliveryHandler>(*go);
+    if (worldID == 1 && dock == 1 && ord == 1)
+        AddTutorialArrow(*go, TutorialCatalog::TutorialElementType::DeliveryShip1, {0, 4.2f, 0}, 10);
     return go;
 }
 

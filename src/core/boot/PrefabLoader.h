@@ -8,6 +8,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SingleInstance.h"
 #include "engine/Vec3.h"
+#include "progression/TutorialCatalog.h"
 #include "production/carrier/CarrierVariant.h"
 
 namespace vellora {
@@ -53,6 +54,10 @@ public:
     engine::GameObject* InstantiatePrefabByName(std::string_view name, engine::Vec3 position,
                                                 engine::GameObject* parentPanel, bool returnObject,
                                                 float scale = 1.0f) const;
+    // The tutorial's arrow highlight of that element under `parent`, at the
+    // local position with that draw order; null without the template.
+    engine::GameObject* AddTutorialArrow(engine::GameObject& parent, TutorialCatalog::TutorialElementType type,
+                                         engine::Vec3 local, int sortingOrder) const;
     // A copy under `parentPanel` as the template places itself.
     static engine::GameObject* LoadAndInstantiate(std::string_view prefabName, engine::GameObject* parentPanel);
 

@@ -511,7 +511,8 @@ int SpriteArt::DefaultWidth(Style style) {
     case Style::Arrow:
     case Style::Padlock:
     case Style::Star: return 64;
-    case Style::Portrait: return 256;
+    case Style::Portrait:
+    case Style::PortraitLayer: return 256;
     default: return 128;
     }
 }
@@ -544,7 +545,8 @@ SpriteArt::Size SpriteArt::PictureSize(std::string_view name, Style style) {
     case Style::Arrow:
     case Style::Padlock:
     case Style::Star: return {64, 64};
-    case Style::Portrait: return {256, 256};
+    case Style::Portrait:
+    case Style::PortraitLayer: return {256, 256};
     default: break;
     }
     return {128, 128};
@@ -580,6 +582,7 @@ SpriteArt::Picture SpriteArt::Generate(std::string_view name, Style style) {
     case Style::Medal: p.image = MakeMedal(size.width); break;
     case Style::Star: p.image = MakeStar(name, size.width); break;
     case Style::Portrait: p.image = art::MakePortrait(name, size.width); break;
+    case Style::PortraitLayer: p.image = art::MakePortraitLayer(name, size.width); break;
     default: p.image = MakeGeneric(name, size.width); break;
     }
     return p;

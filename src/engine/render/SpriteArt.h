@@ -24,6 +24,8 @@ public:
         Glow,          // a soft white disc for lights and particles
         Generic,       // a rounded box in the name's colour with its initials
         Portrait,      // a person's head and shoulders, their looks picked from the name (SpriteArtPortrait.h)
+        PortraitLayer, // one layer of a stacked portrait: "<person>_base", "_hat", "_hand<N>" or a face word
+                       // (SpriteArtPortrait.h); all layers of one person share one frame
         Missing,       // the magenta checker of the fallback picture
         Island,        // land seen from above: a sand rim and grass (all sand when the name says "beach"); its
                        // outline from the name

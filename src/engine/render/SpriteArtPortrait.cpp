@@ -138,4 +138,73 @@ RgbaImage MakePortrait(std::string_view name, int s) {
     return img;
 }
 
+RgbaImage MakePortraitLayer(std::string_view name, int s) {
+    const size_t cut = name.rfind('_');
+    const std::string_view person = cut == std::string_view::npos ? name : name.substr(0, cut);
+    const std::string_view layer = cut == std::string_view::npos ? std::string_view{} : name.substr(cut + 1);
+    const PortraitLook look = PortraitLookFor(person);
+    const float f = static_cast<float>(s) / 256.0f;
+    auto at = [f](float v) { return v * f; };
+    const Rgba8 skin = kSkin[look.skinTone];
+    const Rgba8 hair = kHair[look.hairColor];
+    const Rgba8 lips{150, 50, 50, 255};
+
+    if (layer == "base") {
+        RgbaImage img = MakePortrait(person, s);
+        // The face comes with its own layer: the base's mouth is covered.
+        Fill(img, Ellipse(at(128), at(146), at(24), at(12)), skin);
+        return img;
+    }
+    RgbaImage img(s, s);
+    if (layer == "hat") {
+        const Rgba8 felt{36, 30, 40, 255};
+        Fill(img, Ellipse(at(128), at(66), at(70), at(12)), felt);
+        Fill(img, RoundRect(at(88), at(6), at(168), at(66), at(6)), felt);
+        Fill(img, RoundRect(at(88), at(48), at(168), at(58), at(0)), Rgba8{170, 30, 40, 255});
+        return img;
+    }
+    if (layer.starts_with("hand")) {
+        const int pose = layer.size() > 4 ? layer[4] - '0' : 1;
+        const Rgba8 sleeve = FromHsv(static_cast<float>(look.shirtHue), 0.7f, 0.7f);
+        const bool raised = pose == 2 || pose == 5;
+        const float x = pose % 2 == 0 ? at(206) : at(54);
+        const float y = raised ? at(120) : at(214);
+        Fill(img, Capsule(x, y + at(30), x + (pose % 2 == 0 ? at(20) : -at(20)), at(256), at(18)), sleeve);
+        Fill(img, Circle(x, y, at(20)), skin);
+        if (raised) Fill(img, Capsule(x, y - at(12), x - (pose % 2 == 0 ? at(16) : -at(16)), y - at(40), at(6)), skin);
+        return img;
+    }
+    // A face: brows, eyes (closed for a blink) and the mouth of the word.
+    const bool blink = layer == "blink";
+    const bool cross = layer == "angry" || layer == "complain";
+    const bool worried = layer == "sad" || layer == "unhappy" || layer == "unsure";
+    for (float ex : {at(108), at(148)}) {
+        const float tilt = cross ? at(6) : worried ? -at(6) : 0.0f;
+        Fill(img,
+             Capsule(ex - at(10), at(98) - (ex < at(128) ? -tilt : tilt), ex + at(10),
+                     at(98) - (ex < at(128) ? tilt : -tilt), at(3)),
+             Darken(hair, 0.2f));
+        if (blink) Fill(img, Capsule(ex - at(8), at(119), ex + at(8), at(119), at(2.5f)), kInk);
+    }
+    if (layer == "veryhappy" || layer == "talking") {
+        Fill(img, Ellipse(at(128), at(148), at(16), layer == "talking" ? at(12) : at(10)), Rgba8{90, 20, 30, 255});
+        if (layer == "veryhappy") Fill(img, RoundRect(at(114), at(140), at(142), at(146), at(2)), kWhite);
+    } else if (worried || cross) {
+        auto frown = [=](float x, float y) {
+            return Ellipse(at(128), at(158), at(18), at(12))(x, y) && !Ellipse(at(128), at(162), at(18), at(10))(x, y);
+        };
+        Fill(img, frown, lips);
+    } else if (layer == "smirk") {
+        Fill(img, Capsule(at(116), at(150), at(142), at(144), at(3)), lips);
+    } else if (layer == "seriously") {
+        Fill(img, Capsule(at(116), at(150), at(140), at(150), at(3)), lips);
+    } else {
+        auto smile = [=](float x, float y) {
+            return Ellipse(at(128), at(142), at(18), at(12))(x, y) && !Ellipse(at(128), at(138), at(18), at(10))(x, y);
+        };
+        Fill(img, smile, lips);
+    }
+    return img;
+}
+
 } // namespace vellora::engine::art

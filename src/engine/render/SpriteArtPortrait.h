@@ -25,4 +25,11 @@ struct PortraitLook {
 PortraitLook PortraitLookFor(std::string_view name);
 RgbaImage MakePortrait(std::string_view name, int size);
 
+// One layer of a portrait stacked from pictures of one frame, named
+// "<person>_<layer>": "base" is the person with a plain face, "hat" a top
+// hat, "hand<N>" a hand (2 and 5 raised beside the face), and any other word
+// a face over the base's: smile, veryhappy, sad, unhappy, smirk, blink,
+// complain, angry, seriously, unsure, talking, happy. Transparent elsewhere.
+RgbaImage MakePortraitLayer(std::string_view name, int size);
+
 } // namespace vellora::engine::art

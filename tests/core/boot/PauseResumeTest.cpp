@@ -35,7 +35,7 @@ TEST_F(PauseResumeTest, APauseDuringTheStartUpChangesNothing) {
 }
 
 TEST_F(PauseResumeTest, PauseSavesAndAResumeAfterMoreThanThirtySecondsIsANewSession) {
-    ASSERT_TRUE(BootToWorld());
+    ASSERT_TRUE(BootToWorld(64 * 60, false));
     CountAnnouncements();
     ASSERT_TRUE(InitGame::instance->ColdStart);
 
@@ -57,7 +57,7 @@ TEST_F(PauseResumeTest, PauseSavesAndAResumeAfterMoreThanThirtySecondsIsANewSess
 }
 
 TEST_F(PauseResumeTest, WhileIdleIncomeWaitsPauseDoesNotSaveAndResumeStartsNoIdleProcess) {
-    ASSERT_TRUE(BootToWorld());
+    ASSERT_TRUE(BootToWorld(64 * 60, false));
     CountAnnouncements();
     IdleCashManager::IdleCashInProgress = true;
     const engine::DateTime saved = GameData::SaveTimeStamp();

@@ -187,7 +187,7 @@ TEST_F(BrokenSaveBoot, EveryBrokenFileBootsToTheWorld) {
         else std::ofstream(SaveFile(), std::ios::binary) << c.bytes;
         if (c.withBackup) std::ofstream(SaveFileStore::BackupPath(SaveFile()), std::ios::binary) << backup;
 
-        ASSERT_TRUE(BootToWorld());
+        ASSERT_TRUE(BootToWorld(64 * 60, false));
         EXPECT_EQ(GameData::CurrentWorldID(), 1);
         EXPECT_EQ(GameData::Data().Gems, c.withBackup ? 777 : 0);
         EXPECT_FALSE(DataLoader::instance->LoadProblem.empty());
