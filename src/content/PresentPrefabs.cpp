@@ -14,7 +14,7 @@ namespace {
 
 void Build(engine::GameObject& root) {
     auto* present = root.AddComponent<SpawningPresentUI>();
-    root.AddComponent<engine::BoxCollider2D>()->size = {1.4f, 1.4f};
+    root.AddComponent<engine::BoxCollider2D>()->size = {1.6f, 1.6f};
     present->button = root.AddComponent<ButtonHandler>();
 
     // The picture bobs on a holder of its own, so the tap area stays put.
@@ -24,7 +24,7 @@ void Build(engine::GameObject& root) {
     animator->AddDriver({Kind::Bob, "", 0.06f, 1.6f});
     animator->AddDriver({Kind::Bob, "swim", 0.12f, 2.4f});
     present->animator = animator;
-    present->icon = PrefabParts::Picture(*body, "Icon", "Icon_GoldCoins", {0.0f, 0.2f, 0.0f}, {1.2f, 1.2f, 1.0f});
+    present->icon = PrefabParts::Picture(*body, "Icon", "Icon_GoldCoins", {0.0f, 0.25f, 0.0f}, {1.5f, 1.5f, 1.0f});
 }
 
 } // namespace

@@ -27,6 +27,8 @@ struct PresentState {
     std::vector<engine::Vec3> positions;
     float timer = 0.0f;
     float nextTimer = 0.0f;
+    // Claimed coins the small window has not granted yet.
+    double unpaid = 0.0;
 };
 engine::Static<PresentState> state;
 
@@ -50,6 +52,7 @@ bool Occupied(engine::Vec3 position) {
 }
 
 void Grant(double amount) {
+    if (!(amount > 0.0)) return;
     CurrencyManager::AddIdleCoins(amount, false);
     if (BackgroundAnimationUI::instance) BackgroundAnimationUI::instance->PlayCoinAnimationTitleBar(25);
 }
@@ -129,9 +132,18 @@ void SpawningPresentManager::Claim(engine::Vec3 position, Catalog::LocationType 
                                [position](engine::Vec3 p) { return CustomComparer::Equals(p, position); }),
                 taken.end());
     const engine::Sprite* icon = Catalog::GetIcon(GameData::CurrentWorldID(), locationType);
-    if (SmallGrantAnimationWindow::instance)
-        SmallGrantAnimationWindow::instance->OpenCoins(amount, icon, [amount] { Grant(amount); });
-    else Grant(amount); // without the window the coins still arrive
+    if (!SmallGrantAnimationWindow::instance) {
+        Grant(amount); // without the window the coins still arrive
+        return;
+    }
+    // A second claim restarts the pop-in and drops the first one's close
+    // action, so the close grants everything claimed since the last grant.
+    S().unpaid += amount;
+    SmallGrantAnimationWindow::instance->OpenCoins(amount, icon, [] {
+        const double unpaid = S().unpaid;
+        S().unpaid = 0.0;
+        Grant(unpaid);
+    });
 }
 
 } // namespace vellora

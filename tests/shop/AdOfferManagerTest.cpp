@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/boot/GameServices.h"
 #include "core/economy/IdleCashManager.h"
 #include "engine/time/Time.h"
+#include "presentation/DaylightManager.h"
 #include "presentation/ViewManager.h"
 #include "progression/QuestManager.h"
 #include "shop/AdOfferWindow.h"
@@ -264,6 +266,158 @@ TEST_F(OfferCycleTest, WhichCurrencyOffersAreDrawn) {
     EXPECT_EQ(draws(), std::set<Type>{});
     GameData::SetMaxQuestID(1024);
     EXPECT_EQ(draws(), std::set<Type>{Type::FreeCoins});
+}
+
+TEST_F(OfferCycleTest, NoBottleneckOfferWhileABottleneckBoostRuns) {
+    BoostManager::UseBottleneckBoost(BoostCatalog::ID::BottleneckFactories);
+    m().StateTimeHandler(false);
+    EXPECT_FALSE(Bottleneck());
+    EXPECT_EQ(m().TargetBottleneckTimer, 0.0f);
+    BoostManager::ProcessBoostTime(200.0f);
+    ASSERT_FALSE(BoostManager::AnyBottleneckBoostInUse());
+    m().StateTimeHandler(false);
+    ASSERT_TRUE(Bottleneck());
+    EXPECT_EQ(Bottleneck()->second.state, State::Wait);
+    EXPECT_EQ(Bottleneck()->second.amount, 10.0);
+    EXPECT_GE(m().TargetBottleneckTimer, 60.0f);
+    EXPECT_LE(m().TargetBottleneckTimer, 75.0f);
+    EXPECT_FLOAT_EQ(m().StateBottleneckTimer, m().TargetBottleneckTimer - 10.0f);
+}
+
+TEST_F(OfferCycleTest, AComingBottleneckOfferRetargetedIsAnnouncedAsNoneForItsOldType) {
+    GameData::Export().StationCoins = 0.0;
+    m().StateTimeHandler(false);
+    ASSERT_TRUE(Bottleneck());
+    const Type before = Bottleneck()->first;
+    ASSERT_NE(before, Type::AdBottleneckExport);
+    // The export stock fills meanwhile: the coming offer turns to the export boost.
+    GameData::Export().StationCoins = 12.0 * GameData::Export().OutputBoosted();
+    ASSERT_TRUE(StepUntil([&] { return Bottleneck()->second.state != State::Wait; }, 64 * 80));
+    EXPECT_EQ(Bottleneck()->first, Type::AdBottleneckExport);
+    EXPECT_EQ(Bottleneck()->second.state, State::Coming);
+    EXPECT_EQ(m().statePerTypeCycleBottleneck.at(before).state, State::None);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back().type, before);
+    EXPECT_EQ(heard.back().state, State::None);
+    EXPECT_EQ(Count(Type::AdBottleneckExport, State::Coming), 0);
+    ASSERT_TRUE(StepUntil([&] { return Bottleneck()->second.state == State::Staying; }, 64 * 6));
+    EXPECT_EQ(heard.back().type, Type::AdBottleneckExport);
+    EXPECT_EQ(heard.back().state, State::Staying);
+}
+
+TEST_F(OfferCycleTest, TheNightSkipOncePerNightNeverLateAndLongerWhenFree) {
+    using Mode = DaylightManager::DaylightMode;
+    auto night = [](float minutes) {
+        DaylightManager::SetCurrentTimeM(minutes);
+        DaylightManager::CurrentDaylight = Mode::Night;
+        DaylightManager::OnDaylightChangedEvent.Raise();
+    };
+    night(60.0f); // 01:00
+    ASSERT_EQ(m().nightSkipAdState, State::Wait);
+    EXPECT_TRUE(m().nightSkipShownThisPeriod);
+    EXPECT_GE(m().StayNightTimer, 35.0f); // three stars: the skip is watched for
+    EXPECT_LE(m().StayNightTimer, 40.0f);
+    EXPECT_FLOAT_EQ(m().StateNightTimer, m().TargetNightTimer - 10.0f);
+    ASSERT_TRUE(StepUntil([&] { return m().nightSkipAdState == State::Staying; }, 64 * 20));
+    EXPECT_EQ(heard.back().type, Type::NightSkip);
+    EXPECT_EQ(heard.back().state, State::Staying);
+    ASSERT_TRUE(StepUntil([&] { return m().nightSkipAdState == State::None; }, 64 * 50));
+    night(120.0f); // the same night: no second offer
+    EXPECT_EQ(m().nightSkipAdState, State::None);
+
+    // The next day clears the night; a night already 70 % over gets none.
+    DaylightManager::CurrentDaylight = Mode::Day;
+    DaylightManager::OnDaylightChangedEvent.Raise();
+    EXPECT_FALSE(m().nightSkipShownThisPeriod);
+    night(0.7f * DaylightManager::nightLength);
+    EXPECT_EQ(m().nightSkipAdState, State::None);
+    EXPECT_FALSE(m().nightSkipShownThisPeriod);
+
+    // One star: the skip is free, stays 2.5 times as long and needs no ad.
+    ads->SetReady(false);
+    GameData::SetProgressStars(1);
+    night(60.0f);
+    ASSERT_EQ(m().nightSkipAdState, State::Wait);
+    EXPECT_GE(m().StayNightTimer, 87.5f);
+    EXPECT_LE(m().StayNightTimer, 100.0f);
+    EXPECT_TRUE(StepUntil([&] { return m().nightSkipAdState == State::Staying; }, 64 * 20));
+}
+
+TEST_F(OfferCycleTest, EachRewardGrantsTheStayingOfferOnce) {
+    StorePersistModel::AdOfferModel& daily = GameData::AdOffer();
+    daily.TokenAdsAvailable = 3;
+    daily.GemAdsAvailable = 1;
+    const double coins = GameData::Coins();
+    Staying(Type::FreeCoins, 1200.0);
+    AdOfferWindow::instance->Open(Type::FreeCoins);
+    m().HandleCurrencyRewardedCallback();
+    EXPECT_DOUBLE_EQ(GameData::Coins(), coins + 1200.0);
+    EXPECT_FALSE(AdOfferWindow::instance->IsOpen());
+    EXPECT_EQ(heard.back().type, Type::FreeCoins);
+    EXPECT_EQ(heard.back().state, State::Leaving);
+    // A second tap, or a reward after the offer left, pays nothing.
+    m().HandleCurrencyRewardedCallback();
+    EXPECT_DOUBLE_EQ(GameData::Coins(), coins + 1200.0);
+
+    // The placements reach the offer's reward through the ad dispatch.
+    AppLovinManager& ads = *AppLovinManager::instance;
+    const int tokens = GameData::Tokens(), gems = GameData::Gems();
+    Staying(Type::AdTokens, 50.0);
+    ads.CurrentPlacement = AppLovinManager::PlacementNames::OfferTokens;
+    ads.HandleReward();
+    ads.HandleReward();
+    EXPECT_EQ(GameData::Tokens(), tokens + 50);
+    EXPECT_EQ(daily.TokenAdsAvailable, 2);
+    Staying(Type::AdGems, 15.0);
+    ads.CurrentPlacement = AppLovinManager::PlacementNames::OfferGems;
+    ads.HandleReward();
+    EXPECT_EQ(GameData::Gems(), gems + 15);
+    EXPECT_EQ(daily.GemAdsAvailable, 0);
+    Staying(Type::AdCoins, 900.0);
+    ads.CurrentPlacement = AppLovinManager::PlacementNames::OfferCoins;
+    ads.HandleReward();
+    EXPECT_DOUBLE_EQ(GameData::Coins(), coins + 2100.0);
+
+    // The bottleneck boost of the staying kind, once.
+    m().Reset();
+    m().statePerTypeCycleBottleneck.at(Type::AdBottleneckCarriers) = {State::Leaving, 10.0};
+    ads.CurrentPlacement = AppLovinManager::PlacementNames::OfferBottleneck;
+    ads.HandleReward();
+    EXPECT_FALSE(BoostManager::AnyBottleneckBoostInUse());
+    m().statePerTypeCycleBottleneck.at(Type::AdBottleneckCarriers) = {State::Staying, 10.0};
+    ads.HandleReward();
+    EXPECT_TRUE(BoostManager::SpecificBottleneckInUse(BoostCatalog::ID::BottleneckCarriers));
+    EXPECT_EQ(m().statePerTypeCycleBottleneck.at(Type::AdBottleneckCarriers).state, State::Leaving);
+
+    // The night skip: the clock jumps to the dawn.
+    DaylightManager::SetCurrentTimeM(60.0f);
+    m().nightSkipAdState = State::Staying;
+    ads.CurrentPlacement = AppLovinManager::PlacementNames::OfferNightSkip;
+    ads.HandleReward();
+    EXPECT_FLOAT_EQ(DaylightManager::CurrentTimeM(), DaylightManager::dawnTimeStart);
+    EXPECT_EQ(m().nightSkipAdState, State::Leaving);
+    EXPECT_EQ(heard.back().type, Type::NightSkip);
+    EXPECT_EQ(heard.back().state, State::Leaving);
+}
+
+TEST_F(OfferCycleTest, WatchButtonsShowTheOffersPlacements) {
+    AppLovinManager& ads = *AppLovinManager::instance;
+    for (auto [type, placement] : std::vector<std::pair<Type, std::string>>{{Type::AdCoins, "OfferCoins"},
+                                                                            {Type::AdTokens, "OfferTokens"},
+                                                                            {Type::AdGems, "OfferGems"}}) {
+        Staying(type, 1.0);
+        ads.CurrentPlacement.clear();
+        m().ShowCurrencyAd();
+        EXPECT_EQ(ads.CurrentPlacement, placement);
+    }
+    Staying(Type::FreeCoins, 1.0);
+    ads.CurrentPlacement.clear();
+    m().ShowCurrencyAd();
+    EXPECT_EQ(ads.CurrentPlacement, "");
+    m().ShowBottleneckAd();
+    EXPECT_EQ(ads.CurrentPlacement, "OfferBottleneck");
+    m().ShowNightSkipAd();
+    EXPECT_EQ(ads.CurrentPlacement, "OfferNightSkip");
 }
 
 } // namespace
