@@ -1,47 +1,71 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <map>
+#include <vector>
 
 #include "battle/BattleBackgroundUI.h"
-#include "battle/BattleManager.h"
+#include "battle/BattleCatalog.h"
 #include "battle/BattleMapUI.h"
 #include "engine/render/ScrollPlane.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SingleInstance.h"
 
 namespace vellora {
 
-// The battle view switcher with its map views. Showing the map or the arena
-// comes with the battle views.
+// The switch between the battle map and the arena, keeping the map views of
+// the previous, current and next map (the current one holds the next
+// battle).
+//
+//   BattleUI::instance->SetState(BattleUI::State::BattleMap);  // the footer
+//   BattleUI::instance->SetState(BattleUI::State::BattleMain); // entering a battle
 class BattleUI : public engine::Component, public engine::SingleInstance<BattleUI> {
 public:
     enum class State { None = 0, BattleMap = 1, BattleStartWindow = 2, BattleMain = 3 };
+    enum class MapView { Last = 0, Current = 1, Next = 2 };
 
-    void SetState(State newState) { state = newState; }
-    // Stores the map view under its id, replacing one stored before.
-    // The current map's becomes the one shown.
-    void SetBattleMapUI(int id, BattleMapUI* battleMapUI) {
-        battleMaps[id] = battleMapUI;
-        if (BattleManager::instance && id == BattleManager::instance->CurrentBattleMapID()) CurrentMapUI = battleMapUI;
-    }
-    // Makes sure the views of the current map and its neighbours exist and shows the current one.
-    void Init() {}
-
-    // The camera's planes: the shown map's (none without a map) and the arena's.
-    engine::ScrollPlane* BattleMapScrollPlane() const {
-        return CurrentMapUI ? CurrentMapUI->scrollPlane.get() : nullptr;
-    }
-    engine::ScrollPlane* BattleMainScrollPlane() const { return battleMainScrollPlane.get(); }
-
-    State state = State::None;
-    std::map<int, engine::Ref<BattleMapUI>> battleMaps;
-    engine::Ref<BattleMapUI> CurrentMapUI;
-    engine::Ref<engine::ScrollPlane> battleMainScrollPlane;
-    // The arena of the entered battle; none until one is loaded.
+    // The arena's parent and the loaded arena (none until the first fight).
+    engine::Ref<engine::GameObject> battleBackgroundPanel;
     engine::Ref<BattleBackgroundUI> battleBackground;
+    // Previous, current and next map id; the previous may be 0 (none).
+    std::array<int, 3> battleMapIDs{0, 1, 2};
+    std::int32_t currentBattleMapIDView = 1;
+    // The map view being shown; read by the camera.
+    engine::Ref<BattleMapUI> CurrentMapUI;
+    // Map id -> its view.
+    std::map<int, engine::Ref<BattleMapUI>> battleMapUI;
+
+    // After the views of the three maps were spawned and registered.
+    void Init();
+    void SetBattleMapUI(int id, BattleMapUI* view);
+    // A missing view is spawned hidden, with an error line.
+    BattleMapUI* GetBattleMapUI(int id);
+    std::vector<int> GetAllBattleMapUIIDs() const;
+    void DestroyBattleMapUI(int id);
+
+    void SetState(State newState);
+    void SetBattleMapView(MapView view);
+    void ShowNextBattleMap();
+    void ShowPreviousBattleMap();
+    void NextMapButtonDisabledClick(int levelsToGo);
+    // The views of C - 1, C and C + 1 exist, no others.
+    void CheckCurrentBattleMapInstances();
+    // The arena of the next battle's map, spawned when another is loaded.
+    void LoadBattleBackground();
+
+    const BattleCatalog::BattleConfig* BattleConfig() const;
+    engine::ScrollPlane* BattleMainScrollPlane() const;
+    engine::ScrollPlane* BattleMapScrollPlane() const;
 
 protected:
-    void Awake() override { ClaimInstance(); }
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void ShowMap(int id, bool shown);
+    int CurrentMapID() const;
 };
 
 } // namespace vellora

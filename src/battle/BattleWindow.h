@@ -1,6 +1,4 @@
 #pragma once
-#include <optional>
-
 #include "battle/BattleManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -9,38 +7,63 @@
 #include "ui/WindowBase.h"
 
 namespace vellora {
+namespace engine {
+class Button;
+class Image;
+class Text;
+} // namespace engine
+class LoadingBarFillHelper;
+class RisingNumbers;
 
-// The running battle. The champion manager fills its grid with one battle
-// card per owned champion. Its buttons, texts and bars come with the window;
-// until then it keeps the fight state and the health totals it was told.
+// The panels over the arena: both sides' health, attack and product, the
+// champion cards (one per owned champion, filled by the champion manager)
+// with their sort button, and the fight button, which follows the fight.
+// Its close leaves the arena through the battle view.
 class BattleWindow : public WindowBase, public engine::SingleInstance<BattleWindow> {
 public:
-    struct Health {
-        double current = 0.0;
-        double max = 0.0;
-    };
-
+    engine::Ref<RisingNumbers> ownHealthText;
+    engine::Ref<RisingNumbers> enemyHealthText;
+    engine::Ref<LoadingBarFillHelper> ownHealthBar;
+    engine::Ref<LoadingBarFillHelper> enemyHealthBar;
+    engine::Ref<engine::Text> ownAttackPower;
+    engine::Ref<engine::Text> enemyAttackPower;
+    engine::Ref<engine::Image> ownProductIcon;
+    engine::Ref<engine::Image> enemyProductIcon;
+    engine::Ref<engine::Text> ownProductPower;
+    engine::Ref<engine::Text> enemyProductPower;
+    engine::Ref<engine::GameObject> lowerPanel;
+    engine::Ref<engine::Button> battleButton;
+    engine::Ref<engine::Text> battleButtonText;
     engine::Ref<engine::GameObject> championCardGrid;
-    std::optional<BattleManager::State> shownState;
-    std::optional<Health> ownHealth;
-    std::optional<Health> enemyHealth;
+    engine::Ref<engine::GameObject> scrollClickStopPanel;
+    engine::Ref<engine::GameObject> sortButton;
 
+    static constexpr float barFillTime = 0.45f;
+
+    void Open() override;
+    // Back to the battle map, whose switch hides the window.
+    void Close() override;
+    void BaseClose() { WindowBase::Close(); }
+    // Buttons, panels and the team figures for a fight state.
+    void UpdateUI(BattleManager::State handlerState);
+    // Timed steps the caller starts: one side's health, after
+    // BattleCatalog::fightAnimationDelay when delayed.
+    engine::Routine UpdateOwnHealth(double currentHealth, double maxHealth, bool animated, bool delayed);
+    engine::Routine UpdateEnemyHealth(double currentHealth, double maxHealth, bool animated, bool delayed);
+    void StartBattleButtonClick();
     // Destroys every card of the grid.
     void ChampionGridReset() {
         if (championCardGrid) championCardGrid->DestroyChildren();
     }
-    // The buttons and panels for a fight state.
-    void UpdateUI(BattleManager::State handlerState) { shownState = handlerState; }
-    // Timed steps the caller starts: one side's health display, after
-    // BattleCatalog::fightAnimationDelay when delayed.
-    engine::Routine UpdateOwnHealth(double currentHealth, double maxHealth, bool animated, bool delayed);
-    engine::Routine UpdateEnemyHealth(double currentHealth, double maxHealth, bool animated, bool delayed);
 
 protected:
     void Awake() override { ClaimInstance(false, false); }
 
 private:
-    static engine::Routine ShowHealth(engine::Ref<BattleWindow> window, bool own, Health health, bool delayed);
+    static engine::Routine ShowHealth(engine::Ref<RisingNumbers> text, engine::Ref<LoadingBarFillHelper> bar,
+                                      double currentHealth, double maxHealth, bool animated, bool delayed);
+    static void ApplyHealth(RisingNumbers* text, LoadingBarFillHelper* bar, double currentHealth, double maxHealth,
+                            bool animated);
 };
 
 } // namespace vellora

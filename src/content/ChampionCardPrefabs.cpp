@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "battle/BattleCardUI.h"
 #include "battle/BattleWindow.h"
 #include "champions/CardSortButtonUI.h"
 #include "champions/ChampionAssignWindow.h"
@@ -16,6 +15,7 @@
 #include "champions/CollectiblesWindow.h"
 #include "champions/RarityCatalog.h"
 #include "champions/UpgradeChampionPanelUI.h"
+#include "content/BuilderPalette.h"
 #include "content/UiParts.h"
 #include "content/WindowPrefabs.h"
 #include "core/loading/LoadingBarFillHelper.h"
@@ -49,7 +49,6 @@ constexpr Color kWhite = Color::white();
 constexpr Color kCardColor = Color::FromBytes(64, 56, 84);
 constexpr Color kPlate = Color::FromBytes(24, 20, 36, 200);
 constexpr Color kLockShade = Color::FromBytes(20, 16, 30, 170);
-constexpr Color kHeaderInk = Color::FromBytes(52, 40, 30);
 constexpr Color kNewColor = Color::FromBytes(230, 60, 50);
 constexpr Color kStationColor = Color::FromBytes(40, 120, 200, 230);
 constexpr std::string_view kPillSprite = "button_grey";
@@ -243,17 +242,6 @@ void BuildSimpleCard(GameObject& root) {
     card->mainButton = root.AddComponent<ButtonScale>();
 }
 
-void BuildBattleCard(GameObject& root) {
-    UiParts::Area(&root);
-    UiParts::Picture(&root, RarityCatalog::cardLowerNotAssigned, kCardColor)->raycastTarget = true;
-    auto* card = root.AddComponent<BattleCardUI>();
-    Transform* t = root.transform();
-    card->portrait = Portrait(t, {0.08f, 0.3f}, {0.92f, 0.94f});
-    card->nameText = UiParts::Line(t, "Name", "", 19, kWhite, {0.04f, 0.15f}, {0.96f, 0.29f});
-    card->levelText = UiParts::Line(UiParts::Area(t, "LevelPanel", {0.04f, 0.02f}, {0.96f, 0.15f})->transform(),
-                                    "Level", "", 26, kWhite);
-}
-
 engine::GridLayoutGroup* AddGrid(GameObject* go, Vec2 cell, Vec2 spacing, int columns) {
     auto* grid = go->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = cell;
@@ -262,13 +250,6 @@ engine::GridLayoutGroup* AddGrid(GameObject* go, Vec2 cell, Vec2 spacing, int co
     grid->constraintCount = columns;
     grid->childAlignment = TextAnchor::UpperCenter;
     return grid;
-}
-
-// A grid of cards between the anchors of its parent.
-GameObject* Grid(Transform* parent, std::string_view name, Vec2 min, Vec2 max, Vec2 cell, int columns) {
-    RectTransform* area = UiParts::Area(parent, name, min, max);
-    AddGrid(area->gameObject(), cell, {12, 12}, columns);
-    return area->gameObject();
 }
 
 // The sort button of a grid: "Sort:  <key>" on a pill.
@@ -291,7 +272,7 @@ GameObject* SectionHeader(Transform* parent, std::string_view name, std::string_
     rt->SetSizeDelta({0, kSectionHeaderHeight});
     RectTransform* plate =
         Plate(rt->transform(), "Plate", {0.03f, 0.1f}, {0.97f, 0.9f}, Color::FromBytes(236, 224, 200));
-    engine::Text* label = UiParts::Line(plate->transform(), "Text", title, 40, kHeaderInk);
+    engine::Text* label = UiParts::Line(plate->transform(), "Text", title, 40, BuilderPalette::Ink);
     if (text) *text = label;
     return rt->gameObject();
 }
@@ -315,7 +296,8 @@ engine::Text* BadgeCounter(Transform* row, Rarity rarity, int index) {
         UiParts::Area(row, "Badge" + RarityCatalog::GetName(rarity), {x0 + 0.01f, 0}, {x0 + 0.19f, 1});
     UiParts::Icon(cell->transform(), "Icon", RarityCatalog::CardEvolveBadgeName(rarity), {0.02f, 0.1f}, {0.45f, 0.9f},
                   RarityCatalog::GetBaseColorForRarity(rarity));
-    return UiParts::Line(cell->transform(), "Amount", "0", 40, kHeaderInk, {0.47f, 0}, {1, 1}, TextAnchor::MiddleLeft);
+    return UiParts::Line(cell->transform(), "Amount", "0", 40, BuilderPalette::Ink, {0.47f, 0}, {1, 1},
+                         TextAnchor::MiddleLeft);
 }
 
 // A purchase button of the upgrade panel: its title over the price with
@@ -431,7 +413,6 @@ engine::Text* Stat(Transform* parent, std::string_view name, std::string_view ca
 void ChampionCardPrefabs::Register() {
     engine::Resources::RegisterTemplate("ChampionCardFullPrefab", BuildFullCard);
     engine::Resources::RegisterTemplate("ChampionCardSimplePrefab", BuildSimpleCard);
-    engine::Resources::RegisterTemplate("BattleCardPrefab", BuildBattleCard);
 }
 
 void ChampionCardPrefabs::CollectiblesContent(CollectiblesWindow& window, RectTransform* content) {
@@ -495,7 +476,7 @@ void ChampionCardPrefabs::AssignContent(ChampionAssignWindow& window, RectTransf
         if (Transform* title = frame->Find("Title"))
             window.windowNameText = title->gameObject()->GetComponent<engine::Text>();
     window.levelNeededForAutoText =
-        UiParts::Line(t, "LevelNeededForAutoText", "", 40, kHeaderInk, {0.04f, 0.94f}, {0.96f, 1.0f});
+        UiParts::Line(t, "LevelNeededForAutoText", "", 40, BuilderPalette::Ink, {0.04f, 0.94f}, {0.96f, 1.0f});
     window.upgradeChampionPanel = UpgradePanel(t, {0.03f, 0.52f}, {0.97f, 0.93f});
 
     // The owned champions, five a row, scrolled.
@@ -523,7 +504,7 @@ void ChampionCardPrefabs::UpgradeContent(ChampionUpgradeWindow& window, RectTran
     Transform* t = content->transform();
     RectTransform* head = UiParts::Area(t, "Head", {0.03f, 0.72f}, {0.97f, 1.0f});
     Transform* h = head->transform();
-    window.championName = UiParts::Line(h, "ChampionName", "", 64, kHeaderInk, {0, 0.62f}, {1, 1});
+    window.championName = UiParts::Line(h, "ChampionName", "", 64, BuilderPalette::Ink, {0, 0.62f}, {1, 1});
     // The rarity's name in its colour on a dark plate, its colour again in a
     // band below, so the name reads for every rarity.
     RectTransform* rarity = Plate(h, "Rarity", {0.3f, 0.38f}, {0.7f, 0.6f});
@@ -540,10 +521,26 @@ void ChampionCardPrefabs::UpgradeContent(ChampionUpgradeWindow& window, RectTran
 }
 
 void ChampionCardPrefabs::BattleContent(BattleWindow& window, RectTransform* content) {
-    window.championCardGrid =
-        Grid(content->transform(), "ChampionCardGrid", {0.04f, 0.03f}, {0.96f, 0.8f}, {150, 200}, 5);
-    SortButton(content->transform(), CardSortButtonUI::Type::BattleWindow, window.championCardGrid.get(),
-               {0.25f, 0.81f}, {0.75f, 0.86f});
+    // Five a row under the sort button, scrolled.
+    Transform* t = content->transform();
+    RectTransform* viewport = UiParts::Area(t, "CardsScrollView", {0.015f, 0.02f}, {0.985f, 0.82f});
+    viewport->gameObject()->AddComponent<engine::RectMask2D>();
+    UiParts::Picture(viewport->gameObject(), "", Color::clear()); // a drag starts anywhere in it
+    RectTransform* list = RectTransform::For(GameObject::Create("ChampionCardGrid", viewport->transform()));
+    list->SetAnchors({0, 1}, {1, 1});
+    list->SetPivot({0.5f, 1});
+    list->SetSizeDelta({0, 0});
+    engine::GridLayoutGroup* grid = AddGrid(list->gameObject(), {180, 240}, {14, 14}, 5);
+    grid->padding.top = 8;
+    grid->padding.bottom = 8;
+    window.championCardGrid = list->gameObject();
+    auto* scroll = viewport->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->content = list;
+    scroll->horizontal = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    window.sortButton = SortButton(t, CardSortButtonUI::Type::BattleWindow, window.championCardGrid.get(),
+                                   {0.02f, 0.84f}, {0.5f, 0.975f})
+                            ->gameObject();
 }
 
 } // namespace vellora

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/WorldBackgroundPrefabs.h"
 #include "core/media/SpriteLoader.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -225,6 +226,27 @@ void PrefabParts::BuildPile(engine::GameObject& root_, PileUI& pile_, PileShape 
         amountRow("CurrencyText", "CurrencyIcon", "coin_yellow", top + 0.34f, &PileUI::currencyText,
                   &PileUI::currencyIcon);
     container->SetActive(false);
+}
+
+std::vector<engine::Ref<engine::Animator>> PrefabParts::Fog(engine::GameObject& parent,
+                                                            const std::vector<Vec3>& clouds) {
+    std::vector<engine::Ref<engine::Animator>> fog;
+    engine::GameObject* panel = Point(parent, "Fog", {});
+    panel->AddComponent<engine::SortingGroup>();
+    SortByHeight(*panel, LockLift / 2.0f);
+    int n = 0;
+    for (const Vec3& where : clouds) {
+        engine::SpriteRenderer* cloud = FixedPicture(*panel, "Cloud" + std::to_string(n + 1),
+                                                     std::string(WorldBackgroundPrefabs::CloudSprite) + "_" +
+                                                         std::to_string(n % WorldBackgroundPrefabs::CloudLooks + 1),
+                                                     where, {1.0f, 1.0f, 1.0f}, n);
+        cloud->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
+        auto* animator = cloud->gameObject()->AddComponent<engine::Animator>();
+        animator->AddDriver({engine::Animator::DriverKind::Fade, "show", 0.0f, 1.2f});
+        fog.emplace_back(animator);
+        ++n;
+    }
+    return fog;
 }
 
 LockedPanelUI* PrefabParts::LockPanel(engine::GameObject& parent, Vec3 local) {

@@ -2,10 +2,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "engine/Vec3.h"
 
 namespace vellora {
 namespace engine {
+class Animator;
 class GameObject;
 class ParticleSystem;
 class SpriteRenderer;
@@ -85,6 +87,10 @@ public:
     // one derived from it) is already added.
     static void BuildPile(engine::GameObject& root, PileUI& pile, PileShape shape);
 
+    // Clouds at the local points over something that waits for its stars,
+    // each fading with its animator's bool "show"; clear until then.
+    static std::vector<engine::Ref<engine::Animator>> Fog(engine::GameObject& parent,
+                                                          const std::vector<engine::Vec3>& clouds);
     // A lock panel with its three kinds (stars, coins, progress), all hidden.
     static LockedPanelUI* LockPanel(engine::GameObject& parent, engine::Vec3 local);
     // The round start button of a station with its icon, sorted in front of

@@ -3,12 +3,11 @@
 #include <string>
 
 #include "battle/BattleManager.h"
-#include "battle/BattleMapUI.h"
 #include "battle/BattleUI.h"
+#include "content/BattlePrefabs.h"
 #include "content/PrefabParts.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
-#include "engine/render/ScrollPlane.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "presentation/CharacterPool.h"
@@ -20,23 +19,14 @@ void RunPrefabs::Register() {
     using engine::GameObject;
     engine::Resources::RegisterTemplate("CharacterPoolPrefab",
                                         [](GameObject& root) { root.AddComponent<CharacterPool>(); });
-    // The battle flow and view. Until the battle scenes exist: the arena's and
-    // each map's scroll plane around where they are spawned, and a map's next
-    // island below its middle.
+    // The battle flow and view; the arena is spawned under its panel, the
+    // maps and arenas are the battle's own templates.
     engine::Resources::RegisterTemplate("BattleObject", [](GameObject& root) {
         root.AddComponent<BattleManager>();
         auto* battle = root.AddComponent<BattleUI>();
-        battle->battleMainScrollPlane =
-            PrefabParts::Point(root, "BattlePlane", {})->AddComponent<engine::ScrollPlane>();
-        battle->battleMainScrollPlane->SetEdges(-12.0f, 12.0f, -21.5f, 21.5f);
+        battle->battleBackgroundPanel = PrefabParts::Point(root, "BattleBackgroundPanel", {});
     });
-    for (int n = 1; n <= 7; ++n)
-        engine::Resources::RegisterTemplate("BattleMap_" + std::to_string(n), [](GameObject& root) {
-            auto* map = root.AddComponent<BattleMapUI>();
-            map->scrollPlane = PrefabParts::Point(root, "ScrollPlane", {})->AddComponent<engine::ScrollPlane>();
-            map->scrollPlane->SetEdges(-12.0f, 12.0f, -40.0f, 40.0f);
-            map->nextIsland = PrefabParts::Point(root, "NextIsland", {0.0f, -20.0f, 0.0f});
-        });
+    BattlePrefabs::Register();
     engine::Resources::RegisterTemplate("TutorialArrowSpritePrefab", [](GameObject& root) {
         root.AddComponent<TutorialElementUI>();
         root.AddComponent<engine::SortingGroup>();

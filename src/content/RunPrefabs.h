@@ -4,7 +4,7 @@ namespace vellora {
 
 // The templates of the objects that live for the whole run, built once under
 // the world builder (besides the reward flights of FlightPrefabs):
-// "CharacterPoolPrefab", "BattleObject" and the battle maps "BattleMap_<n>",
+// "CharacterPoolPrefab", "BattleObject" (the battle's maps and arenas with it),
 // and the tutorial arrow "TutorialArrowSpritePrefab" that the builder puts
 // above the first carriers (hidden until the tutorial shows it).
 class RunPrefabs {

@@ -202,6 +202,9 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
           {"monument_1", "monument_2", "monument_3", "monument_4", "monument_5", "exportOrderBuilding_w2",
            "exportOrderBuilding_w3"},
           Style::Building);
+    // The monuments' plinth and their icon.
+    m.Add(UIbasic, "monument_plinth", Style::Planks);
+    m.Add(UIbasic, "MonumentIcon_1", Style::Icon);
     m.Add(UIbasic, {"tutorial_arrow", "character_figure"}, Style::Icon);
     // The order platform's drones, their rotors, the rope and the claim banner.
     m.Add(UIbasic, {"exportOrderDrone_1", "exportOrderDrone_2"}, Style::Generic);
@@ -298,6 +301,10 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
 
     CharacterSpriteManifest::Add(m);
 
+    // The enemy cards' hair in the portrait's frame.
+    m.Add(EnemiesSheet, {"portrait_PushedBack", "portrait_Mohawk", "portrait_ZombieShabby"}, Style::CharacterPart);
+    // The battle's slot markers and map path stones.
+    m.Add(UIbasic, "BattleSlotMarker", Style::Ring);
     // The battle maps' islands.
     for (int n = 1; n <= 9; ++n) {
         m.Add(BattleMap1Sheet, "island_1_" + std::to_string(n), Style::Island);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/BuilderPalette.h"
 #include "content/UiParts.h"
 #include "core/loading/LoadingBarFillHelper.h"
 #include "engine/scene/GameObject.h"
@@ -29,9 +30,7 @@ using engine::Transform;
 using engine::Vec2;
 
 constexpr Color kWhite = Color::white();
-constexpr Color kInk = Color::FromBytes(52, 40, 30);
 constexpr Color kSoftInk = Color::FromBytes(110, 92, 74);
-constexpr Color kRow = Color::FromBytes(255, 248, 236);
 constexpr Color kPill = Color::FromBytes(40, 52, 72, 220);
 constexpr Color kLockedCover = Color::FromBytes(24, 30, 44, 170);
 constexpr Color kTile = Color::FromBytes(232, 220, 200);
@@ -83,7 +82,7 @@ GameObject* Badge(Transform* parent, std::string_view name, std::string_view spr
 
 void BuildRow(GameObject& root) {
     UiParts::Area(&root);
-    UiParts::Picture(&root, "window_panel", kRow)->raycastTarget = false;
+    UiParts::Picture(&root, "window_panel", BuilderPalette::Paper)->raycastTarget = false;
     auto* row = root.AddComponent<WorldSwitchUI>();
     Transform* t = root.transform();
 
@@ -105,8 +104,8 @@ void BuildRow(GameObject& root) {
         z->gameObject()->SetActive(false);
         row->sleepZs.push_back(z);
     }
-    row->worldNameText =
-        UiParts::Line(t, "WorldNameText", "", 50, kInk, {0.3f, 0.8f}, {0.84f, 0.96f}, TextAnchor::MiddleLeft);
+    row->worldNameText = UiParts::Line(t, "WorldNameText", "", 50, BuilderPalette::Ink, {0.3f, 0.8f}, {0.84f, 0.96f},
+                                       TextAnchor::MiddleLeft);
     row->worldNumerText =
         UiParts::Line(t, "WorldNumberText", "", 44, kSoftInk, {0.84f, 0.8f}, {0.97f, 0.96f}, TextAnchor::MiddleRight);
     row->starsParentPanel = Strip(t, "Stars", {0.3f, 0.64f}, {0.75f, 0.79f}, {58, 58}, 6);
@@ -172,12 +171,12 @@ void BuildMonumentTile(GameObject& root) {
     UiParts::Picture(&root, "window_panel", kTile)->raycastTarget = false;
     auto* tile = root.AddComponent<MonumentWorldSwitchUI>();
     Transform* t = root.transform();
-    tile->portrait = UiParts::Icon(t, "Portrait", "monument_1", {0.12f, 0.3f}, {0.88f, 0.96f});
-    tile->stageText = UiParts::Line(t, "StageText", "", 28, kInk, {0, 0.02f}, {1, 0.3f});
-    RectTransform* state = Pill(t, "StatePanel", {0.04f, 0.42f}, {0.96f, 0.7f});
-    tile->statePanel = state->gameObject();
-    tile->stateText = UiParts::Line(state->transform(), "StateText", "", 22, kWhite);
-    state->gameObject()->SetActive(false);
+    tile->monumentPanel = UiParts::Area(t, "MonumentPanel", {0.1f, 0.28f}, {0.9f, 0.96f})->gameObject();
+    RectTransform* state = Pill(t, "TimeLeftPanel", {0.04f, 0.03f}, {0.96f, 0.28f});
+    tile->timeLeftPanel = state->gameObject();
+    tile->timeLeftText = UiParts::Line(state->transform(), "TimeLeftText", "", 24, kWhite);
+    tile->checkMark = UiParts::Icon(t, "CheckMark", "done_green", {0.3f, 0.02f}, {0.7f, 0.28f})->gameObject();
+    tile->checkMark->SetActive(false);
     tile->doneMark = UiParts::Icon(t, "DoneMark", "done_green", {0.64f, 0.64f}, {0.98f, 0.98f})->gameObject();
     tile->doneMark->SetActive(false);
 }

@@ -1,11 +1,14 @@
 #pragma once
+#include <string>
+
 #include "core/save/SaveMemberKind.h"
 #include "engine/time/DateTime.h"
+#include "progression/MonumentCatalog.h"
 
 namespace vellora {
 
-// One monument of a world, raised stage by stage. Its derived members come
-// with the monuments.
+// One monument of a world, raised stage by stage on the server clock. Only
+// the five properties are saved; the rest is derived from the tables.
 class MonumentModel {
 public:
     // The stage count comes from the world's configuration (0 for a monument
@@ -23,10 +26,24 @@ public:
     int StageAdsRemaining = 0;
 
     // Derived, not saved.
+    // The row of the stage after the current one, or null.
+    const MonumentCatalog::MonumentStageConfig* NextCatalogConfig() const;
+    // The next row's minutes; without one the longest of the table.
+    int TimeForNextStageM() const;
+    // The next row's box, or no key and 0.
+    ItemManager::Reward NextReward() const;
+    bool HasNextReward() const;
+    double UpgradeCost() const;
     // The current stage is the last one.
     bool IsAtMaxStage() const { return CurrentStage == MaxStage; }
-    // From the server time to the build's completion; zero or negative when done.
+    // From the server time to the build's completion; negative once due.
     engine::TimeSpan BuildCompleteIn() const;
+    // "DONE" once due, else the time left ("3h 12min").
+    std::string BuildCompleteInString() const;
+    int FinishGemCost() const;
+    int StarsNeededForUnlock() const;
+    int QuestsNeededForUnlock() const;
+    bool EnoughQuestsForMonumentUnlock() const;
 
     template <class Self, class V>
     static void Visit(Self& self, V&& v) {

@@ -19,6 +19,14 @@ void NotificationManager::ScheduleBoxNotificationExternal() {
     if (next != boxes.end()) FreeBoxNotificationAt = next->ReadyAt;
 }
 
+void NotificationManager::ScheduleMonumentNotifications(bool) {
+    if (!ServerTimeManager::IsOnline()) return;
+    std::optional<engine::DateTime> first;
+    for (const auto& [ord, monument] : GameData::Monuments())
+        if (monument.InProgress && (!first || monument.BuildCompleteAt < *first)) first = monument.BuildCompleteAt;
+    MonumentNotificationAt = first;
+}
+
 engine::Routine NotificationManager::RunScheduling(bool) {
     ++SchedulingRuns;
     co_return;

@@ -32,6 +32,12 @@ public:
     static void ScheduleBoxNotificationExternal();
     // When the free-box notification would fire; none while not scheduled.
     static inline engine::Static<std::optional<engine::DateTime>> FreeBoxNotificationAt;
+    // Recomputes the fire times and, while the server time is fresh, the
+    // monument-finished notification for the current world's first stage to
+    // complete; none while no stage runs. The flag asks for the fire times.
+    static void ScheduleMonumentNotifications(bool calculateFireTimes);
+    // When the monument notification would fire; none while not scheduled.
+    static inline engine::Static<std::optional<engine::DateTime>> MonumentNotificationAt;
 };
 
 } // namespace vellora

@@ -15,6 +15,7 @@
 #include "engine/time/WallClock.h"
 #include "production/boosts/BoostManager.h"
 #include "production/orders/ExportOrderHandler.h"
+#include "progression/MonumentManager.h"
 #include "services/AppsFlyerHelper.h"
 #include "services/GameAnalyticsLaunchHelper.h"
 #include "services/ReportingEventsManager.h"
@@ -63,7 +64,6 @@ void Offer(void (AdOfferManager::*reward)()) {
 engine::Static<bool> AppLovinManager::AdPlaying = false;
 engine::Static<bool> AppLovinManager::AdAvailable = false;
 
-// The monument placement joins when its owner exists.
 engine::Static<std::vector<std::pair<std::string, AppLovinManager::RewardOwner>>> AppLovinManager::RewardTable =
     std::vector<std::pair<std::string, AppLovinManager::RewardOwner>>{
         {Names::IncomeDouble, [] { BoostManager::ProcessDoubleBoostAd(); }},
@@ -76,6 +76,11 @@ engine::Static<std::vector<std::pair<std::string, AppLovinManager::RewardOwner>>
         {Names::NewExportOrder, [] { ExportOrder(&ExportOrderHandler::NewExportOrdersRewardedCallback); }},
         {Names::DoubleExportOrder, [] { ExportOrder(&ExportOrderHandler::DoubleExportOrderRewardedCallback); }},
         {Names::AcceptExportOrder, [] { ExportOrder(&ExportOrderHandler::AcceptExportOrderRewardedCallback); }},
+        {Names::ReduceBuildTime,
+         [] {
+             const std::pair<int, int> target = MonumentManager::CurrentAdTarget;
+             MonumentManager::ProcessReduceTimeAd(target.first, target.second);
+         }},
     };
 
 const char* AppLovinManager::SdkKey() { return VELLORA_AD_SDK_KEY; }

@@ -13,6 +13,10 @@
 #include "core/GameData.h"
 #include "core/loading/BlackScreenAnimation.h"
 #include "core/media/AudioManager.h"
+#include "core/save/DoubleStringConverter.h"
+#include "core/loading/LoadingBarFillHelper.h"
+#include "engine/text/Text.h"
+#include "ui/RisingNumbers.h"
 #include "engine/ui/Button.h"
 #include "services/ReportingEventsManager.h"
 #include "support/HudTest.h"
@@ -26,6 +30,31 @@ using FightTeam = BattleManager::FightTeam;
 using Team = BattleModel::AssignmentMap;
 using Event = ReportingEventsManager::Event;
 
+// An arena that notes the fight's calls in call order.
+class RecordingArena : public BattleBackgroundUI {
+public:
+    std::vector<std::string> calls;
+
+    void SetChampion(int pos, const ChampionModel* champion, const engine::Sprite*) override {
+        calls.push_back("SetChampion " + std::to_string(pos) + " " +
+                        (champion ? std::to_string(champion->ID) : "none"));
+    }
+    void SetHealth(Side team, int pos, double newHealth, double maxHealth) override {
+        calls.push_back("SetHealth " + SideName(team) + " " + std::to_string(pos) + " " +
+                        DoubleStringConverter::ToText(newHealth) + "/" + DoubleStringConverter::ToText(maxHealth));
+    }
+    void OwnAttack(int pos, int target) override {
+        calls.push_back("OwnAttack " + std::to_string(pos) + " " + std::to_string(target));
+    }
+    void EnemyAttack(int pos, int target) override {
+        calls.push_back("EnemyAttack " + std::to_string(pos) + " " + std::to_string(target));
+    }
+    void Cheer(Side team, int pos) override { calls.push_back("Cheer " + SideName(team) + " " + std::to_string(pos)); }
+
+private:
+    static std::string SideName(Side side) { return side == Side::Champion ? "Champion" : "Enemy"; }
+};
+
 // The battle object with a recording arena, over the windows of the main
 // scene; a new player's record owning no champion.
 class BattleManagerTest : public test::HudTest {
@@ -37,14 +66,14 @@ protected:
         engine::GameObject* object = Create("BattleObject");
         manager = object->AddComponent<BattleManager>();
         auto* view = object->AddComponent<BattleUI>();
-        view->battleBackground = Create("Arena", object->transform())->AddComponent<BattleBackgroundUI>();
+        view->battleBackground = recording = Create("Arena", object->transform())->AddComponent<RecordingArena>();
         BattleManager::OnBattleFinishedEvent.Add(object, [this] { ++finishedEvents; });
         Step();
         audio().ClearLog();
     }
 
     static BattleModel& battle() { return GameData::Battle(); }
-    static std::vector<std::string>& arena() { return BattleUI::instance->battleBackground->calls; }
+    std::vector<std::string>& arena() { return recording->calls; }
     static BattleWindow& window() { return *BattleWindow::instance; }
     static BattleFinishedWindow& finished() { return *BattleFinishedWindow::instance; }
     // Champion id at level, stage 0.
@@ -74,7 +103,13 @@ protected:
         return StepUntil([this] { return !manager->fightRunning; }, 64 * 60);
     }
 
+    // The fight button's text, or "hidden".
+    static std::string Button() {
+        return window().battleButton->gameObject()->activeSelf() ? window().battleButtonText->text : "hidden";
+    }
+
     BattleManager* manager = nullptr;
+    RecordingArena* recording = nullptr;
     int finishedEvents = 0;
 };
 
@@ -121,11 +156,13 @@ TEST_F(BattleManagerTest, AHitTakesAttackAndProductNeverBelowZeroAndLaterAttacke
                                                  "SetHealth Enemy 2 0/60", "SetHealth Enemy 3 320/500"}));
     EXPECT_EQ(manager->currentState, State::EnemyAttack);
     // The window's total follows after the animation delay.
-    EXPECT_FALSE(window().enemyHealth);
+    const double before = window().enemyHealthText->targetAmount();
+    RunFor(0.45);
+    EXPECT_EQ(window().enemyHealthText->targetAmount(), before);
+    RunFor(0.1);
+    EXPECT_EQ(window().enemyHealthText->targetAmount(), 320.0);
     RunFor(0.5);
-    ASSERT_TRUE(window().enemyHealth);
-    EXPECT_EQ(window().enemyHealth->current, 320.0);
-    EXPECT_EQ(window().enemyHealth->max, 710.0);
+    EXPECT_NEAR(window().enemyHealthBar->fill(), 320.0f / 710.0f, 1e-4);
 }
 
 TEST_F(BattleManagerTest, ATurnRunsOnlyOnceMoreThanTheTurnTimeGathered) {
@@ -148,7 +185,7 @@ TEST_F(BattleManagerTest, AWonFightCheersReportsAndOpensTheFinishedWindowLater) 
     EXPECT_EQ(manager->BattleProduct.power, 1.0);
     EXPECT_EQ(manager->BattleProduct.name, "Bananas");
     manager->StartFight();
-    EXPECT_EQ(window().shownState, State::PlayerAttack);
+    EXPECT_EQ(Button(), "FIGHTING");
     ASSERT_TRUE(FightEnds());
 
     EXPECT_EQ(manager->currentState, State::PlayerWon);
@@ -156,7 +193,7 @@ TEST_F(BattleManagerTest, AWonFightCheersReportsAndOpensTheFinishedWindowLater) 
     EXPECT_EQ((*manager->CurrentTeam)[1].health, 8.0); // six enemy turns of 2
     EXPECT_EQ(arena().back(), "Cheer Champion 1");
     EXPECT_EQ(Sounds(), std::vector<std::string>{"BattleWin"});
-    EXPECT_EQ(window().shownState, State::PlayerWon);
+    EXPECT_EQ(Button(), "hidden");
     EXPECT_EQ(Progress(), (std::vector<Event>{BattleReport(1, "start"), BattleReport(1, "complete")}));
     EXPECT_EQ(finishedEvents, 1);
     EXPECT_EQ(battle().MaxBattleID, 1); // a win counts at the won button
@@ -165,7 +202,7 @@ TEST_F(BattleManagerTest, AWonFightCheersReportsAndOpensTheFinishedWindowLater) 
     EXPECT_FALSE(finished().IsOpen());
     RunFor(0.15);
     EXPECT_TRUE(finished().IsOpen());
-    EXPECT_EQ(finished().shownState, BattleFinishedWindow::State::Won);
+    EXPECT_TRUE(finished().wonPanel->activeSelf());
 }
 
 TEST_F(BattleManagerTest, ALostFightChangesNothingAndItsWinCannotBeClaimed) {
@@ -182,7 +219,7 @@ TEST_F(BattleManagerTest, ALostFightChangesNothingAndItsWinCannotBeClaimed) {
     EXPECT_EQ(Progress(), (std::vector<Event>{BattleReport(7, "start"), BattleReport(7, "fail")}));
     EXPECT_EQ(finishedEvents, 1);
     RunFor(1.75);
-    EXPECT_EQ(finished().shownState, BattleFinishedWindow::State::Lost);
+    EXPECT_TRUE(finished().lostPanel->activeSelf());
 
     manager->ProcessWin();
     RunFor(1.0);
@@ -263,7 +300,7 @@ TEST_F(BattleManagerTest, EnteringFitsTheTeamToTheEnemiesAndShowsTheArena) {
     Enter(31, {{1, 1}, {2, 2}, {3, 3}}); // four enemies
     EXPECT_EQ(battle().AssignedChampions, (Team{{1, 1}, {2, 2}, {3, 3}, {4, 0}}));
     EXPECT_EQ(manager->currentState, State::WaitForFight);
-    EXPECT_EQ(BattleUI::instance->state, BattleUI::State::BattleMain);
+    EXPECT_TRUE(window().IsOpen());
 
     battle().MaxBattleID = 3; // set back: three enemies
     battle().AssignedChampions = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
@@ -295,7 +332,7 @@ TEST_F(BattleManagerTest, PlacingFillsTheLowestEmptyPositionElseReplacesTheWeake
     manager->AssignChampionToFreeOrBest(2); // already in the team
     manager->AssignChampionToFreeOrBest(3);
     EXPECT_EQ(battle().AssignedChampions, (Team{{1, 2}, {2, 3}, {3, 0}}));
-    EXPECT_EQ(window().shownState, State::WaitForFight);
+    EXPECT_EQ(Button(), "FIGHT!");
 
     const struct {
         const char* what;

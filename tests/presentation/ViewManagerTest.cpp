@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/BattleMapIsland.h"
 #include "battle/BattleMapUI.h"
 #include "battle/BattleUI.h"
 #include "content/WorldBackgroundPrefabs.h"
@@ -46,8 +47,13 @@ protected:
         auto* map = mapObject->AddComponent<BattleMapUI>();
         map->scrollPlane = Create("MapPlane", mapObject->transform())->AddComponent<engine::ScrollPlane>();
         map->scrollPlane->SetEdges(-12, 12, -40, 40);
-        map->nextIsland = Create("NextIsland", mapObject->transform());
-        map->nextIsland->transform()->SetLocalPosition({0, -20, 0});
+        // Map 1's first islands; after one battle won the second is next.
+        map->battleMapID = 1;
+        for (float y : {-30.0f, -20.0f, -10.0f}) {
+            auto* island = Create("Island", mapObject->transform())->AddComponent<BattleMapIsland>();
+            island->transform()->SetLocalPosition({0, y, 0});
+            map->islands.emplace_back(island);
+        }
         battle->CurrentMapUI = map;
         ViewManager::OnViewModeChangedEvent.Add(Create("Probe"), [this](Mode m) { events.push_back(m); });
         Step();

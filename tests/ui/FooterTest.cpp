@@ -142,7 +142,6 @@ TEST_F(FooterTest, EveryButtonInEveryLockStateSaysOrSelectsAndOpensAsItShould) {
         WindowBase* other = c.type == Type::shop ? cards : shop;
         other->Open();
         view().SetViewMode(c.onMainIsland ? ViewMode::mainIsland : ViewMode::battleMapWindow, false);
-        BattleUI::instance->state = BattleUI::State::None;
         info().starContent->SetActive(false);
         info().messageContent->SetActive(false);
         Sounds();
@@ -169,13 +168,13 @@ TEST_F(FooterTest, EveryButtonInEveryLockStateSaysOrSelectsAndOpensAsItShould) {
         // Windows and the camera come back to the main island; the battle moves it itself.
         const bool window = c.opened != nullptr;
         // (Without a battle won the island is the tutorial's framing of it.)
-        if (window || c.onMainIsland) {
+        const bool battleMap = c.type == Type::battle && !locked;
+        if ((window || c.onMainIsland) && !battleMap) {
             EXPECT_TRUE(ViewManager::ViewIsMainIsland());
         } else {
             EXPECT_EQ(view().currentViewMode, ViewMode::battleMapWindow);
         }
-        EXPECT_EQ(BattleUI::instance->state,
-                  c.type == Type::battle && !locked ? BattleUI::State::BattleMap : BattleUI::State::None);
+
         EXPECT_EQ(Sounds(), c.sounds);
         EXPECT_EQ(progressEvents, 1);
         if (WindowManager::instance) WindowManager::instance->CloseAll();

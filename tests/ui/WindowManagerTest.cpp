@@ -190,13 +190,14 @@ TEST_F(WindowTest, OpenAndCloseRunTheirStepsInOrder) {
                                                 "closed ConfirmWindow"}));
 }
 
+// The monument window opens only on a monument: these tests open its frame.
 TEST_F(WindowTest, CountFollowsTheListWhateverIsClosed) {
     WindowBase* a = MonumentWindow::instance;
     WindowBase* b = StarUpWindow::instance;
     WindowBase* c = SettingsWindow::instance;
-    a->Open();
+    a->WindowBase::Open();
     b->Open();
-    a->Open(); // listed already: sound and event again, list unchanged
+    a->WindowBase::Open(); // listed already: sound and event again, list unchanged
     EXPECT_EQ(manager->AmountWindowsOpened(), 2);
     EXPECT_EQ(Open(), (std::vector<std::string>{"MonumentWindow", "StarUpWindow"}));
 
@@ -221,7 +222,7 @@ TEST_F(WindowTest, CloseAllAndCloseAllOtherWalkACopyOldestFirst) {
     manager->CloseAll();
     EXPECT_TRUE(events.empty());
 
-    MonumentWindow::instance->Open();
+    MonumentWindow::instance->WindowBase::Open();
     StarUpWindow::instance->Open();
     OpenConfirm();
     // A listener that opens a window while the first one closes.
@@ -308,10 +309,10 @@ TEST_F(WindowTest, DelayedClosesAndOpensWaitOnTheFrameClock) {
     EXPECT_FALSE(a->IsOpen());
 
     // A delayed close of a window closed by other means in between does not run.
-    a->Open();
+    a->WindowBase::Open();
     a->CloseIn(0.5f);
     a->Close();
-    a->Open();
+    a->WindowBase::Open();
     RunFor(1.0);
     EXPECT_TRUE(a->IsOpen());
 
@@ -325,7 +326,7 @@ TEST_F(WindowTest, DelayedClosesAndOpensWaitOnTheFrameClock) {
     RunFor(0.5);
     b->Close();
     RunFor(0.5);
-    a->Open(); // opened and closed within the second: no delay
+    a->WindowBase::Open(); // opened and closed within the second: no delay
     a->Close();
     RunFor(0.48);
     EXPECT_FALSE(later->IsOpen());
@@ -335,7 +336,7 @@ TEST_F(WindowTest, DelayedClosesAndOpensWaitOnTheFrameClock) {
 
     later->OpenAfterSpecificClosed(b, 0.5f);
     b->Open();
-    a->Open();
+    a->WindowBase::Open();
     RunFor(0.3);
     a->Close();
     RunFor(0.3);

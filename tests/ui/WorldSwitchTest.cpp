@@ -6,7 +6,9 @@
 
 #include "core/GameData.h"
 #include "core/NumberFormat.h"
+#include "content/MonumentPrefabs.h"
 #include "core/boot/InitGame.h"
+#include "core/boot/PrefabLoader.h"
 #include "core/device/PlayerPrefs.h"
 #include "core/economy/CurrencyManager.h"
 #include "core/economy/IdleCashManager.h"
@@ -153,36 +155,52 @@ TEST_F(WorldSwitchTest, EachRowShowsWhatItsStateAllows) {
     EXPECT_EQ(starColors(Open(1)), (std::vector<engine::Color>{white, white, grey, grey, grey}));
 }
 
-TEST_F(WorldSwitchTest, AMonumentTileShowsItsStagesAndWhetherItIsLockedBuildingOrDone) {
-    GameData::SetProgressStars(4);
+TEST_F(WorldSwitchTest, AMonumentTileShowsItsLockItsStagesItsTimeOrItsCheckMark) {
+    MonumentPrefabs::Register();
+    Create("PrefabLoader")->AddComponent<PrefabLoader>();
+    ServerTimeManager::SetServerTime(engine::DateTime::FromCivil(2025, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc));
     MonumentModel& first = GameData::World(2)->Monuments.at(1);
-    first.CurrentStage = 1;
-    std::vector<MonumentWorldSwitchUI*> tiles;
-    auto collect = [&] {
+    MonumentModel& second = GameData::World(2)->Monuments.at(2);
+    auto tiles = [&] {
         engine::Transform* panel = Open(2).monumentParentPanel->transform();
-        tiles.clear();
+        std::vector<MonumentWorldSwitchUI*> found;
         for (int i = 0; i < panel->childCount(); ++i)
             if (panel->GetChild(i)->gameObject()->IsAlive())
-                tiles.push_back(panel->GetChild(i)->gameObject()->GetComponent<MonumentWorldSwitchUI>());
+                found.push_back(panel->GetChild(i)->gameObject()->GetComponent<MonumentWorldSwitchUI>());
+        return found;
     };
-    collect();
-    ASSERT_EQ(tiles.size(), 2u);
-    EXPECT_EQ(tiles[0]->stageText->text, "1 / 4");
-    EXPECT_EQ(tiles[1]->stageText->text, "0 / 5");
-    EXPECT_EQ(tiles[0]->stateText->text, "- Locked -");
-    EXPECT_TRUE(Shown(tiles[0]->statePanel));
+    GameData::SetProgressStars(4);
+    first.CurrentStage = 2;
+    std::vector<MonumentWorldSwitchUI*> shown = tiles();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->timeLeftText->text, "- Locked -");
+    ASSERT_TRUE(shown[0]->monumentPortrait);
+    EXPECT_TRUE(Shown(shown[0]->timeLeftPanel));
 
     GameData::SetProgressStars(100);
+    shown = tiles();
+    EXPECT_EQ(shown[0]->timeLeftText->text, "2 / 4");
+    EXPECT_EQ(shown[1]->timeLeftText->text, "0 / 5");
+
     first.InProgress = true;
     first.BuildCompleteAt = ServerTimeManager::ServerTime().AddSeconds(3700);
-    GameData::World(2)->Monuments.at(2).InProgress = true;
-    GameData::World(2)->Monuments.at(2).BuildCompleteAt = ServerTimeManager::ServerTime();
-    collect();
-    ASSERT_EQ(tiles.size(), 2u);
-    EXPECT_EQ(tiles[0]->stateText->text, NumberFormat::TimeStringFromSecondsAbb(3700.0f));
-    EXPECT_FALSE(Shown(tiles[0]->doneMark));
-    EXPECT_FALSE(Shown(tiles[1]->statePanel));
-    EXPECT_TRUE(Shown(tiles[1]->doneMark));
+    second.InProgress = true;
+    second.BuildCompleteAt = ServerTimeManager::ServerTime();
+    shown = tiles();
+    EXPECT_EQ(shown[0]->timeLeftText->text, NumberFormat::TimeStringFromSecondsAbb(3700.0f));
+    EXPECT_FALSE(Shown(shown[0]->doneMark));
+    EXPECT_EQ(shown[1]->timeLeftText->text, "DONE");
+    EXPECT_TRUE(Shown(shown[1]->doneMark));
+
+    ServerTimeManager::ProcessSoftIdle(ServerTimeManager::MaxFreshSeconds + 1.0f);
+    TimeReduceHelper::OnLocalTimeUpdatedEvent.Raise();
+    EXPECT_EQ(shown[0]->timeLeftText->text, "In Progress");
+
+    second.InProgress = false;
+    second.CurrentStage = second.MaxStage;
+    shown = tiles();
+    EXPECT_TRUE(Shown(shown[1]->checkMark));
+    EXPECT_FALSE(Shown(shown[1]->timeLeftPanel));
 }
 
 TEST_F(WorldSwitchTest, TheCountdownRunsToThreeHoursAfterTheSaveWhateverTheClocksSay) {

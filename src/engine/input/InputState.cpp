@@ -62,7 +62,9 @@ void InputState::Apply(const PlatformEvent& e, float screenHeight) {
         }
         return;
     }
-    if (mouseSeen) mouseMoved_ += p - mousePosition;
+    // Only a move with the button held pans: a press where the pointer jumped
+    // to (a touch screen's mouse, a scripted click) must not move the view.
+    if (mouseSeen && mouseHeld[0]) mouseMoved_ += p - mousePosition;
     mousePosition = p;
     mouseSeen = true;
     const size_t b = static_cast<size_t>(std::clamp<int64_t>(e.id, 0, 2));

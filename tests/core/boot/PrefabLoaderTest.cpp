@@ -196,7 +196,7 @@ TEST_F(Prefabs, RunObjectsGoUnderTheWorldBuilder) {
         ExpectNear(c.object->transform()->localPosition(), c.position, c.what);
         EXPECT_EQ(c.object->name(), c.name) << c.what;
     }
-    EXPECT_EQ(cases[3].object->GetComponent<BattleMapUI>()->mapID, 2);
+    EXPECT_EQ(cases[3].object->GetComponent<BattleMapUI>()->battleMapID, 2);
 
     GameObject* character = loader->SpawnCharacter({2, 3, 0}, 0.8f, "AddonCharacter");
     ASSERT_NE(character, nullptr);

@@ -253,7 +253,7 @@ TEST_F(WorldBuildTest, TheFirstWorldIsBuiltInOneFrameWithEveryStation) {
     // The objects of the run: particles, character pool, battle object and maps 1 and 2.
     EXPECT_TRUE(CharacterPool::instance);
     ASSERT_TRUE(BattleUI::instance);
-    EXPECT_EQ(BattleUI::instance->battleMaps.size(), 2u);
+    EXPECT_EQ(BattleUI::instance->GetAllBattleMapUIIDs(), (std::vector<int>{1, 2}));
     ASSERT_TRUE(BattleManager::instance);
     EXPECT_EQ(BattleManager::instance->gameObject(), BattleUI::instance->gameObject());
 

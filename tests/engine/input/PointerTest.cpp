@@ -268,6 +268,11 @@ TEST_F(PointerTest, TouchPhasesMouseAndGestures) {
     EXPECT_EQ(probe->counts, (std::vector<int>(6, 0)));
     EXPECT_EQ(probe->pan, (Vec2{0, -100}));
     EXPECT_EQ(Input::mousePosition(), (Vec2{500, 400}));
+    // A click where the pointer jumped to (a scripted tap) pans nothing.
+    probe->pan = {};
+    Tap({100, 1800}, false);
+    Step();
+    EXPECT_EQ(probe->pan, (Vec2{0, 0}));
 
     // Two fingers from 100 to 200 pixels apart zoom in twice; the wheel too.
     Pinch({540, 960}, 100, 200, 4);
