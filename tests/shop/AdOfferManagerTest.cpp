@@ -437,6 +437,7 @@ TEST_F(OffersInGameTest, TheCoinBannerComesInAndItsTapOpensTheOfferWindow) {
     ASSERT_TRUE(StepUntil([&] { return panel.currencyAdActive; }, 64 * 60));
     RunFor(1.0);
     EXPECT_TRUE(panel.currencyAdBanner->gameObject()->activeInHierarchy());
+    ReadTutorialDialog(); // the guide may speak first; its panel takes every tap
     Tap(CentreOf(panel.currencyAdBanner->gameObject()));
     Step(2);
     ASSERT_TRUE(AdOfferWindow::instance->IsOpen());

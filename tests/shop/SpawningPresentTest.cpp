@@ -171,6 +171,7 @@ TEST_F(PresentsInGameTest, ATapOnThePresentOpensTheCoinWindow) {
     Manager::Spawn();
     ASSERT_EQ(Presents().size(), 1u);
     RunFor(8.0); // the camera settles on the island
+    ReadTutorialDialog();
     const engine::Vec2 at = WorldToScreen(Presents().front()->transform()->position());
     ASSERT_GT(at.x, 0.0f);
     ASSERT_LT(at.x, 1080.0f);
