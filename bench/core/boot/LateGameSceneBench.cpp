@@ -6,6 +6,7 @@
 
 #include "FrameTimes.h"
 #include "core/GameData.h"
+#include "core/save/DataLoader.h"
 #include "support/LateGameScene.h"
 
 using namespace vellora;
@@ -19,3 +20,24 @@ static void BM_LateGameSceneFrame(benchmark::State& state) {
     state.counters["coins_grew"] = GameData::Coins() > coins ? 1.0 : 0.0;
 }
 BENCHMARK(BM_LateGameSceneFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame with a save in every 32nd one, so the saves' frames reach the
+// p99: 0 saves in the frame and waits for the disk, 1 hands the save to the
+// writer thread as the autosave does. p99_over_median is the hitch.
+static void BM_LateGameSceneFrameWithSaves(benchmark::State& state) {
+    testing::LateGameScene scene;
+    const bool behind = state.range(0) == 1;
+    bench::FrameTimes times;
+    int frame = 0;
+    for (auto _ : state)
+        times.Time([&] {
+            scene.Step();
+            if (++frame % 32 != 0) return;
+            if (behind) DataLoader::instance->Autosave();
+            else DataLoader::instance->Save();
+        });
+    DataLoader::instance->WaitForWrites();
+    times.Report(state);
+    state.counters["p99_over_median"] = state.counters["p99_us"] / state.counters["median_us"];
+}
+BENCHMARK(BM_LateGameSceneFrameWithSaves)->ArgName("behind")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

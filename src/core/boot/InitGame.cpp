@@ -256,6 +256,8 @@ void InitGame::OnResume() {
 }
 
 void InitGame::LoadWorld(int worldID) {
+    // The world's last save lands before the switch goes on.
+    if (DataLoader::instance) DataLoader::instance->WaitForWrites();
     // Refuses an id the record does not hold and keeps the current world.
     GameData::SetCurrentWorldID(worldID);
     if (AdOfferManager::instance) AdOfferManager::instance->Reset();

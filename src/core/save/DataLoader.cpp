@@ -15,12 +15,18 @@
 #include "engine/platform/Platform.h"
 #include "services/NotificationManager.h"
 #include "engine/Log.h"
-#include "engine/time/WallClock.h"
+#include "engine/MainThreadDispatcher.h"
 
 namespace vellora {
 
 DataLoader::DataLoader() {
     if (!instance) instance = this;
+    // Reported on the main thread, by whichever owner is current then.
+    writer_.SetOnWritten([] {
+        engine::MainThreadDispatcher::Post([] {
+            if (instance) instance->ReportWrites();
+        });
+    });
 }
 
 void DataLoader::Awake() {
@@ -46,6 +52,30 @@ void DataLoader::Save() {
         engine::KeyValueStore::Current().Flush();
 }
 
+void DataLoader::Autosave() {
+    if (gameFilePath.empty() || !loaded_) return;
+    if (SaveToDirectory(gameFilePath, SaveFilePipeline::FormOfThisPlatform(), IdleCashManager::IdleCashInProgress,
+                        false))
+        engine::KeyValueStore::Current().Flush();
+}
+
+bool DataLoader::WaitForWrites() {
+    const std::optional<SaveWriter::Result> last = writer_.Wait();
+    ReportWrites();
+    return !last || last->ok;
+}
+
+void DataLoader::ReportWrites() {
+    for (const SaveWriter::Result& r : writer_.TakeResults()) {
+        if (!r.ok) {
+            LogHelper::LogError("Saving PlayerData failed, the previous save is kept: " + r.error);
+            continue;
+        }
+        if (!r.warning.empty()) LogHelper::LogWarning("PlayerData saved with a problem: " + r.warning);
+        LogHelper::Log("Saved PlayerData to File in " + DoubleStringConverter::ToText(r.milliseconds) + "ms");
+    }
+}
+
 void DataLoader::TriggerSaveExternally() {
     if (!CurrentlySaving) Save();
 }
@@ -59,7 +89,7 @@ engine::Routine DataLoader::SaveAsync(float waitS) {
 }
 
 void DataLoader::StartSaveInvocation() {
-    InvokeRepeating(&DataLoader::Save, 15.0f, 10.0f);
+    InvokeRepeating(&DataLoader::Autosave, 15.0f, 10.0f);
     InvokeRepeating(&DataLoader::NotificationsRefreshTick, 25.0f, 25.0f);
 }
 
@@ -76,25 +106,26 @@ void DataLoader::OnApplicationQuit() {
     // On phones the pause handler saves.
     if (instance != this || !PlatformHelper::IsDesktop()) return;
     if (TimeReduceHelper::instance) TimeReduceHelper::instance->ProcessPendingTime();
-    Save();
+    Save(); // waits for the writer: the quit save holds the whole time played
 }
 
 SaveFilePipeline::LoadReport DataLoader::LoadFromDirectory(const std::filesystem::path& saveDir,
                                                            SaveFilePipeline::Form form) {
+    // A write still under way would land over the file being loaded.
+    WaitForWrites();
     if (PlatformHelper::IsDesktop()) engine::Log::Info(saveDir.string());
     SaveFilePipeline::LoadResult loaded = SaveFilePipeline::Load(saveDir, form);
     gameData = std::move(loaded.data);
     NewPlayer = loaded.report.NewPlayer();
-    saveFileTrusted_ = loaded.report.source == SaveFilePipeline::Source::File;
+    writer_.SetFileTrusted(loaded.report.source == SaveFilePipeline::Source::File);
     loaded_ = true;
     if (PlatformHelper::IsDesktop()) LogHelper::Log(NewPlayer ? "New Player" : "Existing Player Loaded");
     return loaded.report;
 }
 
 bool DataLoader::SaveToDirectory(const std::filesystem::path& saveDir, SaveFilePipeline::Form form,
-                                 bool idleCashInProgress) {
-    const engine::DateTime started = engine::WallClock::Current().UtcNow();
-    SaveFilePipeline::SaveResult saved;
+                                 bool idleCashInProgress, bool wait) {
+    SaveFilePipeline::Prepared prepared;
     {
         // Cleared on every way out, so a failed save never blocks the next.
         struct Saving {
@@ -102,17 +133,14 @@ bool DataLoader::SaveToDirectory(const std::filesystem::path& saveDir, SaveFileP
             explicit Saving(bool& f) : flag(f) { flag = true; }
             ~Saving() { flag = false; }
         } saving(CurrentlySaving);
-        saved = SaveFilePipeline::Save(gameData, saveDir, form, idleCashInProgress, saveFileTrusted_);
+        prepared = SaveFilePipeline::Prepare(gameData, form, idleCashInProgress);
+        if (prepared.bytes) writer_.Submit(SaveFilePipeline::FilePath(saveDir), std::move(*prepared.bytes));
     }
-    if (!saved.ok) {
-        LogHelper::LogError("Saving PlayerData failed, the previous save is kept: " + saved.error);
+    if (!prepared.bytes) {
+        LogHelper::LogError("Saving PlayerData failed, the previous save is kept: " + prepared.error);
         return false;
     }
-    saveFileTrusted_ = true;
-    if (!saved.warning.empty()) LogHelper::LogWarning("PlayerData saved with a problem: " + saved.warning);
-    const double ms = (engine::WallClock::Current().UtcNow() - started).TotalMilliseconds();
-    LogHelper::Log("Saved PlayerData to File in " + DoubleStringConverter::ToText(ms) + "ms");
-    return true;
+    return !wait || WaitForWrites();
 }
 
 } // namespace vellora

@@ -147,9 +147,8 @@ SaveFilePipeline::LoadResult SaveFilePipeline::Load(const fs::path& saveDir, For
     return result;
 }
 
-SaveFilePipeline::SaveResult SaveFilePipeline::Save(GameDataModel& data, const fs::path& saveDir, Form form,
-                                                    bool idleCashInProgress, bool keepPreviousAsBackup) {
-    SaveResult result;
+SaveFilePipeline::Prepared SaveFilePipeline::Prepare(GameDataModel& data, Form form, bool idleCashInProgress) {
+    Prepared prepared;
     if (!idleCashInProgress) {
         const engine::DateTime now = engine::WallClock::Current().UtcNow();
         // The current world, also when the id went astray (as the facade reads it).
@@ -157,13 +156,23 @@ SaveFilePipeline::SaveResult SaveFilePipeline::Save(GameDataModel& data, const f
         if (world == data.Worlds.end()) world = data.Worlds.begin();
         if (world != data.Worlds.end()) world->second.SaveTimeStamp = now;
     }
-    result.json = SaveRecordWriter::ToJson(data);
-    const auto bytes = Encode(result.json, form);
-    if (!bytes) {
-        result.error = "the save text is too long for the save stream";
+    prepared.json = SaveRecordWriter::ToJson(data);
+    prepared.bytes = Encode(prepared.json, form);
+    if (!prepared.bytes) prepared.error = "the save text is too long for the save stream";
+    return prepared;
+}
+
+SaveFilePipeline::SaveResult SaveFilePipeline::Save(GameDataModel& data, const fs::path& saveDir, Form form,
+                                                    bool idleCashInProgress, bool keepPreviousAsBackup) {
+    Prepared prepared = Prepare(data, form, idleCashInProgress);
+    SaveResult result;
+    result.json = std::move(prepared.json);
+    if (!prepared.bytes) {
+        result.error = prepared.error;
         return result;
     }
-    const SaveFileStore::Outcome written = SaveFileStore::Write(FilePath(saveDir), *bytes, keepPreviousAsBackup);
+    const SaveFileStore::Outcome written =
+        SaveFileStore::Write(FilePath(saveDir), *prepared.bytes, keepPreviousAsBackup);
     result.ok = written.ok;
     result.error = written.error;
     result.warning = written.warning;

@@ -76,6 +76,14 @@ public:
     // or written by this run) and becomes the backup.
     static SaveResult Save(GameDataModel& data, const std::filesystem::path& saveDir, Form form,
                            bool idleCashInProgress, bool keepPreviousAsBackup = true);
+    // Save's work before the disk: stamps the record and makes the file's
+    // bytes (nothing, with error set, when they cannot be made).
+    struct Prepared {
+        std::string json;
+        std::optional<std::string> bytes;
+        std::string error;
+    };
+    static Prepared Prepare(GameDataModel& data, Form form, bool idleCashInProgress);
 
     // The steps, for the loader, tests and fuzzing.
     static Decoded Decode(std::string_view fileBytes, Form form);

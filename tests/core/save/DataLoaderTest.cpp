@@ -5,6 +5,9 @@
 #include <iterator>
 #include <string>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "core/save/DataLoader.h"
@@ -84,6 +87,52 @@ TEST_F(DataLoaderTest, SavesWhileIdleIncomeWaitsKeepTheWorldsSaveTime) {
     EXPECT_EQ(GameData::SaveTimeStamp(), clock().UtcNow());
 }
 
+// The autosaves are written behind the frames; the quit waits for the
+// writer, so the file holds the very last frame.
+TEST_F(DataLoaderTest, TheQuitSaveHoldsTheLastFrame) {
+    DataLoader* owner = Owner();
+    owner->Load();
+    owner->StartSaveInvocation();
+    int gems = 0;
+    for (double t = 0; t < 40; t += 1.0 / 64) {
+        owner->gameData.Gems = ++gems;
+        Step();
+    }
+    ShutdownEngine();
+    const auto parsed = SaveJsonReader::Parse(ReadSave());
+    ASSERT_TRUE(parsed.Ok()) << parsed.error;
+    EXPECT_EQ(parsed.value->at("Gems").get<int>(), gems);
+}
+
+// A full disk: the autosave's failure is logged, the previous file stays,
+// and the next save tries again.
+TEST_F(DataLoaderTest, AFullDiskKeepsThePreviousFileAndTheNextSaveRetries) {
+    DataLoader* owner = Owner();
+    owner->Load();
+    owner->gameData.Gems = 1;
+    owner->Save();
+    const std::string good = ReadSave();
+
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    owner->gameData.Gems = 2;
+    owner->Autosave();
+    const bool written = owner->WaitForWrites();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadSave(), good);
+    EXPECT_TRUE(logs().Contains("Saving PlayerData failed, the previous save is kept"));
+
+    owner->Autosave();
+    EXPECT_TRUE(owner->WaitForWrites());
+    EXPECT_NE(ReadSave(), good);
+}
+
 // Saves come every ten seconds: each says it saved in one line, never the record.
 TEST_F(DataLoaderTest, ASaveLogsOneLineNotTheRecord) {
     DataLoader* owner = Owner();
@@ -111,15 +160,20 @@ TEST_F(DataLoaderTest, AsyncTriggerSavesAtTheEndOfTheFrameAndTheAutosaveKeepsIts
     EXPECT_TRUE(std::filesystem::exists(SaveFile()));
     std::filesystem::remove(SaveFile());
 
+    // The autosave is written behind the frame: waited for before looking.
     owner->StartSaveInvocation();
     RunFor(14.9);
+    owner->WaitForWrites();
     EXPECT_FALSE(std::filesystem::exists(SaveFile()));
     RunFor(0.2);
+    owner->WaitForWrites();
     EXPECT_TRUE(std::filesystem::exists(SaveFile()));
     std::filesystem::remove(SaveFile());
     RunFor(9.8);
+    owner->WaitForWrites();
     EXPECT_FALSE(std::filesystem::exists(SaveFile()));
     RunFor(0.3);
+    owner->WaitForWrites();
     EXPECT_TRUE(std::filesystem::exists(SaveFile()));
 }
 
