@@ -85,6 +85,10 @@ public:
     // the services still exist, then the store flushed. Runs once; the
     // destructor calls it when needed.
     void Shutdown();
+    // Work of the quit that failed (the game's last save): the program then
+    // ends with a failure code, not as a normal stop.
+    void ReportQuitFailure() { quitFailed_ = true; }
+    bool quitFailed() const { return quitFailed_; }
 
     // Application state changes, as the window reports them (tests call them
     // directly). They call OnApplicationPause / OnApplicationFocus at once.
@@ -218,6 +222,7 @@ private:
     std::vector<PlatformEvent> posted_;
     std::vector<PlatformEvent> pointerEvents_;
     bool paused_ = false;
+    bool quitFailed_ = false;
     bool focused_ = true;
     bool quitRequested_ = false;
     bool shutDown_ = false;

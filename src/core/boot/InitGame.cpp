@@ -9,6 +9,7 @@
 #include "champions/ChampionManager.h"
 #include "core/media/AudioManager.h"
 #include "core/save/DataLoader.h"
+#include "ui/PopUpInfoBarManager.h"
 #include "core/GameData.h"
 #include "core/economy/IdleCashManager.h"
 #include "core/boot/InitGameObjectManager.h"
@@ -159,6 +160,7 @@ engine::Routine InitGame::MainSceneRoutine() {
 
     MainSceneLoaded = true;
     OnLoadingDoneEvent.Raise();
+    ShowSaveProblems();
     if (PlatformHelper::IsDesktop()) LogHelper::Log("Loading done");
     DataLoader::instance->StartSaveInvocation();
     NotificationManager::InitNotifications();
@@ -186,6 +188,8 @@ engine::Routine InitGame::SwitchWorldRoutine(int worldID) {
     co_await engine::NextFrame{};
     if (switchInvocation_) switchInvocation_();
     switchInvocation_ = nullptr;
+    // The old world's last save lands before the switch goes on.
+    if (DataLoader::instance) DataLoader::instance->WaitForWrites();
     GameData::SetCurrentWorldID(worldID);
     SpriteLoader::LoadCurrentWorldSprites();
 
@@ -234,6 +238,22 @@ void InitGame::OnApplicationPause(bool paused) {
     else OnResume();
 }
 
+void InitGame::ShowSaveProblems() {
+    if (!saveProblemsShown_) DataLoader::OnSaveFailedEvent.Add(this, &InitGame::OnSaveFailed);
+    saveProblemsShown_ = true;
+    if (DataLoader::instance && !DataLoader::instance->LoadNotice.empty() && PopUpInfoBarManager::instance)
+        PopUpInfoBarManager::instance->InitText(DataLoader::instance->LoadNotice);
+}
+
+void InitGame::OnSaveFailed() {
+    if (PopUpInfoBarManager::instance)
+        PopUpInfoBarManager::instance->InitText("The game could not be saved. The last save is kept.");
+}
+
+void InitGame::OnDestroy() {
+    if (saveProblemsShown_) DataLoader::OnSaveFailedEvent.Remove(this, &InitGame::OnSaveFailed);
+}
+
 void InitGame::OnPause() {
     if (MainSceneLoaded) ColdStart = false;
     if (!MainSceneLoaded || IdleCashManager::IdleCashInProgress || !DataLoader::instance) return;
@@ -256,8 +276,6 @@ void InitGame::OnResume() {
 }
 
 void InitGame::LoadWorld(int worldID) {
-    // The world's last save lands before the switch goes on.
-    if (DataLoader::instance) DataLoader::instance->WaitForWrites();
     // Refuses an id the record does not hold and keeps the current world.
     GameData::SetCurrentWorldID(worldID);
     if (AdOfferManager::instance) AdOfferManager::instance->Reset();

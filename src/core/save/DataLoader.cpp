@@ -14,6 +14,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Platform.h"
 #include "services/NotificationManager.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
 
@@ -42,7 +43,16 @@ void DataLoader::Load() {
         PlatformHelper::Performance::NewPlayerInit();
     }
     LoadProblem = report.Recovered() ? report.problem : std::string();
-    if (!LoadProblem.empty()) LogHelper::LogError("The save file could not be read and was put aside: " + LoadProblem);
+    switch (report.source) {
+    case SaveFilePipeline::Source::Backup: LoadNotice = "The save could not be read: its backup was loaded."; break;
+    case SaveFilePipeline::Source::Defaults:
+        LoadNotice = "The save could not be read and is kept aside: a new game starts.";
+        break;
+    case SaveFilePipeline::Source::Denied:
+        LoadNotice = "The save cannot be opened and is left as it is: this game is not saved.";
+        break;
+    default: LoadNotice.clear(); break;
+    }
 }
 
 void DataLoader::Save() {
@@ -65,8 +75,15 @@ bool DataLoader::WaitForWrites() {
     return !last || last->ok;
 }
 
+void DataLoader::NoteSaveOutcome(bool ok) {
+    const bool wasFailing = LastSaveFailed;
+    LastSaveFailed = !ok;
+    if (!ok && !wasFailing) OnSaveFailedEvent.Raise();
+}
+
 void DataLoader::ReportWrites() {
     for (const SaveWriter::Result& r : writer_.TakeResults()) {
+        NoteSaveOutcome(r.ok);
         if (!r.ok) {
             LogHelper::LogError("Saving PlayerData failed, the previous save is kept: " + r.error);
             continue;
@@ -107,6 +124,10 @@ void DataLoader::OnApplicationQuit() {
     if (instance != this || !PlatformHelper::IsDesktop()) return;
     if (TimeReduceHelper::instance) TimeReduceHelper::instance->ProcessPendingTime();
     Save(); // waits for the writer: the quit save holds the whole time played
+    if (LastSaveFailed) {
+        LogHelper::LogError("The game could not be saved at quit; the last save that worked is kept.");
+        if (auto* engine = engine::Engine::TryCurrent()) engine->ReportQuitFailure();
+    }
 }
 
 SaveFilePipeline::LoadReport DataLoader::LoadFromDirectory(const std::filesystem::path& saveDir,
@@ -118,6 +139,8 @@ SaveFilePipeline::LoadReport DataLoader::LoadFromDirectory(const std::filesystem
     gameData = std::move(loaded.data);
     NewPlayer = loaded.report.NewPlayer();
     writer_.SetFileTrusted(loaded.report.source == SaveFilePipeline::Source::File);
+    savingRefused_ = loaded.report.SavingRefused();
+    LastSaveFailed = false;
     loaded_ = true;
     if (PlatformHelper::IsDesktop()) LogHelper::Log(NewPlayer ? "New Player" : "Existing Player Loaded");
     return loaded.report;
@@ -125,6 +148,11 @@ SaveFilePipeline::LoadReport DataLoader::LoadFromDirectory(const std::filesystem
 
 bool DataLoader::SaveToDirectory(const std::filesystem::path& saveDir, SaveFilePipeline::Form form,
                                  bool idleCashInProgress, bool wait) {
+    if (savingRefused_) {
+        if (!LastSaveFailed) LogHelper::LogError("Not saved: the save in place cannot be opened and is kept as it is");
+        NoteSaveOutcome(false);
+        return false;
+    }
     SaveFilePipeline::Prepared prepared;
     {
         // Cleared on every way out, so a failed save never blocks the next.
@@ -137,6 +165,7 @@ bool DataLoader::SaveToDirectory(const std::filesystem::path& saveDir, SaveFileP
         if (prepared.bytes) writer_.Submit(SaveFilePipeline::FilePath(saveDir), std::move(*prepared.bytes));
     }
     if (!prepared.bytes) {
+        NoteSaveOutcome(false);
         LogHelper::LogError("Saving PlayerData failed, the previous save is kept: " + prepared.error);
         return false;
     }

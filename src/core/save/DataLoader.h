@@ -6,6 +6,7 @@
 #include "core/save/GameDataModel.h"
 #include "core/save/SaveFilePipeline.h"
 #include "core/save/SaveWriter.h"
+#include "engine/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 #include "engine/scene/SingleInstance.h"
@@ -67,6 +68,12 @@ public:
     bool CurrentlySaving = false;
     // Set when the last load had to recover from an unreadable file.
     std::string LoadProblem;
+    // The same for the player, in a line; empty after a clean load.
+    std::string LoadNotice;
+    // The last save did not reach the disk (or saving is refused this run).
+    bool LastSaveFailed = false;
+    // A save failed after the one before had worked: the player should know.
+    static inline engine::Event<> OnSaveFailedEvent;
 
 protected:
     void Awake() override;
@@ -76,11 +83,14 @@ protected:
 private:
     // Logs the writes that finished since the last call.
     void ReportWrites();
+    void NoteSaveOutcome(bool ok);
 
     // Knows whether the file in place is a good save (loaded as a player's
     // record or written here): only such a file may replace the backup.
     SaveWriter writer_;
     bool loaded_ = false;
+    // The save in place may not be opened: never written over this run.
+    bool savingRefused_ = false;
 
     engine::Routine SaveAsync(float waitS);
     void NotificationsRefreshTick() { NotificationsRefresh(false); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -171,14 +172,23 @@ TEST_F(SaveFile, AFailedWriteKeepsTheOldFileAndTheNextOneRetries) {
     data().Gems = 1;
     ASSERT_TRUE(loader->SaveToDirectory(dir, Form::Desktop, false));
     const std::string good = Slurp(file);
-    // The temporary file cannot be created while a directory holds its name.
-    fs::create_directory(SaveFileStore::TempPath(file));
+    // The file cannot grow past a size limit, as on a full disk.
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     data().Gems = 2;
-    EXPECT_FALSE(loader->SaveToDirectory(dir, Form::Desktop, false));
+    const bool saved2 = loader->SaveToDirectory(dir, Form::Desktop, false);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(saved2);
     EXPECT_FALSE(loader->CurrentlySaving);
+    EXPECT_TRUE(loader->LastSaveFailed);
     EXPECT_EQ(Slurp(file), good);
-    fs::remove(SaveFileStore::TempPath(file));
     EXPECT_TRUE(loader->SaveToDirectory(dir, Form::Desktop, false));
+    EXPECT_FALSE(loader->LastSaveFailed);
     EXPECT_EQ(SaveFilePipeline::Load(dir, Form::Desktop).data.Gems, 2);
 }
 
