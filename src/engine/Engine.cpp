@@ -105,6 +105,7 @@ int Engine::Run(const RunOptions& options) {
     using Clock = std::chrono::steady_clock;
     const bool fixed = options.fixedDeltaTime > 0.0f && std::isfinite(options.fixedDeltaTime);
     auto last = Clock::now();
+    int stillFrames = 0;
     while (!quitRequested_) {
         if (options.stopFlag && *options.stopFlag) break;
         if (options.seconds >= 0.0 && Time::time_ >= options.seconds) break;
@@ -120,10 +121,20 @@ int Engine::Run(const RunOptions& options) {
         last = frameStart;
         if (options.beforeStep) options.beforeStep(dt);
         Step(dt);
-        if (options.targetFrameRate > 0)
-            std::this_thread::sleep_until(frameStart +
-                                          std::chrono::duration_cast<Clock::duration>(
-                                              std::chrono::duration<double>(1.0 / options.targetFrameRate)));
+        // Half a second of unchanged pictures: the loop slows to its idle
+        // rate until the picture changes, and any input wakes it at once.
+        stillFrames = renderer_->LastFrameStill() ? stillFrames + 1 : 0;
+        const bool idle = options.idleFrameRate > 0 && stillFrames >= options.targetFrameRate / 2;
+        const int rate = idle ? options.idleFrameRate : options.targetFrameRate;
+        if (rate <= 0) continue;
+        const auto until =
+            frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+        if (idle) {
+            const double left = std::chrono::duration<double>(until - Clock::now()).count();
+            if (left > 0) window_->WaitForEvent(left);
+        } else {
+            std::this_thread::sleep_until(until);
+        }
     }
     return 0;
 }

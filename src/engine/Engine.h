@@ -44,6 +44,7 @@ struct RunOptions {
     double seconds = -1.0;                  // stop after this much frame time; < 0: until Quit
     float fixedDeltaTime = 0.0f;            // > 0: fixed steps as fast as possible; else the real clock
     int targetFrameRate = 60;               // real clock: frames per second to pace to (0: unpaced)
+    int idleFrameRate = 10;                 // real clock, while the picture stays still (0: no slowing)
     const volatile int* stopFlag = nullptr; // set (e.g. by a signal handler) to stop after the frame
     // Called before each frame with the frame time it is about to run (scripted input).
     std::function<void(float)> beforeStep;
