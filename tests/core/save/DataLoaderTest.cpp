@@ -5,9 +5,6 @@
 #include <iterator>
 #include <string>
 
-#include <csignal>
-
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "core/save/DataLoader.h"
@@ -21,6 +18,7 @@
 #include "ui/PopUpInfoBarManager.h"
 #include "support/BootedGameTest.h"
 #include "support/EngineTest.h"
+#include "support/FileSizeLimit.h"
 
 namespace vellora {
 namespace {
@@ -114,17 +112,11 @@ TEST_F(DataLoaderTest, AFullDiskKeepsThePreviousFileAndTheNextSaveRetries) {
     owner->Save();
     const std::string good = ReadSave();
 
-    struct rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    test::FileSizeLimit full(1024);
     owner->gameData.Gems = 2;
     owner->Autosave();
     const bool written = owner->WaitForWrites();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    full.Lift();
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadSave(), good);
     EXPECT_TRUE(logs().Contains("Saving PlayerData failed, the previous save is kept"));
@@ -252,12 +244,7 @@ protected:
 // seconds), and a quit whose save failed is no normal stop.
 TEST_F(BrokenSaveBoot, AFailedSaveIsToldAndFailsTheQuit) {
     ASSERT_TRUE(BootToWorld());
-    struct rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    test::FileSizeLimit full(1024);
     int told = 0;
     struct Counter {
         int* n;
@@ -273,8 +260,7 @@ TEST_F(BrokenSaveBoot, AFailedSaveIsToldAndFailsTheQuit) {
     EXPECT_EQ(told, 1);
     EXPECT_EQ(PopUpInfoBarManager::instance->messageText->text, "The game could not be saved. The last save is kept.");
     engine().Shutdown(); // the quit save fails as well
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    full.Lift();
     DataLoader::OnSaveFailedEvent.Remove(&counter, &Counter::Count);
     EXPECT_TRUE(engine().quitFailed());
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,11 +7,11 @@
 #include <sstream>
 #include <string>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/save/SaveFileStore.h"
+#include "support/FileSizeLimit.h"
 
 using vellora::SaveFileStore;
 using vellora::engine::DateTime;
@@ -85,17 +84,10 @@ TEST_F(SaveFileStoreTest, FailedWritesLeaveTheOldFile) {
         EXPECT_EQ(Slurp(SaveFileStore::BackupPath(file_)), "old") << what;
     };
 
-    SaveFileStore::Outcome r;
     // The device fills up halfway through the write.
-    struct rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    r = SaveFileStore::Write(file_, std::string(100000, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    vellora::test::FileSizeLimit full(4096);
+    auto r = SaveFileStore::Write(file_, std::string(100000, 'x'));
+    full.Lift();
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find("cannot write"), std::string::npos) << r.error;
     expectIntact("device full");

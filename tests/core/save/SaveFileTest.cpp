@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include "core/save/SaveGameManager.h"
 #include "core/save/SaveRecordWriter.h"
 #include "engine/Random.h"
+#include "support/FileSizeLimit.h"
 #include "support/GameDataFixture.h"
 #include "support/LateGameRecord.h"
 
@@ -173,17 +173,11 @@ TEST_F(SaveFile, AFailedWriteKeepsTheOldFileAndTheNextOneRetries) {
     ASSERT_TRUE(loader->SaveToDirectory(dir, Form::Desktop, false));
     const std::string good = Slurp(file);
     // The file cannot grow past a size limit, as on a full disk.
-    struct rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    test::FileSizeLimit full(1024);
     data().Gems = 2;
-    const bool saved2 = loader->SaveToDirectory(dir, Form::Desktop, false);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-    EXPECT_FALSE(saved2);
+    const bool saved = loader->SaveToDirectory(dir, Form::Desktop, false);
+    full.Lift();
+    EXPECT_FALSE(saved);
     EXPECT_FALSE(loader->CurrentlySaving);
     EXPECT_TRUE(loader->LastSaveFailed);
     EXPECT_EQ(Slurp(file), good);
