@@ -1,6 +1,6 @@
 #include "engine/SoundHeader.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace vellora::engine {
 namespace {
@@ -13,7 +13,7 @@ uint64_t U64(std::string_view b, size_t at) { return U32(b, at) | static_cast<ui
 
 std::optional<SoundHeader::Info> ReadWav(std::string_view b) {
     std::optional<SoundHeader::Info> info;
-    uint32_t blockAlign = 0;
+    uint32_t blockAlign = 0, format = 0;
     std::optional<uint64_t> dataBytes;
     for (size_t at = 12; at + 8 <= b.size();) {
         const std::string_view id = b.substr(at, 4);
@@ -21,16 +21,21 @@ std::optional<SoundHeader::Info> ReadWav(std::string_view b) {
         const size_t body = at + 8;
         if (id == "fmt " && size >= 16 && body + 16 <= b.size()) {
             info = SoundHeader::Info{U32(b, body + 4), U16(b, body + 2), 0};
+            format = U16(b, body);
             blockAlign = U16(b, body + 12);
         } else if (id == "data") {
-            // The declared size; a file cut short decodes to less.
-            dataBytes = size;
+            // No more than the file holds, whatever the header declares.
+            dataBytes = std::min<uint64_t>(size, b.size() - body);
             break;
         }
         at = body + size + (size & 1);
     }
-    if (!info || !dataBytes || blockAlign == 0) return std::nullopt;
-    info->frames = *dataBytes / blockAlign;
+    if (!info || !dataBytes || blockAlign == 0 || info->channels == 0) return std::nullopt;
+    // Plain samples (integer or float) fill whole blocks; any other coding
+    // is taken at the densest the decoder knows, 4 bits a sample.
+    constexpr uint32_t Pcm = 1, Float = 3, Extensible = 0xFFFE;
+    const bool plain = format == Pcm || format == Float || format == Extensible;
+    info->frames = plain ? *dataBytes / blockAlign : *dataBytes * 2 / info->channels;
     return info;
 }
 
