@@ -226,7 +226,10 @@ void Engine::RunStarts() {
         if (!c->IsAlive() || c->started_ || !c->enableCalled_) continue; // re-queued when enabled again
         c->started_ = true;
         // Only started components are stepped; they join in creation order.
-        InsertInCreationOrder(updaters_, c);
+        if (!c->updateSleeping_) {
+            InsertInCreationOrder(updaters_, c);
+            c->inUpdaters_ = true;
+        }
         InsertInCreationOrder(lateUpdaters_, c);
         c->Start();
     }
@@ -247,13 +250,30 @@ void Engine::InsertInCreationOrder(std::vector<Component*>& list, Component* c) 
 // rather than the anchor, one more cache miss for every component a frame.
 void Engine::RunUpdates() {
     bool cleanup = false;
-    for (size_t i = 0; i < updaters_.size(); ++i) {
-        Component* c = updaters_[i];
+    updating_ = true;
+    for (updateIndex_ = 0; updateIndex_ < updaters_.size(); ++updateIndex_) {
+        Component* c = updaters_[updateIndex_];
         if (!c->started_ || !c->enableCalled_ || c->dying_) continue;
         c->Update();
-        cleanup |= c->noUpdate_;
+        cleanup |= c->noUpdate_ || c->updateSleeping_;
     }
-    if (cleanup) std::erase_if(updaters_, [](const Component* c) { return c->noUpdate_; });
+    updating_ = false;
+    if (!cleanup) return;
+    std::erase_if(updaters_, [](Component* c) {
+        const bool leaves = c->noUpdate_ || c->updateSleeping_;
+        if (leaves) c->inUpdaters_ = false;
+        return leaves;
+    });
+}
+
+void Engine::ResumeUpdates(Component* c) {
+    const auto earlier = [](uint64_t sequence, const Component* other) { return sequence < other->sequence_; };
+    const auto at = std::upper_bound(updaters_.begin(), updaters_.end(), c->sequence_, earlier);
+    const size_t index = static_cast<size_t>(at - updaters_.begin());
+    updaters_.insert(at, c);
+    c->inUpdaters_ = true;
+    // Inserted at or before the pass's position: the pass stays on its component.
+    if (updating_ && index <= updateIndex_) ++updateIndex_;
 }
 
 void Engine::RunLateUpdates() {

@@ -164,6 +164,11 @@ private:
     void RunStarts();
     static void InsertInCreationOrder(std::vector<Component*>& list, Component* c);
     void RunUpdates();
+    // A sleeping component back into the update list in creation order;
+    // during the update pass the pass goes on where it was.
+    void ResumeUpdates(Component* c);
+    size_t updateIndex_ = 0; // the update pass's position while it runs
+    bool updating_ = false;
     void RunLateUpdates();
     void Broadcast(void (*call)(Component*, bool), bool value);
 

@@ -7,6 +7,12 @@
 
 namespace vellora::engine {
 
+void Component::WakeUpdates() {
+    if (!updateSleeping_) return;
+    updateSleeping_ = false;
+    if (!inUpdaters_ && started_ && !dying_ && Engine::Exists()) Engine::Current().ResumeUpdates(this);
+}
+
 Component::~Component() = default;
 
 Transform* Component::transform() const { return gameObject_->transform(); }
