@@ -230,7 +230,10 @@ void Engine::RunStarts() {
             InsertInCreationOrder(updaters_, c);
             c->inUpdaters_ = true;
         }
-        InsertInCreationOrder(lateUpdaters_, c);
+        if (!c->lateUpdateSleeping_) {
+            InsertInCreationOrder(lateUpdaters_, c);
+            c->inLateUpdaters_ = true;
+        }
         c->Start();
     }
     startsScratch_.resize(kept);
@@ -250,14 +253,14 @@ void Engine::InsertInCreationOrder(std::vector<Component*>& list, Component* c) 
 // rather than the anchor, one more cache miss for every component a frame.
 void Engine::RunUpdates() {
     bool cleanup = false;
-    updating_ = true;
-    for (updateIndex_ = 0; updateIndex_ < updaters_.size(); ++updateIndex_) {
-        Component* c = updaters_[updateIndex_];
+    updatePass_.running = true;
+    for (updatePass_.index = 0; updatePass_.index < updaters_.size(); ++updatePass_.index) {
+        Component* c = updaters_[updatePass_.index];
         if (!c->started_ || !c->enableCalled_ || c->dying_) continue;
         c->Update();
         cleanup |= c->noUpdate_ || c->updateSleeping_;
     }
-    updating_ = false;
+    updatePass_.running = false;
     if (!cleanup) return;
     std::erase_if(updaters_, [](Component* c) {
         const bool leaves = c->noUpdate_ || c->updateSleeping_;
@@ -266,25 +269,41 @@ void Engine::RunUpdates() {
     });
 }
 
-void Engine::ResumeUpdates(Component* c) {
+void Engine::Resume(std::vector<Component*>& list, Pass& pass, Component* c) {
     const auto earlier = [](uint64_t sequence, const Component* other) { return sequence < other->sequence_; };
-    const auto at = std::upper_bound(updaters_.begin(), updaters_.end(), c->sequence_, earlier);
-    const size_t index = static_cast<size_t>(at - updaters_.begin());
-    updaters_.insert(at, c);
-    c->inUpdaters_ = true;
+    const auto at = std::upper_bound(list.begin(), list.end(), c->sequence_, earlier);
+    const size_t index = static_cast<size_t>(at - list.begin());
+    list.insert(at, c);
     // Inserted at or before the pass's position: the pass stays on its component.
-    if (updating_ && index <= updateIndex_) ++updateIndex_;
+    if (pass.running && index <= pass.index) ++pass.index;
+}
+
+void Engine::ResumeUpdates(Component* c) {
+    Resume(updaters_, updatePass_, c);
+    c->inUpdaters_ = true;
+}
+
+void Engine::ResumeLateUpdates(Component* c) {
+    Resume(lateUpdaters_, latePass_, c);
+    c->inLateUpdaters_ = true;
 }
 
 void Engine::RunLateUpdates() {
     bool cleanup = false;
-    for (size_t i = 0; i < lateUpdaters_.size(); ++i) {
-        Component* c = lateUpdaters_[i];
+    latePass_.running = true;
+    for (latePass_.index = 0; latePass_.index < lateUpdaters_.size(); ++latePass_.index) {
+        Component* c = lateUpdaters_[latePass_.index];
         if (!c->started_ || !c->enableCalled_ || c->dying_) continue;
         c->LateUpdate();
-        cleanup |= c->noLateUpdate_;
+        cleanup |= c->noLateUpdate_ || c->lateUpdateSleeping_;
     }
-    if (cleanup) std::erase_if(lateUpdaters_, [](const Component* c) { return c->noLateUpdate_; });
+    latePass_.running = false;
+    if (!cleanup) return;
+    std::erase_if(lateUpdaters_, [](Component* c) {
+        const bool leaves = c->noLateUpdate_ || c->lateUpdateSleeping_;
+        if (leaves) c->inLateUpdaters_ = false;
+        return leaves;
+    });
 }
 
 // ---------------------------------------------------------------- objects

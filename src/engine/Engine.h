@@ -128,6 +128,7 @@ public:
     // Counts, for tests and benchmarks.
     size_t liveComponentCount() const;
     size_t updateListSize() const { return updaters_.size(); }
+    size_t lateUpdateListSize() const { return lateUpdaters_.size(); }
 
 private:
     friend class GameObject;
@@ -164,11 +165,17 @@ private:
     void RunStarts();
     static void InsertInCreationOrder(std::vector<Component*>& list, Component* c);
     void RunUpdates();
-    // A sleeping component back into the update list in creation order;
-    // during the update pass the pass goes on where it was.
+    // A sleeping component back into the (late) update list in creation
+    // order; during that list's pass the pass goes on where it was.
     void ResumeUpdates(Component* c);
-    size_t updateIndex_ = 0; // the update pass's position while it runs
-    bool updating_ = false;
+    void ResumeLateUpdates(Component* c);
+    struct Pass {
+        size_t index = 0; // the component it is at, while it runs
+        bool running = false;
+    };
+    static void Resume(std::vector<Component*>& list, Pass& pass, Component* c);
+    Pass updatePass_;
+    Pass latePass_;
     void RunLateUpdates();
     void Broadcast(void (*call)(Component*, bool), bool value);
 

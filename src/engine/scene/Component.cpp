@@ -13,6 +13,12 @@ void Component::WakeUpdates() {
     if (!inUpdaters_ && started_ && !dying_ && Engine::Exists()) Engine::Current().ResumeUpdates(this);
 }
 
+void Component::WakeLateUpdates() {
+    if (!lateUpdateSleeping_) return;
+    lateUpdateSleeping_ = false;
+    if (!inLateUpdaters_ && started_ && !dying_ && Engine::Exists()) Engine::Current().ResumeLateUpdates(this);
+}
+
 Component::~Component() = default;
 
 Transform* Component::transform() const { return gameObject_->transform(); }

@@ -87,6 +87,9 @@ protected:
     // as if it had stayed.
     void SleepUpdates() { updateSleeping_ = true; }
     void WakeUpdates();
+    // The same for LateUpdate.
+    void SleepLateUpdates() { lateUpdateSleeping_ = true; }
+    void WakeLateUpdates();
     Component() = default;
 
     virtual void Awake() {}
@@ -118,8 +121,10 @@ private:
     bool noLateUpdate_ = false;
     bool updateSleeping_ = false; // asked to leave the update list
     bool inUpdaters_ = false;     // in the engine's update list
-    bool dying_ = false;          // Destroy was called on it or its object
-    bool destroyCalled_ = false;  // OnDestroy ran
+    bool lateUpdateSleeping_ = false;
+    bool inLateUpdaters_ = false;
+    bool dying_ = false;         // Destroy was called on it or its object
+    bool destroyCalled_ = false; // OnDestroy ran
     std::vector<RoutineHandle> routines_;
 };
 
