@@ -18,6 +18,8 @@ public:
         const auto end = std::chrono::steady_clock::now();
         micros_.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
+    // The frame timed last, in microseconds.
+    double Last() const { return micros_.empty() ? 0.0 : micros_.back(); }
     // median_us and p99_us as counters.
     void Report(benchmark::State& state) {
         if (micros_.empty()) return;

@@ -133,6 +133,7 @@ int AppRunner::Run(const AppOptions& options, const AppHooks& hooks) {
         if (!options.screenshotPath.empty() && !engine.WriteScreenshot(options.screenshotPath)) code = 1;
         // Quits the game (it saves) before anything is torn down.
         engine.Shutdown();
+        if (engine.quitFailed()) code = 1;
     }
     Log::SetSinks({});
     return code;

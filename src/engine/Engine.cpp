@@ -105,6 +105,7 @@ int Engine::Run(const RunOptions& options) {
     using Clock = std::chrono::steady_clock;
     const bool fixed = options.fixedDeltaTime > 0.0f && std::isfinite(options.fixedDeltaTime);
     auto last = Clock::now();
+    int stillFrames = 0;
     while (!quitRequested_) {
         if (options.stopFlag && *options.stopFlag) break;
         if (options.seconds >= 0.0 && Time::time_ >= options.seconds) break;
@@ -120,10 +121,20 @@ int Engine::Run(const RunOptions& options) {
         last = frameStart;
         if (options.beforeStep) options.beforeStep(dt);
         Step(dt);
-        if (options.targetFrameRate > 0)
-            std::this_thread::sleep_until(frameStart +
-                                          std::chrono::duration_cast<Clock::duration>(
-                                              std::chrono::duration<double>(1.0 / options.targetFrameRate)));
+        // Half a second of unchanged pictures: the loop slows to its idle
+        // rate until the picture changes, and any input wakes it at once.
+        stillFrames = renderer_->LastFrameStill() ? stillFrames + 1 : 0;
+        const bool idle = options.idleFrameRate > 0 && stillFrames >= options.targetFrameRate / 2;
+        const int rate = idle ? options.idleFrameRate : options.targetFrameRate;
+        if (rate <= 0) continue;
+        const auto until =
+            frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+        if (idle) {
+            const double left = std::chrono::duration<double>(until - Clock::now()).count();
+            if (left > 0) window_->WaitForEvent(left);
+        } else {
+            std::this_thread::sleep_until(until);
+        }
     }
     return 0;
 }
@@ -215,8 +226,14 @@ void Engine::RunStarts() {
         if (!c->IsAlive() || c->started_ || !c->enableCalled_) continue; // re-queued when enabled again
         c->started_ = true;
         // Only started components are stepped; they join in creation order.
-        InsertInCreationOrder(updaters_, c);
-        InsertInCreationOrder(lateUpdaters_, c);
+        if (!c->updateSleeping_) {
+            InsertInCreationOrder(updaters_, c);
+            c->inUpdaters_ = true;
+        }
+        if (!c->lateUpdateSleeping_) {
+            InsertInCreationOrder(lateUpdaters_, c);
+            c->inLateUpdaters_ = true;
+        }
         c->Start();
     }
     startsScratch_.resize(kept);
@@ -236,24 +253,57 @@ void Engine::InsertInCreationOrder(std::vector<Component*>& list, Component* c) 
 // rather than the anchor, one more cache miss for every component a frame.
 void Engine::RunUpdates() {
     bool cleanup = false;
-    for (size_t i = 0; i < updaters_.size(); ++i) {
-        Component* c = updaters_[i];
+    updatePass_.running = true;
+    for (updatePass_.index = 0; updatePass_.index < updaters_.size(); ++updatePass_.index) {
+        Component* c = updaters_[updatePass_.index];
         if (!c->started_ || !c->enableCalled_ || c->dying_) continue;
         c->Update();
-        cleanup |= c->noUpdate_;
+        cleanup |= c->noUpdate_ || c->updateSleeping_;
     }
-    if (cleanup) std::erase_if(updaters_, [](const Component* c) { return c->noUpdate_; });
+    updatePass_.running = false;
+    if (!cleanup) return;
+    std::erase_if(updaters_, [](Component* c) {
+        const bool leaves = c->noUpdate_ || c->updateSleeping_;
+        if (leaves) c->inUpdaters_ = false;
+        return leaves;
+    });
+}
+
+void Engine::Resume(std::vector<Component*>& list, Pass& pass, Component* c) {
+    const auto earlier = [](uint64_t sequence, const Component* other) { return sequence < other->sequence_; };
+    const auto at = std::upper_bound(list.begin(), list.end(), c->sequence_, earlier);
+    const size_t index = static_cast<size_t>(at - list.begin());
+    list.insert(at, c);
+    // Inserted at or before the pass's position: the pass stays on its component.
+    if (pass.running && index <= pass.index) ++pass.index;
+}
+
+void Engine::ResumeUpdates(Component* c) {
+    Resume(updaters_, updatePass_, c);
+    c->inUpdaters_ = true;
+}
+
+void Engine::ResumeLateUpdates(Component* c) {
+    Resume(lateUpdaters_, latePass_, c);
+    c->inLateUpdaters_ = true;
 }
 
 void Engine::RunLateUpdates() {
     bool cleanup = false;
-    for (size_t i = 0; i < lateUpdaters_.size(); ++i) {
-        Component* c = lateUpdaters_[i];
+    latePass_.running = true;
+    for (latePass_.index = 0; latePass_.index < lateUpdaters_.size(); ++latePass_.index) {
+        Component* c = lateUpdaters_[latePass_.index];
         if (!c->started_ || !c->enableCalled_ || c->dying_) continue;
         c->LateUpdate();
-        cleanup |= c->noLateUpdate_;
+        cleanup |= c->noLateUpdate_ || c->lateUpdateSleeping_;
     }
-    if (cleanup) std::erase_if(lateUpdaters_, [](const Component* c) { return c->noLateUpdate_; });
+    latePass_.running = false;
+    if (!cleanup) return;
+    std::erase_if(lateUpdaters_, [](Component* c) {
+        const bool leaves = c->noLateUpdate_ || c->lateUpdateSleeping_;
+        if (leaves) c->inLateUpdaters_ = false;
+        return leaves;
+    });
 }
 
 // ---------------------------------------------------------------- objects

@@ -44,6 +44,7 @@ struct RunOptions {
     double seconds = -1.0;                  // stop after this much frame time; < 0: until Quit
     float fixedDeltaTime = 0.0f;            // > 0: fixed steps as fast as possible; else the real clock
     int targetFrameRate = 60;               // real clock: frames per second to pace to (0: unpaced)
+    int idleFrameRate = 10;                 // real clock, while the picture stays still (0: no slowing)
     const volatile int* stopFlag = nullptr; // set (e.g. by a signal handler) to stop after the frame
     // Called before each frame with the frame time it is about to run (scripted input).
     std::function<void(float)> beforeStep;
@@ -85,6 +86,10 @@ public:
     // the services still exist, then the store flushed. Runs once; the
     // destructor calls it when needed.
     void Shutdown();
+    // Work of the quit that failed (the game's last save): the program then
+    // ends with a failure code, not as a normal stop.
+    void ReportQuitFailure() { quitFailed_ = true; }
+    bool quitFailed() const { return quitFailed_; }
 
     // Application state changes, as the window reports them (tests call them
     // directly). They call OnApplicationPause / OnApplicationFocus at once.
@@ -123,6 +128,7 @@ public:
     // Counts, for tests and benchmarks.
     size_t liveComponentCount() const;
     size_t updateListSize() const { return updaters_.size(); }
+    size_t lateUpdateListSize() const { return lateUpdaters_.size(); }
 
 private:
     friend class GameObject;
@@ -159,6 +165,17 @@ private:
     void RunStarts();
     static void InsertInCreationOrder(std::vector<Component*>& list, Component* c);
     void RunUpdates();
+    // A sleeping component back into the (late) update list in creation
+    // order; during that list's pass the pass goes on where it was.
+    void ResumeUpdates(Component* c);
+    void ResumeLateUpdates(Component* c);
+    struct Pass {
+        size_t index = 0; // the component it is at, while it runs
+        bool running = false;
+    };
+    static void Resume(std::vector<Component*>& list, Pass& pass, Component* c);
+    Pass updatePass_;
+    Pass latePass_;
     void RunLateUpdates();
     void Broadcast(void (*call)(Component*, bool), bool value);
 
@@ -218,6 +235,7 @@ private:
     std::vector<PlatformEvent> posted_;
     std::vector<PlatformEvent> pointerEvents_;
     bool paused_ = false;
+    bool quitFailed_ = false;
     bool focused_ = true;
     bool quitRequested_ = false;
     bool shutDown_ = false;

@@ -110,6 +110,12 @@ void PopUpInfoBarManager::InitWith(Message message, int par, const std::string* 
     StartShow();
 }
 
+void PopUpInfoBarManager::InitText(const std::string& text) {
+    Begin(false);
+    SetMessageText(text);
+    StartShow();
+}
+
 void PopUpInfoBarManager::InitStars(int starAmount) {
     Begin(true);
     if (starAmountText) starAmountText->text = std::to_string(starAmount);

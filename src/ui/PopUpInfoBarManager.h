@@ -95,6 +95,8 @@ public:
     // A message whose "{TIME}" is timeFormatFunc's text, refreshed four times
     // a second while the bar shows.
     void InitTime(Message message, TimeFormatFunc timeFormatFunc);
+    // A text of its own: what went wrong with the save, which no fixed message says.
+    void InitText(const std::string& text);
 
 protected:
     void Awake() override { ClaimInstance(false, false); }

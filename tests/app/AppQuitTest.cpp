@@ -207,9 +207,27 @@ TEST_F(GameProcess, AFileSizeLimitFailsTheSaveLikeAFullDisk) {
     ::close(console);
     const int status = Wait();
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1); // the quit save failed: no normal stop
     EXPECT_NE(printed.find("Saving PlayerData failed, the previous save is kept"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("could not be saved at quit"), std::string::npos) << printed;
     EXPECT_EQ(Slurp(SaveFile()), good);
+}
+
+// FIFOs at the temporary names (which once hung the game in open for good)
+// neither hang it nor stop its saves.
+TEST_F(GameProcess, FifosAtTheTemporaryNamesDoNotHangTheGame) {
+    fs::create_directories(SaveFile().parent_path());
+    const fs::path saveTemp = SaveFile().string() + ".tmp";
+    ASSERT_EQ(::mkfifo(saveTemp.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((dir / "settings.txt.tmp").c_str(), 0600), 0);
+    Start({"--headless", "--dt", "0.015625", "--seconds", "20", "--data-dir", dir.string()});
+    const int status = Wait();
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const auto saved = SaveFilePipeline::Load(SaveFile().parent_path(), Form::Desktop);
+    EXPECT_EQ(saved.report.source, SaveFilePipeline::Source::File);
+    EXPECT_TRUE(fs::is_regular_file(dir / "settings.txt"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(saveTemp)));
 }
 
 } // namespace

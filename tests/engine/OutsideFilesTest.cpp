@@ -14,6 +14,7 @@
 #include "engine/platform/FileKeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/PngHeader.h"
+#include "engine/SoundHeader.h"
 
 using namespace vellora::engine;
 namespace fs = std::filesystem;
@@ -128,6 +129,58 @@ TEST(PngHeader, SizeIsCheckedBeforeDecoding) {
     EXPECT_FALSE(PngHeader::Problem(png(0, 16)).empty());
     EXPECT_EQ(PngHeader::Problem("GIF89a"), "not a PNG file");
     EXPECT_EQ(PngHeader::Problem(png(16, 16).substr(0, 20)), "not a PNG file");
+}
+
+// A WAV declares its rate and length; an OGG its rate, and its length in the
+// last page. Both are checked before the decoder turns a kilobyte into
+// gigabytes.
+TEST(SoundHeader, RateAndDecodedSizeAreCheckedBeforeDecoding) {
+    auto le = [](uint64_t v, int bytes) {
+        std::string s;
+        for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+        return s;
+    };
+    // held: the bytes of samples the file really holds.
+    auto wav = [&](uint32_t rate, uint16_t channels, uint32_t dataBytes, uint16_t format = 1, size_t held = 64) {
+        const uint16_t align = static_cast<uint16_t>(channels * 2);
+        std::string fmt =
+            le(format, 2) + le(channels, 2) + le(rate, 4) + le(uint64_t{rate} * align, 4) + le(align, 2) + le(16, 2);
+        std::string b = "RIFF" + le(36 + dataBytes, 4) + "WAVE" + "fmt " + le(16, 4) + fmt;
+        b += "LIST" + le(3, 4) + "abc" + std::string(1, '\0'); // an odd chunk, padded
+        return b + "data" + le(dataBytes, 4) + std::string(held, '\0');
+    };
+    auto ogg = [&](uint32_t rate, uint64_t frames) {
+        std::string b = "OggS" + std::string(24, '\0') + "\x01vorbis" + le(0, 4) + std::string(1, '\2') + le(rate, 4);
+        return b + std::string(40, '\0') + "OggS" + std::string(2, '\0') + le(frames, 8) + std::string(16, '\0');
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* problem; // a part of the text; "" when accepted
+    };
+    const Case cases[] = {
+        {"a short 44.1 kHz WAV", wav(44100, 2, 44100 * 4), ""},
+        {"a 1 Hz WAV", wav(1, 1, 1000), "sample rate of 1 Hz"},
+        {"a 7 Hz WAV", wav(7, 1, 1 << 20), "sample rate of 7 Hz"},
+        // Declared sizes count only as far as the file holds them (streamed WAVs declare the most).
+        {"an 8 kHz WAV declaring 4 GB", wav(8000, 1, 0xFFFFFFF0u), ""},
+        {"an 8 kHz WAV of 24 MB", wav(8000, 1, 24u << 20, 1, size_t{24} << 20), "decodes to more than"},
+        {"4-bit coded, 11 kHz, 6 MB", wav(11025, 1, 6u << 20, 0x11, size_t{6} << 20), "decodes to more than"},
+        {"4-bit coded, 44.1 kHz, 1 MB", wav(44100, 2, 1u << 20, 0x11, size_t{1} << 20), ""},
+        {"a WAV at 1 MHz", wav(1000000, 2, 1000), "sample rate"},
+        {"a WAV of no channels", wav(44100, 0, 1000), "header"},
+        {"a WAV without its data", wav(44100, 2, 8).substr(0, 44), "header"},
+        {"an OGG of a minute", ogg(48000, 48000 * 60), ""},
+        {"an OGG at 1 Hz", ogg(1, 1000), "sample rate of 1 Hz"},
+        {"an OGG of a day", ogg(44100, uint64_t{44100} * 86400), "decodes to more than"},
+        {"not a sound", "GIF89a", "not a WAV or OGG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string problem = SoundHeader::Problem(c.bytes);
+        if (*c.problem == '\0') EXPECT_EQ(problem, "");
+        else EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "champions/ChampionManager.h"
 #include "core/media/AudioManager.h"
 #include "core/save/DataLoader.h"
+#include "ui/PopUpInfoBarManager.h"
 #include "core/GameData.h"
 #include "core/economy/IdleCashManager.h"
 #include "core/boot/InitGameObjectManager.h"
@@ -160,6 +161,7 @@ engine::Routine InitGame::MainSceneRoutine() {
 
     MainSceneLoaded = true;
     OnLoadingDoneEvent.Raise();
+    ShowSaveProblems();
     if (PlatformHelper::IsDesktop()) LogHelper::Log("Loading done");
     DataLoader::instance->StartSaveInvocation();
     NotificationManager::InitNotifications();
@@ -187,6 +189,8 @@ engine::Routine InitGame::SwitchWorldRoutine(int worldID) {
     co_await engine::NextFrame{};
     if (switchInvocation_) switchInvocation_();
     switchInvocation_ = nullptr;
+    // The old world's last save lands before the switch goes on.
+    if (DataLoader::instance) DataLoader::instance->WaitForWrites();
     GameData::SetCurrentWorldID(worldID);
     SpriteLoader::LoadCurrentWorldSprites();
 
@@ -233,6 +237,22 @@ void InitGame::OnApplicationPause(bool paused) {
     if (duplicate_) return;
     if (paused) OnPause();
     else OnResume();
+}
+
+void InitGame::ShowSaveProblems() {
+    if (!saveProblemsShown_) DataLoader::OnSaveFailedEvent.Add(this, &InitGame::OnSaveFailed);
+    saveProblemsShown_ = true;
+    if (DataLoader::instance && !DataLoader::instance->LoadNotice.empty() && PopUpInfoBarManager::instance)
+        PopUpInfoBarManager::instance->InitText(DataLoader::instance->LoadNotice);
+}
+
+void InitGame::OnSaveFailed() {
+    if (PopUpInfoBarManager::instance)
+        PopUpInfoBarManager::instance->InitText("The game could not be saved. The last save is kept.");
+}
+
+void InitGame::OnDestroy() {
+    if (saveProblemsShown_) DataLoader::OnSaveFailedEvent.Remove(this, &InitGame::OnSaveFailed);
 }
 
 void InitGame::OnPause() {

@@ -53,6 +53,7 @@ protected:
     void Awake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
 
 private:
     void LoadMainScene();
@@ -63,6 +64,10 @@ private:
     engine::Routine SwitchWorldRoutine(int worldID);
     void OnPause();
     void OnResume();
+    // The load's problem in the info bar, and every failed save from now on.
+    void ShowSaveProblems();
+    void OnSaveFailed();
+    bool saveProblemsShown_ = false;
 
     bool duplicate_ = false;
     // An old main scene has been unloaded, or there was none.

@@ -14,13 +14,20 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Platform.h"
 #include "services/NotificationManager.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/time/WallClock.h"
+#include "engine/MainThreadDispatcher.h"
 
 namespace vellora {
 
 DataLoader::DataLoader() {
     if (!instance) instance = this;
+    // Reported on the main thread, by whichever owner is current then.
+    writer_.SetOnWritten([] {
+        engine::MainThreadDispatcher::Post([] {
+            if (instance) instance->ReportWrites();
+        });
+    });
 }
 
 void DataLoader::Awake() {
@@ -36,7 +43,16 @@ void DataLoader::Load() {
         PlatformHelper::Performance::NewPlayerInit();
     }
     LoadProblem = report.Recovered() ? report.problem : std::string();
-    if (!LoadProblem.empty()) LogHelper::LogError("The save file could not be read and was put aside: " + LoadProblem);
+    switch (report.source) {
+    case SaveFilePipeline::Source::Backup: LoadNotice = "The save could not be read: its backup was loaded."; break;
+    case SaveFilePipeline::Source::Defaults:
+        LoadNotice = "The save could not be read and is kept aside: a new game starts.";
+        break;
+    case SaveFilePipeline::Source::Denied:
+        LoadNotice = "The save cannot be opened and is left as it is: this game is not saved.";
+        break;
+    default: LoadNotice.clear(); break;
+    }
 }
 
 void DataLoader::Save() {
@@ -44,6 +60,37 @@ void DataLoader::Save() {
     if (gameFilePath.empty() || !loaded_) return;
     if (SaveToDirectory(gameFilePath, SaveFilePipeline::FormOfThisPlatform(), IdleCashManager::IdleCashInProgress))
         engine::KeyValueStore::Current().Flush();
+}
+
+void DataLoader::Autosave() {
+    if (gameFilePath.empty() || !loaded_) return;
+    if (SaveToDirectory(gameFilePath, SaveFilePipeline::FormOfThisPlatform(), IdleCashManager::IdleCashInProgress,
+                        false))
+        engine::KeyValueStore::Current().Flush();
+}
+
+bool DataLoader::WaitForWrites() {
+    const std::optional<SaveWriter::Result> last = writer_.Wait();
+    ReportWrites();
+    return !last || last->ok;
+}
+
+void DataLoader::NoteSaveOutcome(bool ok) {
+    const bool wasFailing = LastSaveFailed;
+    LastSaveFailed = !ok;
+    if (!ok && !wasFailing) OnSaveFailedEvent.Raise();
+}
+
+void DataLoader::ReportWrites() {
+    for (const SaveWriter::Result& r : writer_.TakeResults()) {
+        NoteSaveOutcome(r.ok);
+        if (!r.ok) {
+            LogHelper::LogError("Saving PlayerData failed, the previous save is kept: " + r.error);
+            continue;
+        }
+        if (!r.warning.empty()) LogHelper::LogWarning("PlayerData saved with a problem: " + r.warning);
+        LogHelper::Log("Saved PlayerData to File in " + DoubleStringConverter::ToText(r.milliseconds) + "ms");
+    }
 }
 
 void DataLoader::TriggerSaveExternally() {
@@ -59,7 +106,7 @@ engine::Routine DataLoader::SaveAsync(float waitS) {
 }
 
 void DataLoader::StartSaveInvocation() {
-    InvokeRepeating(&DataLoader::Save, 15.0f, 10.0f);
+    InvokeRepeating(&DataLoader::Autosave, 15.0f, 10.0f);
     InvokeRepeating(&DataLoader::NotificationsRefreshTick, 25.0f, 25.0f);
 }
 
@@ -76,25 +123,37 @@ void DataLoader::OnApplicationQuit() {
     // On phones the pause handler saves.
     if (instance != this || !PlatformHelper::IsDesktop()) return;
     if (TimeReduceHelper::instance) TimeReduceHelper::instance->ProcessPendingTime();
-    Save();
+    Save(); // waits for the writer: the quit save holds the whole time played
+    if (LastSaveFailed) {
+        LogHelper::LogError("The game could not be saved at quit; the last save that worked is kept.");
+        if (auto* engine = engine::Engine::TryCurrent()) engine->ReportQuitFailure();
+    }
 }
 
 SaveFilePipeline::LoadReport DataLoader::LoadFromDirectory(const std::filesystem::path& saveDir,
                                                            SaveFilePipeline::Form form) {
+    // A write still under way would land over the file being loaded.
+    WaitForWrites();
     if (PlatformHelper::IsDesktop()) engine::Log::Info(saveDir.string());
     SaveFilePipeline::LoadResult loaded = SaveFilePipeline::Load(saveDir, form);
     gameData = std::move(loaded.data);
     NewPlayer = loaded.report.NewPlayer();
-    saveFileTrusted_ = loaded.report.source == SaveFilePipeline::Source::File;
+    writer_.SetFileTrusted(loaded.report.source == SaveFilePipeline::Source::File);
+    savingRefused_ = loaded.report.SavingRefused();
+    LastSaveFailed = false;
     loaded_ = true;
     if (PlatformHelper::IsDesktop()) LogHelper::Log(NewPlayer ? "New Player" : "Existing Player Loaded");
     return loaded.report;
 }
 
 bool DataLoader::SaveToDirectory(const std::filesystem::path& saveDir, SaveFilePipeline::Form form,
-                                 bool idleCashInProgress) {
-    const engine::DateTime started = engine::WallClock::Current().UtcNow();
-    SaveFilePipeline::SaveResult saved;
+                                 bool idleCashInProgress, bool wait) {
+    if (savingRefused_) {
+        if (!LastSaveFailed) LogHelper::LogError("Not saved: the save in place cannot be opened and is kept as it is");
+        NoteSaveOutcome(false);
+        return false;
+    }
+    SaveFilePipeline::Prepared prepared;
     {
         // Cleared on every way out, so a failed save never blocks the next.
         struct Saving {
@@ -102,17 +161,15 @@ bool DataLoader::SaveToDirectory(const std::filesystem::path& saveDir, SaveFileP
             explicit Saving(bool& f) : flag(f) { flag = true; }
             ~Saving() { flag = false; }
         } saving(CurrentlySaving);
-        saved = SaveFilePipeline::Save(gameData, saveDir, form, idleCashInProgress, saveFileTrusted_);
+        prepared = SaveFilePipeline::Prepare(gameData, form, idleCashInProgress);
+        if (prepared.bytes) writer_.Submit(SaveFilePipeline::FilePath(saveDir), std::move(*prepared.bytes));
     }
-    if (!saved.ok) {
-        LogHelper::LogError("Saving PlayerData failed, the previous save is kept: " + saved.error);
+    if (!prepared.bytes) {
+        NoteSaveOutcome(false);
+        LogHelper::LogError("Saving PlayerData failed, the previous save is kept: " + prepared.error);
         return false;
     }
-    saveFileTrusted_ = true;
-    if (!saved.warning.empty()) LogHelper::LogWarning("PlayerData saved with a problem: " + saved.warning);
-    const double ms = (engine::WallClock::Current().UtcNow() - started).TotalMilliseconds();
-    LogHelper::Log("Saved PlayerData to File in " + DoubleStringConverter::ToText(ms) + "ms");
-    return true;
+    return !wait || WaitForWrites();
 }
 
 } // namespace vellora

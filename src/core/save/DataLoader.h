@@ -5,6 +5,8 @@
 
 #include "core/save/GameDataModel.h"
 #include "core/save/SaveFilePipeline.h"
+#include "core/save/SaveWriter.h"
+#include "engine/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 #include "engine/scene/SingleInstance.h"
@@ -29,9 +31,15 @@ public:
     // An unreadable file is moved aside and the backup or the defaults load,
     // so the boot always goes on; LoadProblem then says what happened.
     void Load();
-    // Writes the whole record, then flushes the device settings. Nothing
-    // before Load: the record is not the player's yet.
+    // Writes the whole record and waits for the disk, then flushes the
+    // device settings. Nothing before Load: the record is not the player's yet.
     void Save();
+    // The autosave: the record is serialised now and written by the writer
+    // thread, so the frame never waits on the disk.
+    void Autosave();
+    // Blocks until the writer has written the latest snapshot and reports
+    // what it did; false when that write failed.
+    bool WaitForWrites();
     // Save now unless a save is already running.
     void TriggerSaveExternally();
     // Save at the end of this frame, waitS seconds later when waitS > 0.
@@ -46,7 +54,10 @@ public:
     // failure is logged, keeps the previous file and gives false, and the next
     // call simply tries again. The file in place becomes the backup only when
     // this owner loaded it as a player's record or wrote it.
-    bool SaveToDirectory(const std::filesystem::path& saveDir, SaveFilePipeline::Form form, bool idleCashInProgress);
+    // wait false hands the bytes to the writer and returns at once (true
+    // unless they could not be made); the outcome is reported when it lands.
+    bool SaveToDirectory(const std::filesystem::path& saveDir, SaveFilePipeline::Form form, bool idleCashInProgress,
+                         bool wait = true);
     // The autosave (first after 15 s, then every 10 s) and the notification refresh.
     void StartSaveInvocation();
 
@@ -57,6 +68,12 @@ public:
     bool CurrentlySaving = false;
     // Set when the last load had to recover from an unreadable file.
     std::string LoadProblem;
+    // The same for the player, in a line; empty after a clean load.
+    std::string LoadNotice;
+    // The last save did not reach the disk (or saving is refused this run).
+    bool LastSaveFailed = false;
+    // A save failed after the one before had worked: the player should know.
+    static inline engine::Event<> OnSaveFailedEvent;
 
 protected:
     void Awake() override;
@@ -64,10 +81,16 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    // The save file in place is a good save: loaded as a player's record or
-    // written here. Only such a file may replace the backup.
-    bool saveFileTrusted_ = false;
+    // Logs the writes that finished since the last call.
+    void ReportWrites();
+    void NoteSaveOutcome(bool ok);
+
+    // Knows whether the file in place is a good save (loaded as a player's
+    // record or written here): only such a file may replace the backup.
+    SaveWriter writer_;
     bool loaded_ = false;
+    // The save in place may not be opened: never written over this run.
+    bool savingRefused_ = false;
 
     engine::Routine SaveAsync(float waitS);
     void NotificationsRefreshTick() { NotificationsRefresh(false); }

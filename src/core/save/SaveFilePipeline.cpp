@@ -17,10 +17,11 @@ namespace {
 
 // Reads one file into target. Missing: false with an empty reason.
 bool LoadFile(const fs::path& file, SaveFilePipeline::Form form, GameDataModel& target, std::string& reason,
-              int& skipped, bool& missing) {
+              int& skipped, bool& missing, bool* denied = nullptr) {
     const SaveFileStore::ReadResult read = SaveFileStore::Read(file);
     missing = read.status == SaveFileStore::ReadStatus::Missing;
     if (missing) return false;
+    if (denied) *denied = read.status == SaveFileStore::ReadStatus::Denied;
     if (read.status != SaveFileStore::ReadStatus::Ok) {
         reason = read.error;
         return false;
@@ -112,9 +113,18 @@ SaveFilePipeline::LoadResult SaveFilePipeline::Load(const fs::path& saveDir, For
     const fs::path backup = SaveFileStore::BackupPath(file);
 
     std::string reason;
-    bool missing = false;
-    if (LoadFile(file, form, result.data, reason, report.skippedValues, missing)) {
+    bool missing = false, denied = false;
+    if (LoadFile(file, form, result.data, reason, report.skippedValues, missing, &denied)) {
         report.source = Source::File;
+        return result;
+    }
+    // Not corrupt, only out of reach (its permissions): moving it aside or
+    // saving over it, or over its backup, could lose the player's progress.
+    if (denied) {
+        report.source = Source::Denied;
+        report.problem = "The save file exists but cannot be opened (" + reason +
+                         "). It is left as it is, with its backup, and this game is not saved.";
+        LogHelper::LogError(report.problem);
         return result;
     }
     const bool hadFile = !missing;
@@ -126,8 +136,8 @@ SaveFilePipeline::LoadResult SaveFilePipeline::Load(const fs::path& saveDir, For
     // A missing save next to a backup is one that was moved aside before the
     // next save could replace it.
     std::string backupReason;
-    bool backupMissing = false;
-    if (LoadFile(backup, form, result.data, backupReason, report.skippedValues, backupMissing)) {
+    bool backupMissing = false, backupDenied = false;
+    if (LoadFile(backup, form, result.data, backupReason, report.skippedValues, backupMissing, &backupDenied)) {
         report.source = Source::Backup;
         report.problem += hadFile ? " " : "The save file is missing. ";
         report.problem += "The previous save was loaded from its backup.";
@@ -135,6 +145,14 @@ SaveFilePipeline::LoadResult SaveFilePipeline::Load(const fs::path& saveDir, For
         return result;
     }
     if (backupMissing && !hadFile) return result; // NoFile
+    if (backupDenied) {
+        report.source = Source::Denied;
+        if (hadFile) report.problem += ' ';
+        report.problem += "The backup of the save exists but cannot be opened (" + backupReason +
+                          "). It is left as it is, and this game is not saved.";
+        LogHelper::LogError(report.problem);
+        return result;
+    }
 
     if (!backupMissing) {
         if (hadFile) report.problem += ' ';
@@ -147,9 +165,8 @@ SaveFilePipeline::LoadResult SaveFilePipeline::Load(const fs::path& saveDir, For
     return result;
 }
 
-SaveFilePipeline::SaveResult SaveFilePipeline::Save(GameDataModel& data, const fs::path& saveDir, Form form,
-                                                    bool idleCashInProgress, bool keepPreviousAsBackup) {
-    SaveResult result;
+SaveFilePipeline::Prepared SaveFilePipeline::Prepare(GameDataModel& data, Form form, bool idleCashInProgress) {
+    Prepared prepared;
     if (!idleCashInProgress) {
         const engine::DateTime now = engine::WallClock::Current().UtcNow();
         // The current world, also when the id went astray (as the facade reads it).
@@ -157,13 +174,23 @@ SaveFilePipeline::SaveResult SaveFilePipeline::Save(GameDataModel& data, const f
         if (world == data.Worlds.end()) world = data.Worlds.begin();
         if (world != data.Worlds.end()) world->second.SaveTimeStamp = now;
     }
-    result.json = SaveRecordWriter::ToJson(data);
-    const auto bytes = Encode(result.json, form);
-    if (!bytes) {
-        result.error = "the save text is too long for the save stream";
+    prepared.json = SaveRecordWriter::ToJson(data);
+    prepared.bytes = Encode(prepared.json, form);
+    if (!prepared.bytes) prepared.error = "the save text is too long for the save stream";
+    return prepared;
+}
+
+SaveFilePipeline::SaveResult SaveFilePipeline::Save(GameDataModel& data, const fs::path& saveDir, Form form,
+                                                    bool idleCashInProgress, bool keepPreviousAsBackup) {
+    Prepared prepared = Prepare(data, form, idleCashInProgress);
+    SaveResult result;
+    result.json = std::move(prepared.json);
+    if (!prepared.bytes) {
+        result.error = prepared.error;
         return result;
     }
-    const SaveFileStore::Outcome written = SaveFileStore::Write(FilePath(saveDir), *bytes, keepPreviousAsBackup);
+    const SaveFileStore::Outcome written =
+        SaveFileStore::Write(FilePath(saveDir), *prepared.bytes, keepPreviousAsBackup);
     result.ok = written.ok;
     result.error = written.error;
     result.warning = written.warning;

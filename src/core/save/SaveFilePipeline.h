@@ -30,6 +30,7 @@ public:
         File,     // the save file
         Backup,   // the save was missing or unreadable; its backup loaded
         Defaults, // nothing readable: new-player record, device settings kept
+        Denied,   // a save that may not be opened: nothing moved, new-player record, no saving this run
     };
 
     struct LoadReport {
@@ -39,12 +40,15 @@ public:
         int skippedValues = 0; // malformed values that kept their defaults
 
         // The record holds the new-player defaults.
-        bool NewPlayer() const { return source == Source::NoFile || source == Source::Defaults; }
+        bool NewPlayer() const { return source != Source::File && source != Source::Backup; }
         // No save ever existed here: the device settings are wiped and the
         // new-player graphics applied. Not after a lost save.
         bool FirstStart() const { return source == Source::NoFile; }
         // The player should hear that progress was lost or rolled back.
-        bool Recovered() const { return source == Source::Backup || source == Source::Defaults; }
+        bool Recovered() const { return source != Source::NoFile && source != Source::File; }
+        // The files in place are the player's and cannot be read: this run
+        // must not write over them.
+        bool SavingRefused() const { return source == Source::Denied; }
     };
 
     struct LoadResult {
@@ -76,6 +80,14 @@ public:
     // or written by this run) and becomes the backup.
     static SaveResult Save(GameDataModel& data, const std::filesystem::path& saveDir, Form form,
                            bool idleCashInProgress, bool keepPreviousAsBackup = true);
+    // Save's work before the disk: stamps the record and makes the file's
+    // bytes (nothing, with error set, when they cannot be made).
+    struct Prepared {
+        std::string json;
+        std::optional<std::string> bytes;
+        std::string error;
+    };
+    static Prepared Prepare(GameDataModel& data, Form form, bool idleCashInProgress);
 
     // The steps, for the loader, tests and fuzzing.
     static Decoded Decode(std::string_view fileBytes, Form form);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/platform/BoundedFileReader.h"
+#include "engine/platform/SafeTempFile.h"
 #include "engine/time/WallClock.h"
 
 namespace vellora {
@@ -59,25 +60,24 @@ bool SyncDirectory(const fs::path& dir) {
     return ::fsync(d.fd) == 0;
 }
 
-// Writes bytes to path (created or truncated) and flushes them to the device.
-bool WriteSynced(const fs::path& path, std::string_view bytes, std::string& error) {
-    Fd f{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
-    if (f.fd < 0) {
-        error = ErrnoText("cannot create", path);
+// Writes bytes to a new temporary file beside target (its name in temp) and
+// flushes them to the device. On failure nothing is left behind.
+bool WriteSynced(const fs::path& target, std::string_view bytes, fs::path& temp, std::string& error) {
+    const engine::SafeTempFile::Opened opened = engine::SafeTempFile::Create(target, 0666);
+    if (opened.fd < 0) {
+        error = "cannot create " + opened.error;
         return false;
     }
-    if (!WriteAll(f.fd, bytes)) {
-        error = ErrnoText("cannot write", path);
+    temp = opened.path;
+    Fd f{opened.fd};
+    const auto fail = [&](std::string_view what) {
+        error = ErrnoText(what, temp);
+        ::unlink(temp.c_str());
         return false;
-    }
-    if (::fsync(f.fd) != 0) {
-        error = ErrnoText("cannot flush", path);
-        return false;
-    }
-    if (::close(f.Release()) != 0) {
-        error = ErrnoText("cannot close", path);
-        return false;
-    }
+    };
+    if (!WriteAll(f.fd, bytes)) return fail("cannot write");
+    if (::fsync(f.fd) != 0) return fail("cannot flush");
+    if (::close(f.Release()) != 0) return fail("cannot close");
     return true;
 }
 
@@ -88,16 +88,13 @@ bool WriteSynced(const fs::path& path, std::string_view bytes, std::string& erro
 std::string KeepBackup(const fs::path& file, const fs::path& backup) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) return {}; // first save: nothing to keep
-    const fs::path temp = SaveFileStore::TempPath(backup);
-    ::unlink(temp.c_str()); // left by an interrupted save
+    fs::path temp = SaveFileStore::TempPath(backup);
+    ::unlink(temp.c_str()); // left by an interrupted save; never a directory's contents
     if (::link(file.c_str(), temp.c_str()) != 0) {
         auto previous = SaveFileStore::Read(file);
         if (previous.status != SaveFileStore::ReadStatus::Ok) return "cannot copy to backup: " + previous.error;
         std::string error;
-        if (!WriteSynced(temp, previous.bytes, error)) {
-            ::unlink(temp.c_str());
-            return error;
-        }
+        if (!WriteSynced(backup, previous.bytes, temp, error)) return error;
     }
     if (::rename(temp.c_str(), backup.c_str()) != 0) {
         const std::string error = ErrnoText("cannot replace backup", backup);
@@ -141,11 +138,8 @@ SaveFileStore::Outcome SaveFileStore::Write(const fs::path& file, std::string_vi
         }
     }
 
-    const fs::path temp = TempPath(file);
-    if (!WriteSynced(temp, bytes, out.error)) {
-        ::unlink(temp.c_str());
-        return out;
-    }
+    fs::path temp;
+    if (!WriteSynced(file, bytes, temp, out.error)) return out;
     // Until the rename below the old file stays the one that loads.
     if (keepPrevious) out.warning = KeepBackup(file, BackupPath(file));
     if (::rename(temp.c_str(), file.c_str()) != 0) {

@@ -39,6 +39,7 @@ void AudioSource::Play() {
     playLoop_ = loop;
     time_ = 0.0f;
     playing_ = true;
+    WakeUpdates();
     voice_ = e->audio().Play(*clip, mute_ ? 0.0f : volume_, playPitch_, playLoop_);
 }
 
@@ -56,7 +57,11 @@ void AudioSource::Start() {
 }
 
 void AudioSource::Update() {
-    if (!playing_ || !clip) return;
+    if (!playing_) {
+        SleepUpdates(); // nothing to follow until played
+        return;
+    }
+    if (!clip) return;
     if (Engine* e = Engine::TryCurrent(); e && e->isPaused()) return;
     time_ += Time::deltaTime() * playPitch_;
     const float length = clip->length();

@@ -22,6 +22,7 @@ BoundedFileReader::Result BoundedFileReader::Read(const std::filesystem::path& f
     if (fd < 0) {
         if (errno == ENOENT) r.status = Status::Missing;
         else r.error = ErrnoText("cannot open", file);
+        if (errno == EACCES || errno == EPERM) r.status = Status::Denied;
         return r;
     }
     struct Closer {

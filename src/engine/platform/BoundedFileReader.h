@@ -11,7 +11,8 @@ namespace vellora::engine {
 // (a link to /dev/zero cannot exhaust memory).
 class BoundedFileReader {
 public:
-    enum class Status { Ok, Missing, Failed };
+    // Denied: the file is there but may not be opened (its permissions).
+    enum class Status { Ok, Missing, Failed, Denied };
     struct Result {
         Status status = Status::Failed;
         std::string bytes;

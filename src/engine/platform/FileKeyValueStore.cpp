@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/platform/BoundedFileReader.h"
+#include "engine/platform/SafeTempFile.h"
 #include "engine/Log.h"
 
 namespace vellora::engine {
@@ -121,12 +122,13 @@ bool FileKeyValueStore::Flush() {
         else text += "s\t" + Escape(key) + "\t" + Escape(std::get<std::string>(value));
         text += '\n';
     }
-    const std::string temp = path_ + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        Log::Error("Could not write the settings file " + temp + ": " + std::strerror(errno));
+    const SafeTempFile::Opened opened = SafeTempFile::Create(path_, 0600);
+    if (opened.fd < 0) {
+        Log::Error("Could not write the settings file " + opened.error);
         return false;
     }
+    const int fd = opened.fd;
+    const std::string temp = opened.path.string();
     const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || std::rename(temp.c_str(), path_.c_str()) != 0) {

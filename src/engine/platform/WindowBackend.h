@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/PlatformEvent.h"
@@ -18,6 +20,9 @@ public:
     virtual bool IsHeadless() const = 0;
     // The per-app data directory the OS offers (empty: let the platform decide).
     virtual const char* PreferredDataDirectory() const { return ""; }
+    // Sleeps up to seconds, waking early when an event arrives (kept for the
+    // next PollEvents), so an idle loop still answers input in its next frame.
+    virtual void WaitForEvent(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 };
 
 } // namespace vellora::engine

@@ -42,11 +42,15 @@ struct DrawCommand {
     float borderScale = 1.0f; // target pixels per sprite pixel of the slice margins
     float scale = 1.0f;       // text
     int first = 0, count = 0; // geometry
+
+    friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 struct DrawVertex {
     float x = 0.0f, y = 0.0f;
     Rgba8 color{};
+
+    friend bool operator==(const DrawVertex&, const DrawVertex&) = default;
 };
 
 class DrawList {

@@ -33,6 +33,7 @@ void ParticleSystem::Start() {
 }
 
 void ParticleSystem::Play() {
+    WakeUpdates();
     controlled_ = true;
     playing_ = true;
     emitting_ = true;
@@ -54,6 +55,7 @@ void ParticleSystem::Emit(int count) {
     const int room = Capacity() - particleCount();
     count = std::min(count, room);
     if (count <= 0) return;
+    WakeUpdates();
     if (particles_.capacity() == 0) particles_.reserve(static_cast<size_t>(std::min(Capacity(), 64)));
     const Vec3 origin = simulationSpace == SimulationSpace::World ? transform()->position() : Vec3::zero();
     const float arc = Mathf::Clamp(std::isfinite(shapeArcDegrees) ? shapeArcDegrees : 360.0f, 0.0f, 360.0f);
@@ -79,6 +81,8 @@ void ParticleSystem::EmitBursts(float from, float to, bool includeFrom) {
 
 void ParticleSystem::Update() {
     Simulate(Time::deltaTime() * (std::isfinite(simulationSpeed) ? simulationSpeed : 1.0f));
+    // Nothing to move or emit: further updates would do nothing until played.
+    if (!playing_ && !emitting_ && particles_.empty()) SleepUpdates();
 }
 
 void ParticleSystem::Simulate(float dt) {
@@ -138,6 +142,7 @@ void ParticleSystem::SetParticles(const Particle* in, int count) {
         particles_.clear();
         return;
     }
+    WakeUpdates();
     const size_t cap = static_cast<size_t>(Capacity());
     if (in == particles_.data()) { // written back from the live list itself
         size_t kept = 0;

@@ -15,6 +15,9 @@ public:
     // Renders the current state and writes it as a PNG; false when it could not.
     virtual bool WriteScreenshot(Engine& engine, const std::string& path) = 0;
     virtual bool IsNull() const { return false; }
+    // The last Render drew the same picture as the one before and left the
+    // window as it was: the loop may slow down until something changes.
+    virtual bool LastFrameStill() const { return false; }
 
     // Offscreen renderer used for screenshots when running on the null
     // renderer; installed by the SDL back end library.

@@ -98,6 +98,7 @@ void Animator::AddDriver(Driver driver) {
     if (!(d.driver.period > 0.0f)) d.driver.period = 1.0f;
     drivers_.push_back(std::move(d));
     idle_ = false;
+    WakeLateUpdates();
 }
 
 void Animator::Undo(DriverState& d) {
@@ -126,6 +127,7 @@ void Animator::Swell(DriverState& d, float factor) {
 
 void Animator::OnDisable() {
     idle_ = false;
+    WakeLateUpdates();
     for (DriverState& d : drivers_) {
         Undo(d);
         d.running = false;
@@ -135,7 +137,11 @@ void Animator::OnDisable() {
 }
 
 void Animator::LateUpdate() {
-    if (idle_ && idleAt_ == version_) return;
+    // Idle until a parameter changes: no work, and no call, until then.
+    if (idle_ && idleAt_ == version_) {
+        SleepLateUpdates();
+        return;
+    }
     // Idle: every driver waits for a parameter to change (none is moving).
     bool idle = true;
     const float dt = Time::deltaTime() * (std::isfinite(speed) ? std::max(0.0f, speed) : 1.0f);

@@ -119,7 +119,10 @@ private:
         std::vector<Color> from; // tint: the colours it began from
     };
     void Undo(DriverState& d);
-    void Changed() { version_ = ++clock_; }
+    void Changed() {
+        version_ = ++clock_;
+        WakeLateUpdates();
+    }
     void Swell(DriverState& d, float factor);
 
     // Few parameters per animator: plain lists, found by hash (kept apart,

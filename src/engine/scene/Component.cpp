@@ -7,6 +7,18 @@
 
 namespace vellora::engine {
 
+void Component::WakeUpdates() {
+    if (!updateSleeping_) return;
+    updateSleeping_ = false;
+    if (!inUpdaters_ && started_ && !dying_ && Engine::Exists()) Engine::Current().ResumeUpdates(this);
+}
+
+void Component::WakeLateUpdates() {
+    if (!lateUpdateSleeping_) return;
+    lateUpdateSleeping_ = false;
+    if (!inLateUpdaters_ && started_ && !dying_ && Engine::Exists()) Engine::Current().ResumeLateUpdates(this);
+}
+
 Component::~Component() = default;
 
 Transform* Component::transform() const { return gameObject_->transform(); }

@@ -80,6 +80,16 @@ public:
     bool IsInvoking(TimerHandle handle) const;
 
 protected:
+    // Leaves the update list after this Update, for a component whose Update
+    // would do nothing until WakeUpdates (a particle system with nothing to
+    // move or emit): it costs the frame nothing meanwhile. Woken during the
+    // update pass, it is updated in that pass when its turn is still to come,
+    // as if it had stayed.
+    void SleepUpdates() { updateSleeping_ = true; }
+    void WakeUpdates();
+    // The same for LateUpdate.
+    void SleepLateUpdates() { lateUpdateSleeping_ = true; }
+    void WakeLateUpdates();
     Component() = default;
 
     virtual void Awake() {}
@@ -109,6 +119,10 @@ private:
     bool startQueued_ = false;
     bool noUpdate_ = false; // base Update ran: not overridden
     bool noLateUpdate_ = false;
+    bool updateSleeping_ = false; // asked to leave the update list
+    bool inUpdaters_ = false;     // in the engine's update list
+    bool lateUpdateSleeping_ = false;
+    bool inLateUpdaters_ = false;
     bool dying_ = false;         // Destroy was called on it or its object
     bool destroyCalled_ = false; // OnDestroy ran
     std::vector<RoutineHandle> routines_;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
+#include "engine/SoundHeader.h"
 #include "engine/audio/SoundSynth.h"
 
 namespace vellora::engine::sdl {
@@ -86,7 +87,14 @@ void SdlAudioDevice::Release(Clip& clip) {
 void SdlAudioDevice::AddClip(const std::string& name, PcmClip clip) {
     const auto path = open_ ? overrides_.Find(name) : std::nullopt;
     // Decoded from the bytes read bounded, never from the file again.
-    if (const auto bytes = path ? AssetIndex::ReadFile(*path) : std::nullopt) {
+    auto bytes = path ? AssetIndex::ReadFile(*path) : std::nullopt;
+    if (bytes) {
+        if (const std::string problem = SoundHeader::Problem(*bytes); !problem.empty()) {
+            Log::Warning("Sound " + path->string() + " refused (" + problem + "), playing the made one");
+            bytes.reset();
+        }
+    }
+    if (bytes) {
         SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
         if (Mix_Chunk* file = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr) {
             std::vector<uint8_t> pcm;

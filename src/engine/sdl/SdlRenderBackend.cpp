@@ -87,9 +87,21 @@ void SdlRenderBackend::Draw(Engine& engine) {
 }
 
 void SdlRenderBackend::Render(Engine& engine) {
-    Draw(engine);
-    if (window_) window_->Present();
-    else SDL_RenderFlush(renderer_);
+    if (!window_) {
+        Draw(engine);
+        SDL_RenderFlush(renderer_);
+        return;
+    }
+    builder_.Build(engine, width_, height_, list_);
+    // A still picture is left on screen; drawn anew now and then all the
+    // same, in case the window lost it.
+    constexpr uint64_t redrawMs = 500;
+    const uint64_t now = SDL_GetTicks64();
+    lastStill_ = still_.Same(list_) && now - lastPresentMs_ < redrawMs;
+    if (lastStill_) return;
+    Execute(list_);
+    window_->Present();
+    lastPresentMs_ = now;
 }
 
 bool SdlRenderBackend::WriteScreenshot(Engine& engine, const std::string& path) {

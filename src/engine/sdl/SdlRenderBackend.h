@@ -5,6 +5,7 @@
 
 #include "engine/AssetIndex.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/StillFrameDetector.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Rgba8.h"
@@ -38,6 +39,7 @@ public:
     ~SdlRenderBackend() override;
 
     void Render(Engine& engine) override;
+    bool LastFrameStill() const override { return lastStill_; }
     bool WriteScreenshot(Engine& engine, const std::string& path) override;
 
     // Builds and draws the current state without presenting it.
@@ -73,6 +75,9 @@ private:
     const SdlSprite* white_ = nullptr;
     DrawListBuilder builder_;
     DrawList list_;
+    StillFrameDetector still_;
+    bool lastStill_ = false;
+    uint64_t lastPresentMs_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<SdlStretchCache::Hidden> hidden_; // by command, while kept pictures are drawn
 

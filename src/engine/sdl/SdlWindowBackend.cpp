@@ -161,6 +161,15 @@ void SdlWindowBackend::Translate(const SDL_Event& e, std::vector<PlatformEvent>&
     }
 }
 
+void SdlWindowBackend::WaitForEvent(double seconds) {
+    {
+        std::lock_guard lock(queueMutex_);
+        if (!queued_.empty()) return;
+    }
+    // Null: the event stays queued for PollEvents.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+}
+
 void SdlWindowBackend::PollEvents(std::vector<PlatformEvent>& out) {
     {
         std::lock_guard lock(queueMutex_);

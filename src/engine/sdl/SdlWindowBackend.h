@@ -29,6 +29,8 @@ public:
     SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;
 
     void PollEvents(std::vector<PlatformEvent>& out) override;
+
+    void WaitForEvent(double seconds) override;
     int width() const override;
     int height() const override;
     bool IsHeadless() const override { return false; }

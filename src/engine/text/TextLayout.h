@@ -43,6 +43,8 @@ public:
         float y = 0.0f;
         float width = 0.0f;
         float height = 0.0f;
+
+        friend bool operator==(const Segment&, const Segment&) = default;
     };
 
     struct LinkRect {
@@ -51,6 +53,8 @@ public:
         float y = 0.0f;
         float width = 0.0f;
         float height = 0.0f;
+
+        friend bool operator==(const LinkRect&, const LinkRect&) = default;
     };
 
     struct Result {
@@ -59,6 +63,8 @@ public:
         float width = 0.0f;          // widest line
         float height = 0.0f;         // all lines
         int lineCount = 0;
+
+        friend bool operator==(const Result&, const Result&) = default;
 
         // The id of the link under a point in box coordinates; null outside
         // every link.

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/save/SaveFileStore.h"
+#include "support/FileSizeLimit.h"
 
 using vellora::SaveFileStore;
 using vellora::engine::DateTime;
@@ -84,24 +84,10 @@ TEST_F(SaveFileStoreTest, FailedWritesLeaveTheOldFile) {
         EXPECT_EQ(Slurp(SaveFileStore::BackupPath(file_)), "old") << what;
     };
 
-    // The temporary name is taken by something that cannot be replaced.
-    fs::create_directories(SaveFileStore::TempPath(file_) / "busy");
-    auto r = SaveFileStore::Write(file_, "new");
-    EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.error.empty());
-    expectIntact("temp name taken");
-    fs::remove_all(SaveFileStore::TempPath(file_));
-
     // The device fills up halfway through the write.
-    struct rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    r = SaveFileStore::Write(file_, std::string(100000, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    vellora::test::FileSizeLimit full(4096);
+    auto r = SaveFileStore::Write(file_, std::string(100000, 'x'));
+    full.Lift();
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find("cannot write"), std::string::npos) << r.error;
     expectIntact("device full");
@@ -121,6 +107,48 @@ TEST_F(SaveFileStoreTest, FailedWritesLeaveTheOldFile) {
     r = SaveFileStore::Write(root_ / "blocker" / "UserData" / "PlayerData.dat", "new");
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.empty());
+}
+
+// What is put at a temporary name is never opened, followed or filled: a
+// FIFO once hung the save in open for good, a link made the backup point at
+// itself, a directory failed every save of the run.
+TEST_F(SaveFileStoreTest, ThingsAtTheTemporaryNamesNeitherHangNorRedirectNorStopASave) {
+    const fs::path temp = SaveFileStore::TempPath(file_);
+    const fs::path backupTemp = SaveFileStore::TempPath(SaveFileStore::BackupPath(file_));
+    const fs::path elsewhere = root_ / "elsewhere";
+    struct Case {
+        const char* name;
+        fs::path at;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"FIFO", temp, [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"link to the backup", temp,
+         [&](const fs::path& p) { fs::create_symlink(SaveFileStore::BackupPath(file_).filename(), p); }},
+        {"link outside", temp, [&](const fs::path& p) { fs::create_symlink(elsewhere, p); }},
+        {"directory", temp, [](const fs::path& p) { fs::create_directories(p / "busy"); }},
+        {"FIFO at the backup's", backupTemp, [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"directory at the backup's", backupTemp, [](const fs::path& p) { fs::create_directories(p / "busy"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        std::ofstream(elsewhere) << "not the game's";
+        ASSERT_TRUE(SaveFileStore::Write(file_, "old").ok);
+        ASSERT_TRUE(SaveFileStore::Write(file_, "good").ok);
+        c.make(c.at);
+        const auto r = SaveFileStore::Write(file_, "new");
+        EXPECT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(Slurp(file_), "new");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file_)));
+        EXPECT_EQ(Slurp(SaveFileStore::BackupPath(file_)), "good");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(SaveFileStore::BackupPath(file_))));
+        EXPECT_EQ(Slurp(elsewhere), "not the game's");
+        // A directory is someone's: left as it is, with what it holds.
+        if (std::string(c.name).find("directory") != std::string::npos) {
+            EXPECT_TRUE(fs::exists(c.at / "busy"));
+        }
+    }
 }
 
 TEST_F(SaveFileStoreTest, ReadTellsMissingFromFailed) {

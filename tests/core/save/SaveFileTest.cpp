@@ -16,6 +16,7 @@
 #include "core/save/SaveGameManager.h"
 #include "core/save/SaveRecordWriter.h"
 #include "engine/Random.h"
+#include "support/FileSizeLimit.h"
 #include "support/GameDataFixture.h"
 #include "support/LateGameRecord.h"
 
@@ -171,14 +172,17 @@ TEST_F(SaveFile, AFailedWriteKeepsTheOldFileAndTheNextOneRetries) {
     data().Gems = 1;
     ASSERT_TRUE(loader->SaveToDirectory(dir, Form::Desktop, false));
     const std::string good = Slurp(file);
-    // The temporary file cannot be created while a directory holds its name.
-    fs::create_directory(SaveFileStore::TempPath(file));
+    // The file cannot grow past a size limit, as on a full disk.
+    test::FileSizeLimit full(1024);
     data().Gems = 2;
-    EXPECT_FALSE(loader->SaveToDirectory(dir, Form::Desktop, false));
+    const bool saved = loader->SaveToDirectory(dir, Form::Desktop, false);
+    full.Lift();
+    EXPECT_FALSE(saved);
     EXPECT_FALSE(loader->CurrentlySaving);
+    EXPECT_TRUE(loader->LastSaveFailed);
     EXPECT_EQ(Slurp(file), good);
-    fs::remove(SaveFileStore::TempPath(file));
     EXPECT_TRUE(loader->SaveToDirectory(dir, Form::Desktop, false));
+    EXPECT_FALSE(loader->LastSaveFailed);
     EXPECT_EQ(SaveFilePipeline::Load(dir, Form::Desktop).data.Gems, 2);
 }
 

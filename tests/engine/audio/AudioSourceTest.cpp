@@ -27,8 +27,10 @@ TEST_F(AudioSourceTest, PlaysForTheClipsLengthAndLogsEveryStart) {
     EXPECT_FLOAT_EQ(length, SoundSynth::Describe("Click", SoundSynth::Kind::Blip).lengthSeconds);
 
     Step();
+    const size_t asleep = engine().updateListSize(); // a silent source takes no update
     click->Play();
     EXPECT_TRUE(click->isPlaying());
+    EXPECT_EQ(engine().updateListSize(), asleep + 1);
     RunFor(length / 2 * 0.9); // twice as fast: half the time
     EXPECT_TRUE(click->isPlaying());
     RunFor(length / 2 * 0.2);

@@ -5,6 +5,10 @@
 #include <functional>
 #include <iterator>
 #include <sstream>
+#include <utility>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include "engine/platform/FileKeyValueStore.h"
 #include "engine/platform/KeyValueStore.h"
@@ -109,4 +113,30 @@ TEST_F(KeyValueStoreTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
     EXPECT_FALSE(s.Flush());
     EXPECT_EQ(logs().Count("Could not write the settings file", LogLevel::Error), 1);
     EXPECT_EQ(FileKeyValueStore(Path()).GetInt("v"), 1);
+}
+
+// A FIFO, a link or a directory at the temporary name neither hangs the write
+// in open nor redirects or stops it.
+TEST_F(KeyValueStoreTest, ThingsAtTheTemporaryNameDoNotHangOrRedirectTheWrite) {
+    const std::string temp = Path() + ".tmp";
+    const std::string elsewhere = dataDir() + "/elsewhere";
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(temp.c_str(), 0600), 0); }},
+        {"link", [&] { std::filesystem::create_symlink(elsewhere, temp); }},
+        {"directory", [&] { std::filesystem::create_directories(temp + "/busy"); }},
+    };
+    int value = 0;
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(temp);
+        std::ofstream(elsewhere) << "not the game's";
+        make();
+        FileKeyValueStore s(Path());
+        s.SetInt("v", ++value);
+        EXPECT_TRUE(s.Flush());
+        EXPECT_EQ(FileKeyValueStore(Path()).GetInt("v"), value);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(Path())));
+        std::ifstream in(elsewhere);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not the game's");
+    }
 }

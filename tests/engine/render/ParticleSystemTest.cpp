@@ -168,3 +168,52 @@ TEST_F(ParticleSystemTest, TrailsKeepTheirRecentPath) {
     Step(20);
     EXPECT_EQ(trail->positionCount(), 0);
 }
+
+namespace {
+// Plays the two systems in its Update, once.
+class Player : public Component {
+public:
+    ParticleSystem* before = nullptr;
+    ParticleSystem* after = nullptr;
+    bool go = false;
+
+protected:
+    void Update() override {
+        if (!go) return;
+        go = false;
+        before->Play();
+        after->Play();
+    }
+};
+} // namespace
+
+// An idle system leaves the update list; played again, it is stepped as if it
+// had stayed: in the same update pass when its turn is still to come.
+TEST_F(ParticleSystemTest, IdleSystemsSleepAndWakeInTheirTurn) {
+    ParticleSystem* before = Burst(3);
+    before->loop = true;
+    auto* player = Create("player")->AddComponent<Player>();
+    ParticleSystem* after = Burst(3);
+    after->loop = true;
+    player->before = before;
+    player->after = after;
+    Step();
+    Step();
+    const size_t awake = engine().updateListSize();
+    ASSERT_FALSE(before->isPlaying());
+    ASSERT_FALSE(after->isPlaying());
+
+    player->go = true;
+    Step();
+    EXPECT_EQ(engine().updateListSize(), awake + 2);
+    EXPECT_EQ(before->time(), 0.0f);        // its turn had passed this frame
+    EXPECT_EQ(after->time(), 1.0f / 64.0f); // stepped after the player, this frame
+    Step();
+    EXPECT_EQ(before->time(), 1.0f / 64.0f);
+
+    before->Stop(true);
+    after->Stop(true);
+    Step();
+    EXPECT_EQ(engine().updateListSize(), awake);
+    EXPECT_EQ(after->time(), 1.0f / 64.0f * 2); // asleep: not advanced
+}

@@ -203,3 +203,23 @@ TEST_F(AnimatorTest, AFadeThatSwitchesOffComesBackFromNothing) {
     EXPECT_NEAR(sprite->color.a, 0.5f, 1e-4f);
     EXPECT_TRUE(go->activeSelf());
 }
+
+// An idle animator costs the frame no call: it leaves the late-update list
+// and a parameter change brings it back in the same frame.
+TEST_F(AnimatorTest, AnIdleAnimatorSleepsUntilAParameterChanges) {
+    GameObject* go = Create("lamp");
+    auto* a = go->AddComponent<Animator>();
+    a->AddDriver({Animator::DriverKind::Pulse, "glow", 0.5f, 1.0f});
+    Step();
+    Step();
+    const size_t asleep = engine().lateUpdateListSize();
+    a->SetBool("glow", true);
+    EXPECT_EQ(engine().lateUpdateListSize(), asleep + 1);
+    Step();
+    EXPECT_GT(go->transform()->localScale().x, 1.0f); // pulsing from this frame on
+    a->SetBool("glow", false);
+    Step();
+    Step();
+    EXPECT_EQ(go->transform()->localScale(), Vec3::one());
+    EXPECT_EQ(engine().lateUpdateListSize(), asleep);
+}

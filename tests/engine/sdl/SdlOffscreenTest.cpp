@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "engine/sdl/SdlContext.h"
 #include "engine/sdl/SdlOffscreenTarget.h"
 #include "engine/sdl/SdlScreenshot.h"
@@ -271,6 +273,12 @@ TEST_F(SdlOffscreen, ScreenshotAndPictureOverrides) {
     drawer->FillRect(0, 0, 54, 192, kRed);
     const std::string shot = (dir / "shot.png").string();
     ASSERT_TRUE(SdlScreenshot::SavePng(target->Renderer(), shot));
+    // A device that takes no bytes, or a FIFO nobody reads: a failure, never
+    // an empty picture that passes for one.
+    EXPECT_FALSE(SdlScreenshot::SavePng(target->Renderer(), "/dev/full"));
+    const std::string fifo = (dir / "fifo.png").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(SdlScreenshot::SavePng(target->Renderer(), fifo));
     SDL_Surface* loaded = IMG_Load(shot.c_str());
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->w, 108);
