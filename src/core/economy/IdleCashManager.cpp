@@ -225,8 +225,9 @@ void IdleCashManager::AddIdleCash(bool silent) {
         animate = true;
     }
     CurrentIdleCash = 0.0;
-    // A non-positive amount is refused there; the process still ends.
-    CurrencyManager::AddIdleCoins(amount, animate);
+    // Collecting nothing (a world that earned nothing away) is no wrong sign;
+    // any other non-positive amount is refused there. The process still ends.
+    if (amount != 0.0) CurrencyManager::AddIdleCoins(amount, animate);
     IdleHasBeenDoubled = false;
     IdleHasBeenGemed = false;
     IdleCashInProgress = false;

@@ -306,6 +306,18 @@ TEST_F(IdleCashManagerTest, PausingTwiceWhileTheWindowWaitsGrantsOnce) {
     EXPECT_EQ(GameData::SaveTimeStamp(), clock().UtcNow());
 }
 
+TEST_F(IdleCashManagerTest, CollectingNothingEndsTheProcessWithoutAnError) {
+    SavedAgo(2 * 3600);
+    IdleCashManager::StartIdleProcess(false);
+    ASSERT_TRUE(window->IsOpen());
+    IdleCashManager::CurrentIdleCash = 0.0; // nothing ran by itself while away
+    window->CollectClick();
+    EXPECT_EQ(logs().Count("wrong sign.", engine::LogLevel::Error), 0);
+    EXPECT_EQ(GameData::Coins(), 100.0);
+    EXPECT_FALSE(IdleCashManager::IdleCashInProgress);
+    EXPECT_EQ(added, 1);
+}
+
 TEST_F(IdleCashManagerTest, AdRewardDoublesOnlyTheIncomeWaitingAndOnlyOnce) {
     Stars(3);
     SavedAgo(3600);
