@@ -62,7 +62,9 @@ void InputState::Apply(const PlatformEvent& e, float screenHeight) {
         }
         return;
     }
-    if (mouseSeen) mouseMoved_ += p - mousePosition;
+    // Only a move with the left button held pans: the way to a click made in
+    // the frame of the press is no drag.
+    if (mouseSeen && mouseHeld[0]) mouseMoved_ += p - mousePosition;
     mousePosition = p;
     mouseSeen = true;
     const size_t b = static_cast<size_t>(std::clamp<int64_t>(e.id, 0, 2));
