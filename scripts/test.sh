@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the whole suite in the dev build, the game once
 # in a real window on a virtual display (scripts/window-smoke.sh), the engine
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer, then the
+# and game tests again under AddressSanitizer and UndefinedBehaviorSanitizer
+# (each test alone, then the game tests shuffled in one process), then the
 # save loader's fuzz target (clang) for a minute over the saves of the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +12,7 @@ cmake --build --preset dev
 ctest --preset dev
 bash scripts/window-smoke.sh build/dev/vellora
 cmake --preset asan >/dev/null
-cmake --build --preset asan --target vellora_engine_tests
+cmake --build --preset asan --target vellora_engine_tests vellora_game_tests
 ctest --preset asan
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz

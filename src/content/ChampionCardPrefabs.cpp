@@ -169,6 +169,7 @@ void BuildFullCard(GameObject& root) {
     card->namePanelLocked =
         Hidden(Plate(namePanel->transform(), "NamePanelLocked", {0, 0}, {1, 1}, kLockShade)->gameObject());
     card->championNameText = UiParts::Line(namePanel->transform(), "Name", "", 26, kWhite, {0.03f, 0}, {0.97f, 1});
+    card->championNameText->shrinkToFit = true;
 
     // The cards towards the next stage.
     RectTransform* bar = UiParts::Area(t, "CardBarScalePanel", {0.06f, 0.26f}, {0.94f, 0.33f});
@@ -219,6 +220,7 @@ void BuildSimpleCard(GameObject& root) {
     // On a dark plate: the rarity's lower picture is light.
     RectTransform* namePlate = Plate(t, "NamePlate", {0.04f, 0.175f}, {0.96f, 0.305f});
     card->champName = UiParts::Line(namePlate->transform(), "Name", "", 20, kWhite);
+    card->champName->shrinkToFit = true; // "Cultural Learner", "not assigned" fit the small plate
 
     RectTransform* level = UiParts::Area(t, "MinorLevelPanel", {0.02f, 0.8f}, {0.32f, 0.99f});
     UiParts::Icon(level->transform(), "Disc", "Button_Station_purple", {0, 0}, {1, 1});

@@ -5,6 +5,7 @@
 
 #include "content/UiParts.h"
 #include "core/loading/LoadingBarFillHelper.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/text/Text.h"
@@ -57,11 +58,15 @@ void BuildAvatar(GameObject& root) {
     UiParts::Area(&root);
     auto* avatar = root.AddComponent<ExportOrderAvatarUI>();
     RectTransform* border = UiParts::Area(root.transform(), "Border", {0, 0}, {1, 1});
-    avatar->border = UiParts::Picture(border->gameObject(), "avatar_round", Color(0, 0, 0, 1));
+    // Round plates without letters: nothing peeks out behind the buyer.
+    const engine::Sprite* round = engine::Sprite::Get("avatar_round", engine::SpriteArt::Style::Disc);
+    avatar->border = UiParts::Picture(border->gameObject(), "", Color(0, 0, 0, 1));
+    avatar->border->sprite = round;
     avatar->border->preserveAspect = true;
     avatar->border->raycastTarget = false;
     RectTransform* back = UiParts::Area(root.transform(), "Background", {0.07f, 0.07f}, {0.93f, 0.93f});
-    avatar->backgroundColor = UiParts::Picture(back->gameObject(), "avatar_round");
+    avatar->backgroundColor = UiParts::Picture(back->gameObject(), "");
+    avatar->backgroundColor->sprite = round;
     avatar->backgroundColor->preserveAspect = true;
     avatar->backgroundColor->raycastTarget = false;
     avatar->icon = UiParts::Icon(root.transform(), "Icon", kPlaceholder, {0.12f, 0.12f}, {0.88f, 0.88f});
@@ -131,16 +136,17 @@ void ExportOrderWindowPrefab::WindowContent(ExportOrderWindow& window, RectTrans
     window.incomingOrderPrefab = CardTemplate;
     window.incomingOrderAvatarPrefab = AvatarTemplate;
 
-    // Credibility against what the next island needs.
-    UiParts::Line(c, "CredibilityTitle", "CREDIBILITY", 34, kWhite, {0.05f, 0.93f}, {0.4f, 0.99f},
+    // Credibility against what the next island needs; texts on the window's
+    // pale ground are dark.
+    UiParts::Line(c, "CredibilityTitle", "CREDIBILITY", 34, kInk, {0.05f, 0.93f}, {0.4f, 0.99f},
                   engine::TextAnchor::MiddleLeft);
     window.credibilityBar = Bar(c, "CredibilityBar", {0.4f, 0.94f}, {0.75f, 0.98f}, kGreen);
-    window.credibilityAmountText = UiParts::Line(c, "CredibilityAmountText", "", 34, kWhite, {0.76f, 0.93f},
+    window.credibilityAmountText = UiParts::Line(c, "CredibilityAmountText", "", 34, kInk, {0.76f, 0.93f},
                                                  {0.97f, 0.99f}, engine::TextAnchor::MiddleLeft);
 
     RectTransform* offline = UiParts::Area(c, "OfflinePanel", {0.05f, 0.3f}, {0.95f, 0.7f});
     UiParts::Label(offline->transform(), "Text", "No connection.\nNew orders come once the game is online again.", 44,
-                   kWhite);
+                   kInk);
     window.offlinePanel = offline->gameObject();
 
     // The order in progress.
@@ -169,7 +175,7 @@ void ExportOrderWindowPrefab::WindowContent(ExportOrderWindow& window, RectTrans
     window.claimButton = Button(o, "ClaimButton", kGreen, "CLAIM", 52, {0.25f, 0.04f}, {0.75f, 0.16f});
     window.cancelButton = Button(o, "CancelButton", kRed, "CANCEL ORDER", 40, {0.25f, 0.04f}, {0.75f, 0.16f});
     RectTransform* waitNext = UiParts::Area(c, "NewOrderWaitForProgressPanel", {0.05f, 0.0f}, {0.95f, 0.055f});
-    UiParts::Line(waitNext->transform(), "Text", "New offers come once this order is done.", 30, kWhite);
+    UiParts::Line(waitNext->transform(), "Text", "New offers come once this order is done.", 30, kInk);
     window.newOrderWaitForProgressPanel = waitNext;
 
     // The offers and the wait for them.
@@ -201,8 +207,8 @@ void ExportOrderWindowPrefab::WindowContent(ExportOrderWindow& window, RectTrans
     RectTransform* timer = UiParts::Area(w, "NewOrderTimerPanel", {0, 0}, {1, 1});
     window.newOrderTimerPanel = timer;
     Transform* tm = timer->transform();
-    UiParts::Line(tm, "Title", "NEW ORDERS IN", 52, kWhite, {0.05f, 0.7f}, {0.95f, 0.78f});
-    window.waitTimeText = UiParts::Line(tm, "WaitTimeText", "", 80, kWhite, {0.05f, 0.58f}, {0.95f, 0.7f});
+    UiParts::Line(tm, "Title", "NEW ORDERS IN", 52, kInk, {0.05f, 0.7f}, {0.95f, 0.78f});
+    window.waitTimeText = UiParts::Line(tm, "WaitTimeText", "", 80, kInk, {0.05f, 0.58f}, {0.95f, 0.7f});
     window.newOrderNowGemButton = Button(tm, "GemButton", kGreen, "", 44, {0.2f, 0.38f}, {0.8f, 0.5f});
     UiParts::Icon(window.newOrderNowGemButton->transform(), "Gem", "Icon_GemBlue", {0.1f, 0.1f}, {0.3f, 0.9f});
     window.newOrderNowGemPriceText = UiParts::Line(window.newOrderNowGemButton->transform(), "PriceText", "", 56,

@@ -40,9 +40,11 @@ engine::Text* Label(engine::Transform* parent, const char* name, engine::TextAnc
 void InfoBarPrefab::Build(GameObject& root) {
     root.AddComponent<engine::Canvas>()->sortingOrder = CanvasSortingOrder;
 
-    // Above the dialogs, below the title bar.
+    // Drawn above the dialogs, a third of the screen down: below the titles
+    // and close crosses of full-screen windows, above the station windows
+    // of the lower half and the footer, so it hides none of their buttons.
     RectTransform* bar = RectTransform::For(GameObject::Create("MessageBar", root.transform()));
-    bar->SetAnchors({0.5f, 0.84f}, {0.5f, 0.84f});
+    bar->SetAnchors({0.5f, 0.66f}, {0.5f, 0.66f});
     bar->SetSizeDelta({960, 150});
     auto* image = bar->gameObject()->AddComponent<engine::Image>();
     image->sprite = engine::Sprite::Get(BarSprite);

@@ -163,6 +163,7 @@ void ManagementPrefab::BuildElement(GameObject& root) {
     UiParts::Icon(coinLock->transform(), "Coin", "Icon_Gold", {0.34f, 0.4f}, {0.5f, 0.8f});
     e->unlockPriceText = UiParts::Line(coinLock->transform(), "UnlockPriceText", "", 34, kWhite, {0.52f, 0.3f},
                                        {0.98f, 0.9f}, TextAnchor::MiddleLeft);
+    e->unlockPriceText->shrinkToFit = true; // "456.19 b" inside its lock panel
     UiParts::Line(coinLock->transform(), "Label", "NOT BOUGHT", 22, kWhite, {0.04f, 0.04f}, {0.96f, 0.3f});
     locked->gameObject()->SetActive(false);
 }

@@ -152,6 +152,7 @@ LevelButtonUI* PrefabParts::Badge(engine::GameObject& parent, Vec3 local) {
 
     engine::TextMesh* level = Label(*container, "Level", {0.0f, -0.01f, 0.0f}, 0.34f, Text);
     level->size = {0.9f, 0.5f};
+    level->shrinkToFit = true;
     level->text = "1";
     badge->levelText = level;
 
@@ -215,6 +216,7 @@ void PrefabParts::BuildPile(engine::GameObject& root_, PileUI& pile_, PileShape 
                          engine::Ref<engine::GameObject> PileUI::*iconField) {
         engine::TextMesh* label = Label(*container, text, {0.45f, y, 0.0f}, 0.28f, 100);
         label->size = {1.3f, 0.36f};
+        label->shrinkToFit = true; // "426.01 k" on one line
         label->alignment = engine::TextAnchor::MiddleLeft;
         label->gameObject()->AddComponent<RisingNumbers>();
         pile->*textField = label->gameObject();
@@ -270,6 +272,7 @@ LockedPanelUI* PrefabParts::LockPanel(engine::GameObject& parent, Vec3 local) {
     FixedPicture(*coins, "Coin", "coin_yellow", {-0.42f, 0.0f, 0.0f}, {0.26f, 0.26f, 1.0f}, Text);
     engine::TextMesh* cost = Label(*coins, "Cost", {0.16f, 0.0f, 0.0f}, 0.28f, Text);
     cost->size = {1.0f, 0.4f};
+    cost->shrinkToFit = true; // "456.19 b" on its button
     lock->costText = cost;
     lock->coinsPanel = coins;
 

@@ -67,14 +67,14 @@ void ScreenPrefabs::BuildLoadingScreen(GameObject& root) {
     GameObject* cameraObject = GameObject::Create("LoadingScreenCamera", root.transform());
     cameraObject->transform()->SetPosition({0.0f, 0.0f, -10.0f});
     auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->backgroundColor = kDeepSea;
+    camera->backgroundColor = kSea;
     camera->depth = -100.0f;
     screen->loadingScreenCamera = camera;
 
+    // One sea over the whole screen, the same beyond its edges on any window
+    // shape: no band of another colour across it.
     RectTransform* background = UiParts::Area(root.transform(), "Background", {0, 0}, {1, 1});
     UiParts::Picture(background->gameObject(), "", kSea);
-    RectTransform* deep = UiParts::Area(background->transform(), "Deep", {0, 0}, {1, 0.24f});
-    UiParts::Picture(deep->gameObject(), "", kDeepSea);
     RectTransform* island = UiParts::Area(background->transform(), "Island", {0.1f, 0.5f}, {0.9f, 0.74f});
     auto* islandImage = island->gameObject()->AddComponent<engine::Image>();
     islandImage->sprite = engine::Sprite::Get("loading_island", engine::SpriteArt::Style::Island);

@@ -108,10 +108,14 @@ StationPerformanceElementUI* BuildTile(Transform* stats, std::string_view name,
     tile->icon = UiParts::Icon(t, "Icon", "Icon_AmountPerSecond", {0.02f, 0.2f}, {0.17f, 0.8f});
     tile->titleText = UiParts::Line(t, "TitleText", "", 26, BuilderPalette::Ink, {0.2f, 0.54f}, {0.98f, 0.94f},
                                     TextAnchor::MiddleLeft, false);
-    tile->amountText = UiParts::Line(t, "AmountText", "", 34, BuilderPalette::Ink, {0.2f, 0.08f}, {0.62f, 0.54f},
+    // The figure and what a purchase adds share the row side by side, each
+    // shrinking inside its own half rather than running into the other.
+    tile->amountText = UiParts::Line(t, "AmountText", "", 34, BuilderPalette::Ink, {0.2f, 0.08f}, {0.6f, 0.54f},
                                      TextAnchor::MiddleLeft);
+    tile->amountText->shrinkToFit = true;
     tile->addAmountText =
-        UiParts::Line(t, "AddAmountText", "", 28, kGain, {0.6f, 0.08f}, {0.98f, 0.54f}, TextAnchor::MiddleRight);
+        UiParts::Line(t, "AddAmountText", "", 28, kGain, {0.62f, 0.08f}, {0.98f, 0.54f}, TextAnchor::MiddleRight);
+    tile->addAmountText->shrinkToFit = true;
     tile->addAmountText->gameObject()->SetActive(false);
     return tile;
 }

@@ -31,7 +31,8 @@ using engine::Vec2;
 
 constexpr Color kWhite = Color::white();
 constexpr Color kGold = Color::FromBytes(255, 214, 92);
-constexpr Color kDim = Color::FromBytes(8, 24, 44, 180);
+// Dark enough that no station or ship shows through the texts over it.
+constexpr Color kDim = Color::FromBytes(8, 24, 44, 238);
 constexpr Color kPanelBlue = Color::FromBytes(34, 66, 108);
 constexpr Color kCard = Color::FromBytes(20, 44, 76, 235);
 constexpr Color kSoft = Color::FromBytes(210, 225, 240);
@@ -99,7 +100,7 @@ void Build(GameObject& root) {
     w->fullEarningsAnchors = {0.25f, 0.51f};
     Transform* top = root.transform();
 
-    // Full screen: the island shows dimmed through.
+    // Full screen: the island barely shows through.
     RectTransform* full = UiParts::Area(top, "FullScreenPanel", {0, 0}, {1, 1});
     UiParts::Picture(full->gameObject(), "", kDim);
     w->fullScreenPanel = full->gameObject();

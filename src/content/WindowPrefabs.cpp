@@ -209,6 +209,19 @@ void Window(std::string_view className, std::string_view title, Layout layout = 
                                         });
 }
 
+// A window whose offers come later says what it will hold instead of
+// opening empty.
+void DoubleAdContent(DoubleAdWindow&, RectTransform* content) {
+    UiParts::Label(content->transform(), "ComingSoon",
+                   "Watch a video to double the income of your islands for a while.\n\nComing soon.", 46,
+                   BuilderPalette::Ink, {0.08f, 0.2f}, {0.92f, 0.8f}, engine::TextAnchor::MiddleCenter, false);
+}
+
+void MessagesContent(MessagesWindow&, RectTransform* content) {
+    UiParts::Label(content->transform(), "NoNews", "News from the islands will be shown here.\n\nNo news yet.", 46,
+                   BuilderPalette::Ink, {0.08f, 0.2f}, {0.92f, 0.8f}, engine::TextAnchor::MiddleCenter, false);
+}
+
 } // namespace
 
 ButtonScale* WindowPrefabs::CloseButton(engine::Transform* parent) {
@@ -248,13 +261,13 @@ void WindowPrefabs::Register() {
     ExportOrderWindowPrefab::Register();
     Window<ExportOrderWindow>("ExportOrderWindow", "Export Orders", Layout::FullScreen,
                               ExportOrderWindowPrefab::WindowContent);
-    Window<DoubleAdWindow>("DoubleAdWindow", "Double Income");
+    Window<DoubleAdWindow>("DoubleAdWindow", "Double Income", Layout::Dialog, DoubleAdContent);
     Window<BoxPreviewWindow>("BoxPreviewWindow", "", Layout::Dialog, RewardPrefabs::PreviewContent);
     QuestPrefabs::Register();
     Window<AdOfferWindow>("AdOfferWindow", "Offer");
     WelcomeBackPrefab::Register();
     Window<NoAdWindow>("NoAdWindow", "No Ads");
-    Window<MessagesWindow>("MessagesWindow", "News");
+    Window<MessagesWindow>("MessagesWindow", "News", Layout::Dialog, MessagesContent);
     engine::Resources::RegisterTemplate("ConfirmWindowPrefab", BuildConfirmWindow);
     Window<RateReviewWindow>("RateReviewWindow", "Rate us");
     ManagementPrefab::Register();

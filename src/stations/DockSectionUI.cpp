@@ -159,8 +159,10 @@ void DockSectionUI::UpdateLevelButton() {
     DeliveryHandler* handler = WorldObjects::instance->GetDeliveryShipHandler(dockOrd, shipOrd, false);
     const DeliveryModel* data = handler ? handler->Data() : nullptr;
     if (!data) return;
+    // Over a berth whose slot is not open nothing stands: no badge there.
+    const bool open = currentLockedState == Locked::unlocked || currentLockedState == Locked::unlockedLast;
     levelButton->SetActive(
-        ProgressLockCatalog::CanShowLevelButton(StationType::Delivery, GameData::CurrentWorldID(), dockOrd));
+        open && ProgressLockCatalog::CanShowLevelButton(StationType::Delivery, GameData::CurrentWorldID(), dockOrd));
     const bool canPurchase =
         CurrencyManager::CanBuyWithCoins(handler->ManagerCost()) && data->ChampionSuitableForAutomation();
     levelButton->UpdateContent(data->Level, handler->CanBuyLevelUpSingle(), handler->CanBuyLevelUpMax(), false,

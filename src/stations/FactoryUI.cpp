@@ -218,6 +218,8 @@ void FactoryUI::SetLockedState(LockedState newLockedState) {
     const bool unlocked = newLockedState == LockedState::Unlocked;
     const bool invisible = newLockedState == LockedState::Invisible;
     if (building) building->SetActive(!invisible);
+    // Nothing drawn, nothing to tap: the empty place does not answer.
+    if (auto* tap = GetComponent<ButtonHandler>()) tap->SetActive(!invisible);
     if (lockedPanel && !invisible)
         lockedPanel->UpdateStateCoins(unlocked                                    ? LockedPanelUI::State::unlocked
                                       : newLockedState == LockedState::Unlockable ? LockedPanelUI::State::unlockable

@@ -13,6 +13,7 @@
 #include "presentation/ViewManager.h"
 #include "production/boosts/BoostManager.h"
 #include "production/delivery/DeliveryCatalog.h"
+#include "production/delivery/DeliveryHandler.h"
 #include "production/export/ExportHandler.h"
 #include "production/factory/FactoryHandler.h"
 #include "production/locks/StarLockCatalog.h"
@@ -163,6 +164,9 @@ void ManagementElementUI::UpdateBaseUI() {
                 ++unlocked;
                 if (slot.Managed()) ++managed;
             }
+        // A dock not bought yet shows the price of its first slot on its coin lock, as a factory does.
+        if (*state == State::NotUnlocked)
+            SetText(unlockPriceText, NumberFormat::Default(DeliveryHandler::UnlockCost(world, dockOrd, 1), false));
         const bool manual = open && managed == 0;
         Show(notAutomatedPanel, manual);
         SetText(amountUnlockedText, std::to_string(manual ? unlocked : managed) + " / " + std::to_string(all));

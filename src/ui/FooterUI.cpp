@@ -49,7 +49,8 @@ void Play(AudioManager::Type sound) { AudioManager::Play(sound); }
 template <class W>
 void OpenOnly() {
     if (WindowManager::instance) WindowManager::instance->CloseAllOther(typeid(W));
-    if (W* window = W::instance.get(); window && !window->IsOpen()) window->Open();
+    // One sliding out to close is no longer what the footer shows: it comes back.
+    if (W* window = W::instance.get(); window && (!window->IsOpen() || window->IsSlidingOut())) window->Open();
 }
 
 // Another listed world that is still new and has the stars to be entered.
@@ -116,6 +117,7 @@ FooterButtonSimple* FooterUI::ButtonOf(ButtonType type) const {
 }
 
 void FooterUI::Select(ButtonType type) {
+    selected_ = type;
     if (buttonMain) buttonMain->SetActive(type == Type::main);
     for (Type plain : {Type::shop, Type::collectibles, Type::map, Type::battle})
         if (FooterButtonSimple* button = ButtonOf(plain)) button->SetActive(plain == type);
@@ -238,7 +240,14 @@ void FooterUI::ReceiveWindowOpenEvent(WindowBase* window) {
     if (restricted || WelcomeBackWindow::OpenFullScreen()) gameObject()->SetActive(false);
 }
 
-void FooterUI::ReceiveWindowClosedEvent(WindowBase* /*window*/) {
+void FooterUI::ReceiveWindowClosedEvent(WindowBase* window) {
+    // The window of the selected button closed by its own cross: the footer
+    // shows what is open, the island.
+    const bool ownWindow =
+        window && ((selected_ == Type::shop && window == ShopWindow::instance.get()) ||
+                   (selected_ == Type::collectibles && window == CollectiblesWindow::instance.get()) ||
+                   (selected_ == Type::map && window == WorldSwitchWindow::instance.get()));
+    if (ownWindow && !window->IsOpen()) Select(Type::main);
     gameObject()->SetActive(!Restricted());
     UpdateStates();
 }

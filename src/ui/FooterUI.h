@@ -77,6 +77,7 @@ private:
     bool Restricted() const;
 
     bool subscribed_ = false;
+    ButtonType selected_ = ButtonType::none; // by a tap
 };
 
 } // namespace vellora

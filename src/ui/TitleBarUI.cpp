@@ -21,6 +21,7 @@
 #include "progression/QuestManager.h"
 #include "shop/DoubleAdWindow.h"
 #include "stations/ManagementWindow.h"
+#include "ui/FooterUI.h"
 #include "ui/layout/NotchHelper.h"
 #include "ui/PopUpInfoBarManager.h"
 #include "ui/RisingNumbers.h"
@@ -184,6 +185,7 @@ void TitleBarUI::ManagementLockedOnClick() {
 void TitleBarUI::AddonSetActive(bool active, Addon addon) {
     switch (addon) {
     case Addon::Settings:
+        settingsWanted_ = active;
         if (settings) settings->SetActive(active);
         break;
     case Addon::Management:
@@ -193,7 +195,12 @@ void TitleBarUI::AddonSetActive(bool active, Addon addon) {
 }
 
 void TitleBarUI::ShowManagement() {
-    if (management) management->SetActive(!WelcomeBackWindow::OpenFullScreen());
+    // Over such a window a tap on them would open another window on top of it.
+    const FooterUI* footer = FooterUI::instance.get();
+    const bool covered =
+        footer && WindowManager::instance && WindowManager::instance->AnyOfTheseOpen(footer->restrictedWindows);
+    if (management) management->SetActive(!WelcomeBackWindow::OpenFullScreen() && !covered);
+    if (settings) settings->SetActive(settingsWanted_ && !covered);
 }
 
 void TitleBarUI::ReceiveWindowOpenEvent(WindowBase* window) {

@@ -103,6 +103,8 @@ private:
     };
 
     void RefreshTexts(bool animated);
+    // The addon buttons, hidden while the full-screen greeting or a window
+    // that hides the footer (a box opening, a grant) lies under them.
     void ShowManagement();
     engine::Routine PopAnimation();
     engine::Routine IntroAnimation();
@@ -112,6 +114,7 @@ private:
     void ScalePanel(engine::Vec3 scale);
 
     bool subscribed_ = false;
+    bool settingsWanted_ = true; // as AddonSetActive left it
     engine::RoutineHandle pop_;
     engine::RoutineHandle intro_;
     bool introRunning_ = false;

@@ -32,6 +32,8 @@ bool WindowBase::IsOpen() const {
     return p->activeSelf() && p->activeInHierarchy();
 }
 
+bool WindowBase::IsSlidingOut() const { return IsOpen() && slidingOut_ && IsRunning(slide_); }
+
 void WindowBase::Open() { ActivateWindow(); }
 
 void WindowBase::OpenAndCloseIn(float closeDelay) {
@@ -56,7 +58,15 @@ void WindowBase::Close() { DeactivateWindow(); }
 void WindowBase::CloseIn(float delay) { StartCoroutine(CloseInRoutine(delay)); }
 
 void WindowBase::OpenFullScreenFromBottomAnimated() {
-    if (IsOpen()) return;
+    if (IsOpen()) {
+        // Asked for again while it slides out: it comes back instead of
+        // vanishing under the tap that wanted it.
+        if (IsSlidingOut()) {
+            const float below = -engine::RectTransform::For(panel())->anchorMin().y; // 0 in place, 1 out
+            StartSlide(SlideIn(kSlideTime * (1.0f - below)));
+        }
+        return;
+    }
     ActivateWindow();
     StartSlide(SlideIn());
 }
@@ -64,7 +74,7 @@ void WindowBase::OpenFullScreenFromBottomAnimated() {
 void WindowBase::CloseFullScreenFromBottomAnimated() {
     if (!IsOpen()) return;
     // A second close tap while the window slides out is the same close.
-    if (slidingOut_ && IsRunning(slide_)) return;
+    if (IsSlidingOut()) return;
     StartSlide(SlideOut());
 }
 
@@ -122,9 +132,8 @@ void WindowBase::StartSlide(engine::Routine slide) {
     slide_ = StartCoroutine(std::move(slide));
 }
 
-engine::Routine WindowBase::SlideIn() {
+engine::Routine WindowBase::SlideIn(float timer) {
     engine::Ref<engine::RectTransform> rt = engine::RectTransform::For(panel());
-    float timer = 0.0f;
     while (timer < kSlideTime) {
         const float t = timer / kSlideTime;
         PlaceAnchors(rt, engine::Vec2::Lerp({0, -1}, {0, 0}, t), engine::Vec2::Lerp({1, 0}, {1, 1}, t));

@@ -42,6 +42,8 @@ public:
 
     // The panel is active itself and in the scene.
     bool IsOpen() const;
+    // Open still, sliding out to close.
+    bool IsSlidingOut() const;
     void ActivateWindow();
     void DeactivateWindow();
 
@@ -54,7 +56,8 @@ private:
                                                           std::vector<engine::Ref<WindowBase>> haveToBeClosed,
                                                           float delay);
     engine::Routine CloseInRoutine(float delay);
-    engine::Routine SlideIn();
+    // From `timer` seconds into the slide: a slide-out turned back goes on from where it is.
+    engine::Routine SlideIn(float timer = 0.0f);
     engine::Routine SlideOut();
     void StartSlide(engine::Routine slide);
 

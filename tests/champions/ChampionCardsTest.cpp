@@ -217,11 +217,11 @@ TEST_F(ChampionCardsTest, AHighlightStartsOverFromScaleOne) {
 
 TEST_F(ChampionCardsTest, AnIdWithoutARecordRemovesTheCardUnfilled) {
     ChampionCardFullUI& card = LooseCard();
-    engine::GameObject* go = card.gameObject();
+    engine::Ref<engine::GameObject> go = card.gameObject();
     card.Init(99, false);
     EXPECT_FALSE(card.champion);
     Step();
-    EXPECT_FALSE(go->IsAlive());
+    EXPECT_FALSE(go);
 
     // A known id fills the card from its not-owned record.
     ChampionCardFullUI& other = LooseCard();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "champions/ChampionCatalog.h"
 #include "content/SpriteManifests.h"
+#include "production/factory/FactoryCatalog.h"
 #include "engine/render/SpriteArtPortrait.h"
 
 using vellora::SpriteManifests;
@@ -23,8 +25,15 @@ TEST(SpriteManifests, BuiltInNamesSitInTheirAtlases) {
     EXPECT_TRUE(m.Contains(SpriteManifests::WorldAtlas(1), "exportBuilding_1_1"));
     EXPECT_FALSE(m.Contains(SpriteManifests::WorldAtlas(2), "exportBuilding_1_1"));
     EXPECT_EQ(m.Find(SpriteManifests::UIbasic, "buyer_4"), Style::Icon);
-    // Large product icons are not drawn, so their lookup falls back.
-    EXPECT_FALSE(m.Contains(SpriteManifests::UIbasic, "bananas_symbol_large"));
+    // Every product of the tables has its large picture beside the small one.
+    for (int world = 1; world <= 3; ++world)
+        for (int dock = 1; dock <= 3; ++dock) {
+            const int last = vellora::FactoryCatalog::MaxStage(world, dock);
+            for (int stage = 0; last > 0 && stage <= last; ++stage) {
+                const std::string icon = vellora::FactoryCatalog::GetProduct(world, dock, stage).Icon;
+                EXPECT_TRUE(m.Contains(SpriteManifests::UIbasic, icon + "_large")) << icon;
+            }
+        }
     EXPECT_FALSE(m.Contains(SpriteManifests::WorldAtlas(2), "box_banana_front"));
     EXPECT_FALSE(m.Contains(SpriteManifests::WorldAtlas(2), "dock1_way_1"));
     EXPECT_TRUE(m.HasGroup(SpriteManifests::Character));

@@ -18,6 +18,7 @@
 #include "presentation/ViewManager.h"
 #include "production/boosts/BoostCatalog.h"
 #include "production/boosts/BoostManager.h"
+#include "production/delivery/DeliveryHandler.h"
 #include "production/factory/FactoryHandler.h"
 #include "production/world/WorldObjects.h"
 #include "stations/ManagementElementUI.h"
@@ -136,7 +137,11 @@ TEST_F(ManagementWindowTest, StationsShowTheirStarLockThenTheirCoinLock) {
     ManagementElementUI* f2 = Element(window->factoryParentPanel, 2);
     EXPECT_EQ(f2->state, State::NotUnlocked);
     EXPECT_EQ(f2->unlockPriceText->text, "");
-    EXPECT_EQ(Element(window->deliveryParentPanel, 2)->state, State::NotUnlocked);
+    // A dock not bought shows the price of its first slot on its coin lock.
+    ManagementElementUI* d2Open = Element(window->deliveryParentPanel, 2);
+    EXPECT_EQ(d2Open->state, State::NotUnlocked);
+    EXPECT_TRUE(Shown(d2Open->coinLockedSubPanel));
+    EXPECT_EQ(d2Open->unlockPriceText->text, NumberFormat::Default(DeliveryHandler::UnlockCost(1, 2, 1), false));
     // The first dock's first ship is a new player's.
     ManagementElementUI* d1 = Element(window->deliveryParentPanel, 1);
     EXPECT_EQ(d1->state, State::Unlocked);

@@ -3,16 +3,20 @@
 #include <string>
 
 #include "core/GameData.h"
+#include "core/economy/CurrencyManager.h"
 #include "core/economy/GameBalancing.h"
 #include "core/economy/LevelPurchase.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/text/TextMesh.h"
 #include "production/carrier/CarrierHandler.h"
 #include "production/delivery/DeliveryHandler.h"
+#include "production/world/WorldCatalog.h"
 #include "production/world/WorldObjects.h"
 #include "stations/CarrierUI.h"
 #include "stations/DeliveryWindow.h"
 #include "stations/DockSectionUI.h"
 #include "stations/DockUI.h"
+#include "stations/FactoryUI.h"
 #include "support/BootedGameTest.h"
 #include "support/PreparedSave.h"
 #include "ui/PopUpInfoBarManager.h"
@@ -62,6 +66,46 @@ TEST_F(StationBadgesInGameTest, BadgesShowTheLevelsAndTheArrowWhereALevelCanBeBo
     Tap(WorldToScreen(second->levelButton->transform()->position()));
     Step();
     EXPECT_TRUE(DeliveryWindow::instance->IsOpen());
+}
+
+// What is not drawn neither answers a tap nor wears a badge: a new player's
+// factories before they show, world 2's berths beyond the open mines.
+TEST_F(StationBadgesInGameTest, AFactoryNotYetShownDoesNotAnswer) {
+    Launch();
+    ASSERT_TRUE(StepToWorld());
+    for (int dock : {1, 2}) {
+        FactoryUI* factory = WorldObjects::instance->GetFactoryUI(dock);
+        ASSERT_TRUE(factory);
+        ASSERT_TRUE(factory->building);
+        EXPECT_FALSE(factory->building->activeSelf()) << dock;
+        const auto* area = factory->GetComponent<engine::BoxCollider2D>();
+        ASSERT_TRUE(area);
+        EXPECT_FALSE(area->isActiveAndEnabled()) << dock;
+    }
+}
+
+TEST_F(StationBadgesInGameTest, BerthsWithoutAnOpenSlotWearNoBadge) {
+    test::PreparedSave save;
+    save.world = 2;
+    save.stars = 5;
+    save.managed.push_back(*test::PreparedSave::ParseStation("delivery:1:1", nullptr));
+    std::string error;
+    ASSERT_TRUE(save.Write(dataDir(), &error)) << error;
+    Launch();
+    ASSERT_TRUE(StepToWorld());
+    CurrencyManager::AddCoins(1e9); // every badge refreshes
+    Step();
+    DockUI* dock = WorldObjects::instance->GetDockUI(1);
+    ASSERT_TRUE(dock);
+    EXPECT_TRUE(dock->GetDockSection(1)->levelButton->isActive);
+    const int slots = WorldCatalog::GetWorldConfig(2).AmountStationsPerDock.at(1);
+    ASSERT_GT(slots, 2);
+    for (int slot = 2; slot <= slots; ++slot) {
+        const DockSectionUI* section = dock->GetDockSection(slot);
+        const bool open = section->currentLockedState == DeliveryLockedState::unlocked ||
+                          section->currentLockedState == DeliveryLockedState::unlockedLast;
+        EXPECT_EQ(section->levelButton->isActive, open) << slot;
+    }
 }
 
 } // namespace

@@ -26,11 +26,12 @@ namespace {
 // fixture's camera goes with the scene Launch replaces; the game's draws).
 class StationWindowsPictureTest : public test::WorldPictureTest<test::BootedGameTest> {
 protected:
-    // Every shown label of one line fits its rectangle.
+    // Every shown label of one line fits its rectangle (one that shrinks, as laid out).
     static void ExpectReadable(WindowBase& window) {
         for (engine::Text* label : window.gameObject()->GetComponentsInChildren<engine::Text>(false)) {
-            if (!label->wordWrap) {
-                EXPECT_LE(label->preferredWidth(), engine::RectTransform::For(label->gameObject())->rect().width + 0.5f)
+            if (!label->wordWrap || label->shrinkToFit) {
+                const float width = label->shrinkToFit ? label->Layout()->width : label->preferredWidth();
+                EXPECT_LE(width, engine::RectTransform::For(label->gameObject())->rect().width + 0.5f)
                     << label->gameObject()->name() << ": " << label->text;
             }
         }

@@ -230,6 +230,42 @@ TEST_F(FooterTest, HomeReturnsToTheMainIslandAndOnceThereOpensTheDoubleIncome) {
     EXPECT_FALSE(DoubleAdWindow::instance->IsOpen());
 }
 
+// Closed by its own cross, a footer window takes its button's selection
+// along; another window closing leaves the selection alone.
+TEST_F(FooterTest, AWindowClosedByItsCrossPutsTheFooterBackHome) {
+    GameData::SetMaxQuestID(1024);
+    GameData::SetProgressStars(3);
+    footer().LateInit();
+    for (Type type : {Type::shop, Type::collectibles, Type::map}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        TapButton(type);
+        ASSERT_EQ(Selected(), type);
+        WindowBase* window = WindowManager::instance->OpenWindows().back();
+        SettingsWindow::instance->Open();
+        SettingsWindow::instance->Close();
+        RunFor(0.3);
+        EXPECT_EQ(Selected(), type);
+        Tap(CentreOf(window->closeButton->gameObject()));
+        RunFor(0.3);
+        EXPECT_FALSE(window->IsOpen());
+        EXPECT_EQ(Selected(), Type::main);
+    }
+    // The button tapped again while its window slides out brings it back.
+    TapButton(Type::shop);
+    Tap(CentreOf(ShopWindow::instance->closeButton->gameObject()));
+    Step(2);
+    ASSERT_TRUE(ShopWindow::instance->IsSlidingOut());
+    TapButton(Type::shop);
+    EXPECT_TRUE(ShopWindow::instance->IsOpen());
+    EXPECT_FALSE(ShopWindow::instance->IsSlidingOut());
+    EXPECT_EQ(Selected(), Type::shop);
+    // Shop to cards: the shop closing on its way out keeps cards selected.
+    TapButton(Type::shop);
+    TapButton(Type::collectibles);
+    EXPECT_FALSE(ShopWindow::instance->IsOpen());
+    EXPECT_EQ(Selected(), Type::collectibles);
+}
+
 TEST_F(FooterTest, WithoutItsWindowViewOrBattleViewATapStillSelectsAndReports) {
     GameData::SetMaxQuestID(1024);
     GameData::SetProgressStars(StarLockCatalog::StarsNeededForBattle(0));

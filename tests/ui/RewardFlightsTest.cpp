@@ -164,7 +164,7 @@ TEST_F(RewardFlightsTest, WithoutTheirDestinationBurstsStayWhereTheySpread) {
     for (const auto* burst : {&badges, &coinBurst}) {
         ASSERT_EQ(burst->size(), 5u);
         for (const auto& [seed, b] : *burst) {
-            const auto& now = (burst == &badges ? Live(epic) : Live(coins)).at(seed);
+            const auto now = (burst == &badges ? Live(epic) : Live(coins)).at(seed);
             EXPECT_LT(Vec3::Distance(now.position, b.position + b.velocity * static_cast<float>(Now() - t0)), 0.05f);
         }
     }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "battle/BattleWindow.h"
+#include "champions/BoxWindow.h"
+#include "champions/GrantAnimationWindow.h"
 #include "content/UiParts.h"
 #include "core/GameData.h"
 #include "core/NumberFormat.h"
@@ -27,6 +29,7 @@
 #include "support/HudTest.h"
 #include "ui/PopUpInfoBarManager.h"
 #include "ui/RisingNumbers.h"
+#include "ui/FooterUI.h"
 #include "ui/SettingsWindow.h"
 
 namespace vellora {
@@ -181,6 +184,29 @@ TEST_F(TitleBarTest, TheManagementButtonHidesUnderFullScreenAndFirstGreetings) {
         greeting->BaseClose();
         EXPECT_TRUE(bar().management->activeSelf());
     }
+}
+
+// A box opening or a grant lies under the bar: its buttons would open a
+// window on top of it, so they go while it is open.
+TEST_F(TitleBarTest, TheButtonsGoWhileABoxOrAGrantIsOpen) {
+    ASSERT_TRUE(FooterUI::instance);
+    for (WindowBase* window : std::vector<WindowBase*>{BoxWindow::instance, GrantAnimationWindow::instance}) {
+        window->WindowBase::Open(); // shown, whatever it then shows
+        ASSERT_TRUE(window->IsOpen());
+        EXPECT_FALSE(bar().management->activeSelf());
+        EXPECT_FALSE(bar().settings->activeSelf());
+        window->Close();
+        RunFor(1.0);
+        ASSERT_FALSE(window->IsOpen());
+        EXPECT_TRUE(bar().management->activeSelf());
+        EXPECT_TRUE(bar().settings->activeSelf());
+    }
+    // A settings button switched off stays off after such a window.
+    bar().AddonSetActive(false, TitleBarUI::Addon::Settings);
+    BoxWindow::instance->WindowBase::Open();
+    BoxWindow::instance->Close();
+    RunFor(1.0);
+    EXPECT_FALSE(bar().settings->activeSelf());
 }
 
 TEST_F(TitleBarTest, BelowTwoStarsTheLockAsksForTwoStarsAndAtTwoTheButtonOpensTheOverview) {

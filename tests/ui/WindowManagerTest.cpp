@@ -295,6 +295,20 @@ TEST_F(WindowTest, FullScreenSlidesMoveTheAnchorsOnTheFrameClock) {
     shop->CloseFullScreenFromBottomAnimated(); // hidden: nothing
     Step(20);
     EXPECT_EQ(events.size(), 2u);
+
+    // Opened again while it slides out: it turns back from where it is and stays.
+    shop->Open();
+    Step(13);
+    shop->Close();
+    Step(4);
+    expectAnchors(-(4.0f / 64.0f) / 0.2f, "4 frames out");
+    shop->Open();
+    expectAnchors(-(4.0f / 64.0f) / 0.2f, "turned back in the frame of the call");
+    Step(5);
+    expectAnchors(0.0f, "in place again");
+    Step(20);
+    EXPECT_TRUE(shop->IsOpen());
+    EXPECT_EQ(events.size(), 3u); // opened once more, never closed
 }
 
 TEST_F(WindowTest, DelayedClosesAndOpensWaitOnTheFrameClock) {

@@ -99,17 +99,17 @@ TEST_F(WindowPictureTest, AConfirmDialogAndAMessageAreDrawn) {
     auto blue = [](Rgba8 c) { return c.b > c.r + 60; };
     auto red = [](Rgba8 c) { return c.r > 200 && c.g < 60 && c.b < 60; };
     auto green = [](Rgba8 c) { return c.g > c.r + 40 && c.g > c.b + 40; };
-    EXPECT_GT(Count(210, 305, 330, 425, blue), 3000);
+    EXPECT_GT(Count(210, 365, 330, 425, blue), 1000); // below the message bar
     EXPECT_GT(Count(130, 640, 410, 715, green), 10000);
     EXPECT_GT(Count(188, 648, 243, 703, blue), 600);
     EXPECT_EQ(Count(130, 640, 243, 715, red), 0);
     EXPECT_GT(Count(250, 648, 400, 703, red), 300);
     EXPECT_EQ(Count(250, 648, 410, 715, blue), 0);
 
-    // The bar above the dialog with its white text.
-    const Rgba8 bar = backend->PixelAt(45, 154);
+    // The bar over the dialog's picture, clear of its title and close button, with its white text.
+    const Rgba8 bar = backend->PixelAt(45, 326);
     EXPECT_GT(bar.b, bar.r + 20);
-    EXPECT_GT(Count(30, 116, 510, 191, [](Rgba8 c) { return c.r > 230 && c.g > 230 && c.b > 230; }), 300);
+    EXPECT_GT(Count(30, 289, 510, 364, [](Rgba8 c) { return c.r > 230 && c.g > 230 && c.b > 230; }), 300);
 
     // The same picture as the game's screenshot.
     engine::sdl::SdlBackends::InstallOffscreenFactory();

@@ -165,7 +165,8 @@ engine::GameObject* PrefabLoader::SpawnExport(int worldID, bool returnObject) co
 engine::GameObject* PrefabLoader::SpawnFactory(int worldID, int dock, bool returnObject) const {
     engine::GameObject* go =
         SpawnInWorld(FactoryCatalog::GetFactoryPrefabName(worldID, dock), &WorldObjects::factoryPanel,
-                     AtMarker([dock](const WorldBackgroundUI& b) { return b.GetFactoryPosition(dock); }));
+                     AtMarker([dock](const WorldBackgroundUI& b) { return b.GetFactoryPosition(dock); }),
+                     "Factory_" + std::to_string(dock));
     if (auto* view = go ? go->GetComponent<FactoryUI>() : nullptr)
         view->SetDirection(FactoryCatalog::GetFactoryOrientation(worldID, dock));
     if (go && worldID == 1 && dock == 1)
@@ -176,7 +177,8 @@ engine::GameObject* PrefabLoader::SpawnFactory(int worldID, int dock, bool retur
 engine::GameObject* PrefabLoader::SpawnDock(int worldID, int dock, bool returnObject) const {
     engine::GameObject* go =
         SpawnInWorld(DockCatalog::GetDockPrefab(worldID, dock), &WorldObjects::docksPanel,
-                     AtMarker([dock](const WorldBackgroundUI& b) { return b.GetDockPosition(dock); }));
+                     AtMarker([dock](const WorldBackgroundUI& b) { return b.GetDockPosition(dock); }),
+                     "Dock_" + std::to_string(dock));
     if (auto* view = go ? go->GetComponent<DockUI>() : nullptr) {
         const bool left = CarrierCatalog::GetCarrierOrientation(worldID, dock) == Orientation::L;
         view->SetOrientation(left ? Orientation::L : Orientation::R);
@@ -205,7 +207,8 @@ engine::GameObject* PrefabLoader::SpawnDeliveryShip(int worldID, int dock, int o
 engine::GameObject* PrefabLoader::SpawnCarrier(int worldID, int dock, bool returnObject) const {
     engine::GameObject* go =
         SpawnInWorld(CarrierCatalog::GetCarrierBuildingPrefabName(worldID, dock), &WorldObjects::carrierPanel,
-                     AtMarker([dock](const WorldBackgroundUI& b) { return b.GetCarrierPosition(dock); }));
+                     AtMarker([dock](const WorldBackgroundUI& b) { return b.GetCarrierPosition(dock); }),
+                     "CarrierBuilding_" + std::to_string(dock));
     if (auto* view = go ? go->GetComponent<CarrierUI>() : nullptr)
         view->SetDirection(CarrierCatalog::GetCarrierOrientation(worldID, dock));
     return returnObject ? go : nullptr;
@@ -213,8 +216,11 @@ engine::GameObject* PrefabLoader::SpawnCarrier(int worldID, int dock, bool retur
 
 engine::GameObject* PrefabLoader::SpawnCarrierShip(engine::Vec3 position, int worldID, int dock,
                                                    CarrierVariant carrierVariant, bool returnObject) const {
-    engine::GameObject* go = SpawnInWorld(CarrierCatalog::GetCarrierPrefabName(worldID, dock, carrierVariant),
-                                          &WorldObjects::carrierPanel, Fixed(position));
+    static constexpr const char* kLegs[] = {"Delivery", "Factory", "Export"};
+    engine::GameObject* go =
+        SpawnInWorld(CarrierCatalog::GetCarrierPrefabName(worldID, dock, carrierVariant), &WorldObjects::carrierPanel,
+                     Fixed(position),
+                     "CarrierShip_" + std::to_string(dock) + "_" + kLegs[static_cast<int>(carrierVariant)]);
     if (go) {
         // The boats share the raft's template with the delivery ships; they
         // serve no slot.

@@ -34,6 +34,8 @@ engine::Static<bool> IdleCashManager::IdleCashReported = false;
 namespace {
 // The current world's rate, and the last rate of every world computed.
 engine::Static<double> idleCashPerSecond = 0.0;
+// The world whose rate that is: after a world switch it is another's.
+engine::Static<int> idleCashWorld = 0;
 engine::Static<std::map<int, double>> ratesPerWorld;
 
 using WindowType = WelcomeBackWindow::WindowType;
@@ -166,13 +168,16 @@ double IdleCashManager::CalculateIdleCashPerSecond(int worldID) {
     // The export ship takes only its share of what the docks send.
     const double exported = ExportPerformancePerSecond(w, false);
     if (goods > exported) value = value * exported / goods;
-    if (w == current) idleCashPerSecond = value;
+    if (w == current) {
+        idleCashPerSecond = value;
+        idleCashWorld = w;
+    }
     ratesPerWorld[w] = value;
     return value;
 }
 
 double IdleCashManager::IdleCashPerSecond() {
-    if (!(idleCashPerSecond > 0.0)) CalculateIdleCashPerSecond(0);
+    if (!(idleCashPerSecond > 0.0) || idleCashWorld != GameData::CurrentWorldID()) CalculateIdleCashPerSecond(0);
     return idleCashPerSecond;
 }
 
@@ -225,8 +230,9 @@ void IdleCashManager::AddIdleCash(bool silent) {
         animate = true;
     }
     CurrentIdleCash = 0.0;
-    // A non-positive amount is refused there; the process still ends.
-    CurrencyManager::AddIdleCoins(amount, animate);
+    // Collecting nothing (a world that earned nothing away) is no wrong sign;
+    // any other non-positive amount is refused there. The process still ends.
+    if (amount != 0.0) CurrencyManager::AddIdleCoins(amount, animate);
     IdleHasBeenDoubled = false;
     IdleHasBeenGemed = false;
     IdleCashInProgress = false;

@@ -58,8 +58,11 @@ void ScriptedTaps::BeforeFrame(Engine& engine, float dt) {
                 continue;
             }
             pixel = bounds->centre();
-        } else if (pixel.x >= static_cast<float>(Camera::screenWidth()) ||
-                   pixel.y >= static_cast<float>(Camera::screenHeight())) {
+            if (!TapTargets::OnScreen(pixel)) {
+                Log::Warning(Describe(tap) + " skipped: the object is off screen");
+                continue;
+            }
+        } else if (!TapTargets::OnScreen(pixel)) {
             Log::Warning(Describe(tap) + " skipped: outside the picture");
             continue;
         }

@@ -94,6 +94,11 @@ std::optional<TapTargets::PixelRect> WorldBox(const GameObject* go, Vec2 min, Ve
 
 } // namespace
 
+bool TapTargets::OnScreen(Vec2 pixel) {
+    return pixel.x >= 0.0f && pixel.y >= 0.0f && pixel.x < static_cast<float>(Camera::screenWidth()) &&
+           pixel.y < static_cast<float>(Camera::screenHeight());
+}
+
 GameObject* TapTargets::Find(std::string_view path) {
     std::vector<GameObject*> found;
     for (GameObject* root : Roots()) Collect(root, path, found);
@@ -140,9 +145,10 @@ std::vector<TapTargets::Target> TapTargets::List() {
                 if (const auto* button = go->GetComponent<Button>()) t.interactable = button->interactable;
                 const Vec2 centre = bounds->centre();
                 const Vec2 screen{centre.x, h - centre.y};
+                t.offScreen = !OnScreen(centre);
                 if (ui) {
-                    t.covered = UiReceiverAt(screen) != go;
-                } else {
+                    t.covered = !t.offScreen && UiReceiverAt(screen) != go;
+                } else if (!t.offScreen) {
                     EventSystem* events = EventSystem::current();
                     const Camera* cam = Camera::main();
                     const Collider2D* top =
@@ -168,6 +174,7 @@ std::string TapTargets::ListText() {
                       std::lround(t.bounds.width), std::lround(t.bounds.height));
         text += t.path;
         text += numbers;
+        if (t.offScreen) text += " off-screen";
         if (!t.interactable) text += " not-interactable";
         if (t.covered) text += " covered";
         text += '\n';

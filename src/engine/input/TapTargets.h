@@ -19,6 +19,8 @@ public:
         float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
         Vec2 centre() const { return {x + width * 0.5f, y + height * 0.5f}; }
     };
+    // Whether a pixel lies inside the screenshot picture.
+    static bool OnScreen(Vec2 pixel);
 
     // A shown element that takes taps: a UI element with a pointer handler on
     // an enabled canvas, or a scene object with a collider and a handler.
@@ -29,6 +31,8 @@ public:
         bool interactable = true;
         // A tap on its centre reaches something else above it.
         bool covered = false;
+        // Its centre lies outside the picture: no tap can reach it.
+        bool offScreen = false;
     };
 
     // The object at the path in the loaded scenes (the persistent objects
@@ -41,7 +45,7 @@ public:
     // Every shown tappable element, in scene order (parents before children).
     static std::vector<Target> List();
     // The list, one element a line: "PATH X Y WIDTH HEIGHT", whole pixels,
-    // followed by " not-interactable" or " covered" when they apply.
+    // followed by " off-screen", " not-interactable" or " covered" when they apply.
     static std::string ListText();
     static bool WriteList(const std::string& file);
 };

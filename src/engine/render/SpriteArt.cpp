@@ -19,14 +19,24 @@ namespace {
 
 using namespace art;
 
-// Letters centred on (cx, cy) with a soft drop shadow.
+// Set while Generate draws the picture a mirrored sprite shows.
+bool lettersMirrored = false;
+
+// Letters centred on (cx, cy) with a soft drop shadow. For a mirrored
+// sprite they go in mirrored, so that they read left to right on screen.
 void Letters(RgbaImage& img, std::string_view text, float cx, float cy, int scale, Rgba8 color = kWhite) {
     if (text.empty()) return;
     const int w = PixelFont::TextWidth(text, scale), h = PixelFont::kGlyphHeight * scale;
     const int x = static_cast<int>(std::lround(cx - w / 2.0f)), y = static_cast<int>(std::lround(cy - h / 2.0f));
     const int off = std::max(1, scale / 2);
-    PixelFont::Draw(img, x + off, y + off, scale, text, {0, 0, 0, 90});
-    PixelFont::Draw(img, x, y, scale, text, color);
+    RgbaImage layer(img.width, img.height);
+    RgbaImage& target = lettersMirrored ? layer : img;
+    PixelFont::Draw(target, x + off, y + off, scale, text, {0, 0, 0, 90});
+    PixelFont::Draw(target, x, y, scale, text, color);
+    if (!lettersMirrored) return;
+    for (int py = 0; py < img.height; ++py)
+        for (int px = 0; px < img.width; ++px)
+            if (const Rgba8 c = layer.At(img.width - 1 - px, py); c.a > 0) img.Blend(px, py, c);
 }
 
 RgbaImage MakeMissing() {
@@ -552,8 +562,24 @@ SpriteArt::Size SpriteArt::PictureSize(std::string_view name, Style style) {
     return {128, 128};
 }
 
-SpriteArt::Picture SpriteArt::Generate(std::string_view name, Style style) {
+bool SpriteArt::HasLetters(Style style) {
+    switch (style) {
+    case Style::Icon:
+    case Style::Gem:
+    case Style::GoodsBox:
+    case Style::Generic:
+    case Style::Boat:
+    case Style::Building: return true;
+    default: return false;
+    }
+}
+
+SpriteArt::Picture SpriteArt::Generate(std::string_view name, Style style, bool mirrored) {
     if (style == Style::Auto) style = GuessStyle(name);
+    struct Scope {
+        explicit Scope(bool on) { lettersMirrored = on; }
+        ~Scope() { lettersMirrored = false; }
+    } scope(mirrored);
     if (art::IsCharacterStyle(style)) return {art::MakeCharacterArt(name, style), {}};
     const Size size = PictureSize(name, style);
     Picture p;

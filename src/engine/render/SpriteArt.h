@@ -82,7 +82,11 @@ public:
 
     static constexpr std::string_view kMissingSpriteName = "MissingSprite";
 
-    static Picture Generate(std::string_view name, Style style = Style::Auto);
+    // `mirrored`: the picture for a sprite drawn mirrored left to right; the
+    // same but for its letters, put in mirrored so that on screen they read.
+    static Picture Generate(std::string_view name, Style style = Style::Auto, bool mirrored = false);
+    // Whether pictures of the style carry letters (the name's initials).
+    static bool HasLetters(Style style);
 
     // The pixel size Generate gives, without drawing anything.
     struct Size {

@@ -199,7 +199,7 @@ void SdlRenderBackend::Execute(const DrawList& list) {
             }
             break;
         case DrawCommand::Kind::Sprite: {
-            const SdlSprite* s = c.sprite ? cache_->Get(c.sprite->name(), c.sprite->style()) : white_;
+            const SdlSprite* s = c.sprite ? SpriteOf(c) : white_;
             if (!s) break;
             drawer_->Draw(*s, ParamsOf(c, *s));
             break;
@@ -228,6 +228,10 @@ void SdlRenderBackend::Execute(const DrawList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+const SdlSprite* SdlRenderBackend::SpriteOf(const DrawCommand& c) const {
+    return cache_->Get(c.sprite->name(), c.sprite->style(), (c.width < 0.0f) != c.flipX);
+}
+
 // What a later sprite overwrites whole is left out of the kept pictures
 // drawn before it: for each command, the largest such rectangle after it.
 // Only what no clip cuts counts.
@@ -242,7 +246,7 @@ void SdlRenderBackend::FindHidden(const DrawList& list) {
         if (c.kind == DrawCommand::Kind::Clip) clipped = c.width >= 0.0f;
         if (c.kind == DrawCommand::Kind::Multiply) drawer_->SetColorMultiply(c.color);
         if (c.kind != DrawCommand::Kind::Sprite || clipped || !c.sprite) continue;
-        const SdlSprite* s = cache_->Get(c.sprite->name(), c.sprite->style());
+        const SdlSprite* s = SpriteOf(c);
         if (!s) continue;
         covers[i] = drawer_->Opaque(*s, ParamsOf(c, *s));
         any = any || covers[i].w > 0;

@@ -63,6 +63,9 @@ private:
     SdlRenderBackend(std::shared_ptr<SdlContext> context, SDL_Renderer* renderer, int width, int height,
                      AssetIndex overrides);
 
+    // The command's picture; drawn mirrored, the one whose letters still read.
+    const SdlSprite* SpriteOf(const DrawCommand& c) const;
+
     std::shared_ptr<SdlContext> context_;
     std::shared_ptr<SdlWindowTarget> window_;
     std::unique_ptr<SdlOffscreenTarget> offscreen_;

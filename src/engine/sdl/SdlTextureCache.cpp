@@ -142,7 +142,7 @@ SDL_Texture* SdlTextureCache::CreateTexture(SDL_Renderer* renderer, const RgbaIm
     return tex;
 }
 
-std::unique_ptr<SdlSprite> SdlTextureCache::Make(std::string_view name, SpriteArt::Style style) {
+std::unique_ptr<SdlSprite> SdlTextureCache::Make(std::string_view name, SpriteArt::Style style, bool mirrored) {
     auto sprite = std::make_unique<SdlSprite>();
     if (const auto path = overrides_.Find(name)) {
         if (const auto bytes = AssetIndex::ReadFile(*path)) {
@@ -154,7 +154,7 @@ std::unique_ptr<SdlSprite> SdlTextureCache::Make(std::string_view name, SpriteAr
                              "), drawing it instead");
         }
     }
-    const SpriteArt::Picture picture = SpriteArt::Generate(name, style);
+    const SpriteArt::Picture picture = SpriteArt::Generate(name, style, mirrored);
     if (!Pack(*sprite, picture.image)) sprite->texture = CreateTexture(renderer_, picture.image);
     sprite->width = picture.image.width;
     sprite->height = picture.image.height;
@@ -162,11 +162,13 @@ std::unique_ptr<SdlSprite> SdlTextureCache::Make(std::string_view name, SpriteAr
     return sprite;
 }
 
-const SdlSprite* SdlTextureCache::Get(std::string_view name, SpriteArt::Style style) {
+const SdlSprite* SdlTextureCache::Get(std::string_view name, SpriteArt::Style style, bool mirrored) {
     if (style == SpriteArt::Style::Auto) style = SpriteArt::GuessStyle(name);
+    mirrored = mirrored && SpriteArt::HasLetters(style) && !overrides_.Find(name);
     std::string key = Key(name, style);
+    if (mirrored) key += "\x1fm";
     if (const auto it = sprites_.find(key); it != sprites_.end()) return it->second.get();
-    auto sprite = Make(name, style);
+    auto sprite = Make(name, style, mirrored);
     if (!sprite->texture) return nullptr;
     return sprites_.emplace(std::move(key), std::move(sprite)).first->second.get();
 }

@@ -28,7 +28,9 @@ public:
 
     // Never null while the renderer works; the pointer stays valid until
     // Clear. A style of Auto is chosen from the name.
-    const SdlSprite* Get(std::string_view name, SpriteArt::Style style = SpriteArt::Style::Auto);
+    // `mirrored`: the picture for a sprite drawn mirrored left to right, its
+    // letters put in mirrored (SpriteArt::Generate); a replacement PNG is the same either way.
+    const SdlSprite* Get(std::string_view name, SpriteArt::Style style = SpriteArt::Style::Auto, bool mirrored = false);
 
     // A picture made elsewhere, under a key of the caller's choosing. An
     // upload under a used key replaces the picture behind the same pointer.
@@ -50,7 +52,7 @@ public:
     static SDL_Texture* CreateTexture(SDL_Renderer* renderer, const RgbaImage& image);
 
 private:
-    std::unique_ptr<SdlSprite> Make(std::string_view name, SpriteArt::Style style);
+    std::unique_ptr<SdlSprite> Make(std::string_view name, SpriteArt::Style style, bool mirrored);
     bool LoadOverride(SdlSprite& sprite, std::string_view png, SpriteArt::Style style);
     bool Pack(SdlSprite& sprite, const RgbaImage& image);
 

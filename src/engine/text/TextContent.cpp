@@ -1,5 +1,7 @@
 #include "engine/text/TextContent.h"
 
+#include <utility>
+
 #include "engine/text/RichText.h"
 #include "engine/text/TextMetrics.h"
 
@@ -40,7 +42,7 @@ TextContent::Key TextContent::KeyFor(float w, float h, Color c, float unitScale)
     const Rgba8 rgb = Rgba8::FromFloats(c.r, c.g, c.b);
     k.rgb = (uint32_t{rgb.r} << 16) | (uint32_t{rgb.g} << 8) | rgb.b;
     k.generation = TextMetrics::generation();
-    k.flags = static_cast<uint8_t>((bold ? 1 : 0) | (italic ? 2 : 0) | (wordWrap ? 4 : 0) | (richText ? 8 : 0));
+    k.flags = Flags();
     k.alignment = alignment;
     return k;
 }
@@ -54,18 +56,36 @@ const std::shared_ptr<const TextLayout::Result>& TextContent::LayoutIn(float box
     // Comparing the inputs costs less than keeping every setter honest.
     const Rgba8 rgb = Rgba8::FromFloats(baseColor.r, baseColor.g, baseColor.b);
     const uint32_t packed = (uint32_t{rgb.r} << 16) | (uint32_t{rgb.g} << 8) | rgb.b;
-    const uint8_t flags =
-        static_cast<uint8_t>((bold ? 1 : 0) | (italic ? 2 : 0) | (wordWrap ? 4 : 0) | (richText ? 8 : 0));
+    const uint8_t flags = Flags();
     if (layout_ && key_.text == text && key_.fontSize == fontSize && key_.lineSpacing == lineSpacing &&
         key_.width == boxWidth && key_.height == boxHeight && key_.unitScale == unitScale && key_.rgb == packed &&
         key_.generation == TextMetrics::generation() && key_.flags == flags && key_.alignment == alignment)
         return layout_;
     key_ = KeyFor(boxWidth, boxHeight, baseColor, unitScale);
-    layout_ = std::make_shared<const TextLayout::Result>(
-        TextLayout::Layout(Runs(Rgba8::FromFloats(baseColor.r, baseColor.g, baseColor.b), unitScale),
-                           boxWidth * unitScale, boxHeight * unitScale, OptionsFor(alignment, wordWrap, lineSpacing),
-                           TextMetrics::Measurer()));
+    const Rgba8 color = Rgba8::FromFloats(baseColor.r, baseColor.g, baseColor.b);
+    float fontScale = unitScale;
+    if (shrinkToFit && boxWidth > 0.0f) {
+        const float wide = PreferredSize(unitScale).width;
+        if (wide > boxWidth) fontScale = unitScale * boxWidth / wide;
+    }
+    const TextLayout::Options options = OptionsFor(alignment, wordWrap && !shrinkToFit, lineSpacing);
+    auto layout = [&] {
+        return TextLayout::Layout(Runs(color, fontScale), boxWidth * unitScale, boxHeight * unitScale, options,
+                                  TextMetrics::Measurer());
+    };
+    TextLayout::Result result = layout();
+    // Font sizes do not measure quite in proportion: a step or two more.
+    for (int step = 0; shrinkToFit && boxWidth > 0.0f && step < 4 && result.width > boxWidth * unitScale; ++step) {
+        fontScale *= 0.98f * boxWidth * unitScale / result.width;
+        result = layout();
+    }
+    layout_ = std::make_shared<const TextLayout::Result>(std::move(result));
     return layout_;
+}
+
+uint8_t TextContent::Flags() const {
+    return static_cast<uint8_t>((bold ? 1 : 0) | (italic ? 2 : 0) | (wordWrap ? 4 : 0) | (richText ? 8 : 0) |
+                                (shrinkToFit ? 16 : 0));
 }
 
 TextLayout::Size TextContent::PreferredSize(float unitScale) {

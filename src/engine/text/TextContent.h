@@ -22,6 +22,9 @@ public:
     bool italic = false;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wordWrap = true;
+    // One line that never wraps: too wide for the box, it is laid out
+    // smaller until it fits (a figure and its unit stay together).
+    bool shrinkToFit = false;
     bool richText = true;
     float lineSpacing = 1.0f;
 
@@ -52,6 +55,7 @@ private:
         bool operator==(const Key&) const = default;
     };
     Key KeyFor(float w, float h, Color c, float unitScale) const;
+    uint8_t Flags() const;
     std::vector<RichText::Run> Runs(Rgba8 color, float unitScale) const;
 
     Key key_;

@@ -1,8 +1,11 @@
 #include "production/export/ExportCatalog.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "core/LogHelper.h"
+#include "engine/Static.h"
 #include "production/CatalogSelfCheck.h"
 
 namespace vellora {
@@ -10,6 +13,8 @@ namespace {
 
 using Key = std::pair<int, int>;
 using PellickExtensions::Direction_h;
+
+engine::Static<std::set<Key>> warnedShipGaps;
 
 struct Tables {
     std::map<Key, std::pair<std::string, float>> exportBuildingSprite;
@@ -104,8 +109,13 @@ std::pair<std::string, int> ExportCatalog::GetExportShipPrefab(int worldID, int 
                               ". Max configured level: " + std::to_string(count));
         visualLevel = count;
     }
+    // The first ship stands for the levels below the first boost step, which
+    // the table starts after.
+    visualLevel = std::max(visualLevel, 1);
     if (const auto it = ships.find({worldID, visualLevel}); it != ships.end()) return it->second;
-    LogHelper::LogWarning("ExportShip prefab name not configured. Returning Fallback.");
+    // A real gap in the table, said once: the ship asks again at every return.
+    if (warnedShipGaps.insert({worldID, visualLevel}).second)
+        LogHelper::LogWarning("ExportShip prefab name not configured. Returning Fallback.");
     return ships.at({1, 1});
 }
 

@@ -306,6 +306,32 @@ TEST_F(IdleCashManagerTest, PausingTwiceWhileTheWindowWaitsGrantsOnce) {
     EXPECT_EQ(GameData::SaveTimeStamp(), clock().UtcNow());
 }
 
+// Right after a world switch, before anything recomputes it, the rate shown
+// is the new world's, not the one of the world left.
+TEST_F(IdleCashManagerTest, TheRateAfterAWorldSwitchIsTheNewWorlds) {
+    const double first = IdleCashManager::IdleCashPerSecond();
+    ASSERT_GT(first, 0.0);
+    test::IdleWorld::Earn(2, 1.0, 1.0);
+    const double second = IdleCashManager::CalculateIdleCashPerSecond(2);
+    ASSERT_NE(second, first);
+    GameData::SetCurrentWorldID(2);
+    EXPECT_EQ(IdleCashManager::IdleCashPerSecond(), second);
+    GameData::SetCurrentWorldID(1);
+    EXPECT_EQ(IdleCashManager::IdleCashPerSecond(), first);
+}
+
+TEST_F(IdleCashManagerTest, CollectingNothingEndsTheProcessWithoutAnError) {
+    SavedAgo(2 * 3600);
+    IdleCashManager::StartIdleProcess(false);
+    ASSERT_TRUE(window->IsOpen());
+    IdleCashManager::CurrentIdleCash = 0.0; // nothing ran by itself while away
+    window->CollectClick();
+    EXPECT_EQ(logs().Count("wrong sign.", engine::LogLevel::Error), 0);
+    EXPECT_EQ(GameData::Coins(), 100.0);
+    EXPECT_FALSE(IdleCashManager::IdleCashInProgress);
+    EXPECT_EQ(added, 1);
+}
+
 TEST_F(IdleCashManagerTest, AdRewardDoublesOnlyTheIncomeWaitingAndOnlyOnce) {
     Stars(3);
     SavedAgo(3600);

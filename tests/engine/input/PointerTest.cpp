@@ -273,6 +273,15 @@ TEST_F(PointerTest, TouchPhasesMouseAndGestures) {
     Tap({100, 1800}, false);
     Step();
     EXPECT_EQ(probe->pan, (Vec2{0, 0}));
+    // The way to a click, made in the frame of the press (a scripted tap, a
+    // fast hand), is no drag.
+    probe->pan = {};
+    PointerMove({100, 900}, 0, false);
+    PointerDown({100, 900}, 0, false);
+    Step();
+    PointerUp({100, 900}, 0, false);
+    Step();
+    EXPECT_EQ(probe->pan, (Vec2{}));
 
     // Two fingers from 100 to 200 pixels apart zoom in twice; the wheel too.
     Pinch({540, 960}, 100, 200, 4);

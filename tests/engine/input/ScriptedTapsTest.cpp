@@ -92,8 +92,13 @@ TEST_F(ScriptedTapsTest, NamedAndPointTapsClickWhatTheyNameInTimeOrder) {
 }
 
 TEST_F(ScriptedTapsTest, MissingHiddenLateAndOutsideTapsOnlyWarn) {
-    Play({Tap("Canvas/Panel/Nope@0"), Tap("Canvas/Panel/Hidden@0"), Tap("5000,10@0"), Tap("Canvas/Panel/Ok@9")}, 1.0);
+    thing->transform()->SetPosition({-2, -12, 0}); // below the picture
+    Play({Tap("Canvas/Panel/Nope@0"), Tap("Canvas/Panel/Hidden@0"), Tap("5000,10@0"), Tap("Canvas/Panel/Ok@9"),
+          Tap("Thing@0.5")},
+         1.0);
     EXPECT_TRUE(clicked.empty());
+    EXPECT_EQ(thingClicks->count, 0);
+    EXPECT_EQ(logs().Count("Thing@0.5 s skipped: the object is off screen", LogLevel::Warning), 1);
     EXPECT_EQ(logs().Count("Canvas/Panel/Nope@0 s skipped: no such object", LogLevel::Warning), 1);
     EXPECT_EQ(logs().Count("Canvas/Panel/Hidden@0 s skipped: the object is not shown", LogLevel::Warning), 1);
     EXPECT_EQ(logs().Count("skipped: outside the picture", LogLevel::Warning), 1);
@@ -107,10 +112,16 @@ TEST_F(ScriptedTapsTest, TheTapListNamesEveryShownTappableElementWithItsRectangl
     cover->SetSizeDelta({200, 200});
     cover->SetAnchoredPosition(Vec2{300, 1500} - Vec2{540, 960});
     cover->gameObject()->AddComponent<Image>();
+    // A second thing whose centre lies left of the picture.
+    GameObject* far = Create("Far");
+    far->transform()->SetPosition({-6, 0, 0});
+    far->AddComponent<BoxCollider2D>()->size = {1, 1};
+    far->AddComponent<Clicks>();
     Step();
     EXPECT_EQ(TapTargets::ListText(), "Canvas/Panel/Ok 200 370 200 100 covered\n"
                                       "Canvas/Panel/Cancel 700 370 200 100 not-interactable\n"
-                                      "Thing 240 1410 200 100\n");
+                                      "Thing 240 1410 200 100\n"
+                                      "Far -110 910 100 100 off-screen\n");
     const std::string file = dataDir() + "/taps.txt";
     ASSERT_TRUE(TapTargets::WriteList(file));
     std::stringstream text;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 #include "engine/Fnv1a.h"
 #include "engine/text/PixelFont.h"
@@ -206,4 +207,46 @@ TEST(SpriteManifest, NamesResolveOnlyInTheirGroup) {
     EXPECT_EQ(m.Entries("UIbasic")[0].name, "coin_symbol");
     EXPECT_EQ(m.Groups(), (std::vector<std::string>{"UIbasic", "World_1", "Character"}));
     EXPECT_TRUE(m.Entries("nope").empty());
+}
+
+namespace {
+RgbaImage Flipped(const RgbaImage& img) {
+    RgbaImage out(img.width, img.height);
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) out.Set(img.width - 1 - x, y, img.At(x, y));
+    return out;
+}
+int Differing(const RgbaImage& a, const RgbaImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) n += !(a.At(x, y) == b.At(x, y));
+    return n;
+}
+} // namespace
+
+// A sprite drawn mirrored shows the picture generated for it flipped: its
+// body mirrored, its (white) letters where and as they are on the plain one.
+TEST(SpriteArt, MirroredPicturesKeepTheirLettersReadable) {
+    const Rgba8 white{255, 255, 255, 255};
+    for (const auto& [name, style] :
+         {std::pair{"stone_brick_symbol", Style::Icon}, std::pair{"CarrierBuilding_2_1", Style::Building},
+          std::pair{"DeliveryShip_1_2", Style::Boat}}) {
+        SCOPED_TRACE(name);
+        const RgbaImage plain = SpriteArt::Generate(name, style).image;
+        const RgbaImage mirrored = SpriteArt::Generate(name, style, true).image;
+        // Only the letters move: the body is the same picture.
+        EXPECT_NE(Differing(mirrored, plain), 0);
+        EXPECT_LT(Differing(mirrored, plain), plain.width * plain.height / 10);
+        const RgbaImage shown = Flipped(mirrored);
+        int letters = 0, kept = 0;
+        for (int y = 0; y < plain.height; ++y)
+            for (int x = 0; x < plain.width; ++x)
+                if (plain.At(x, y) == white) ++letters, kept += shown.At(x, y) == white;
+        EXPECT_GT(letters, 0);
+        EXPECT_EQ(kept, letters);
+    }
+    // Pictures without letters are the same picture.
+    EXPECT_EQ(SpriteArt::Generate("cloud_1", Style::Cloud, true).image,
+              SpriteArt::Generate("cloud_1", Style::Cloud).image);
+    EXPECT_FALSE(SpriteArt::HasLetters(Style::Cloud));
 }

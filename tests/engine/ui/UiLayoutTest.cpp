@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/text/Text.h"
+#include "engine/text/TextMesh.h"
 #include "support/EngineTest.h"
 
 using namespace vellora::engine;
@@ -227,4 +228,22 @@ TEST_F(UiLayoutTest, PointsOfOneSpaceAreSeenFromAnotherThroughTheScreen) {
     const Vec3 back = ScreenSpace::Convert(seen, inPlaced, icon->transform());
     EXPECT_NEAR(back.x, 1030, 1e-2f);
     EXPECT_NEAR(back.y, 1870, 1e-2f);
+}
+
+// A figure with its unit on a label too narrow for it stays on one line,
+// laid out smaller until it fits; one that fits keeps its size.
+TEST_F(UiLayoutTest, AShrinkingLabelKeepsItsFigureOnOneLineInsideTheBox) {
+    auto* label = Create("Pile")->AddComponent<TextMesh>();
+    label->fontSize = 0.28f;
+    label->size = {0.6f, 0.36f};
+    label->text = "426.01 k";
+    EXPECT_GT(label->Layout()->lineCount, 1); // wrapped between value and unit
+    label->shrinkToFit = true;
+    const auto& narrow = label->Layout();
+    EXPECT_EQ(narrow->lineCount, 1);
+    EXPECT_LE(narrow->width, label->size.x * TextMesh::kLayoutUnitsPerWorldUnit + 0.01f);
+    label->size = {4.0f, 0.36f};
+    const float wide = label->Layout()->width;
+    label->shrinkToFit = false;
+    EXPECT_FLOAT_EQ(label->Layout()->width, wide); // room enough: the same size
 }

@@ -35,16 +35,17 @@ TEST_F(ExportCatalogTest, LooksTemplatesAndFacings) {
         const char* prefab;
         std::vector<std::string> warnings;
     } ships[] = {
+        {1, 0, "ExportShipPrefab_1", {}}, // below the first boost step: the first ship, no gap
         {1, 1, "ExportShipPrefab_1", {}},
         {3, 5, "ExportShipPrefab_5", {}},
         {1, 6, "ExportShipPrefab_6", {}},
         {2, 14, "ExportShipPrefab_6", {"Export Ship: Visual level: 14. Max configured level: 11"}},
-        {4, 0, "ExportShipPrefab_1", {"ExportShip prefab name not configured. Returning Fallback."}},
         {4,
          3,
          "ExportShipPrefab_1",
          {"Export Ship: Visual level: 3. Max configured level: 0",
           "ExportShip prefab name not configured. Returning Fallback."}},
+        {4, 0, "ExportShipPrefab_1", {}}, // the same gap is said once
     };
     for (const auto& s : ships) {
         logs().Clear();
