@@ -92,6 +92,7 @@ public:
             static constexpr const char* IAP = "IAP";
             static constexpr const char* Boxes = "Boxes";
             static constexpr const char* LevelUpReward = "LevelUpReward";
+            static constexpr const char* RemoteGift = "RemoteGift";
         };
         class TokensSourceTypes {
         public:
@@ -100,6 +101,7 @@ public:
             static constexpr const char* Boxes = "Boxes";
             static constexpr const char* LevelUpReward = "LevelUpReward";
             static constexpr const char* BattleReward = "BattleReward";
+            static constexpr const char* RemoteGift = "RemoteGift";
         };
         // Item types of token spending.
         class TokensSinkTypes {
