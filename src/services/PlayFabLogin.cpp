@@ -48,6 +48,19 @@ IBackendClient::Error NoBackend() {
     return {0, "", IBackendClient::ServiceUnavailable, "no backend client is installed"};
 }
 
+// The backend client, or without one a failed login as the transport would
+// report it, so the start-up still reaches the offline rescue.
+IBackendClient* BackendOrFail() {
+    IBackendClient* backend = Backend();
+    if (!backend) {
+        const IBackendClient::Error error = NoBackend();
+        PlayFabLogin::OnLoginError(&error);
+    }
+    return backend;
+}
+
+void OnError(const IBackendClient::Error& error) { PlayFabLogin::OnLoginError(&error); }
+
 void LogError(const std::string& what, const IBackendClient::Error& error) {
     const nlohmann::json whole = {{"HttpCode", error.HttpCode},
                                   {"HttpStatus", error.HttpStatus},
@@ -59,12 +72,8 @@ void LogError(const std::string& what, const IBackendClient::Error& error) {
 void OnGamesAccountLogin(const std::string& code) {
     // The code is a credential: it never goes to the log.
     LogHelper::Log("WXYZ GooglePlay – Login with server auth code");
-    IBackendClient* backend = Backend();
-    if (!backend) {
-        const IBackendClient::Error error = NoBackend();
-        PlayFabLogin::OnLoginError(&error);
-        return;
-    }
+    IBackendClient* backend = BackendOrFail();
+    if (!backend) return;
     backend->LoginWithServerAuthCode(
         {code, false},
         [](const IBackendClient::LoginResult& result) {
@@ -191,35 +200,25 @@ void PlayFabLogin::LoginWithAndroidDeviceID() {
     currentLoginTarget = LoginTarget::Android_DeviceID;
     const engine::Platform& platform = engine::Platform::Current();
     DeviceID = platform.deviceId();
-    IBackendClient* backend = Backend();
-    if (!backend) {
-        const IBackendClient::Error error = NoBackend();
-        OnLoginError(&error);
-        return;
-    }
+    IBackendClient* backend = BackendOrFail();
+    if (!backend) return;
     backend->LoginWithAndroidDeviceId(
         {DeviceID, platform.operatingSystem(), platform.deviceModel(), true},
         [](const IBackendClient::LoginResult& result) {
             OnLoginSuccess(result);
             LinkGooglePlayGamesToPlayFab();
         },
-        [](const IBackendClient::Error& error) { OnLoginError(&error); });
+        &OnError);
 }
 
 void PlayFabLogin::LoginWithIOSDeviceID() {
     currentLoginTarget = LoginTarget::IOS_DeviceID;
     const engine::Platform& platform = engine::Platform::Current();
     DeviceID = platform.deviceId();
-    IBackendClient* backend = Backend();
-    if (!backend) {
-        const IBackendClient::Error error = NoBackend();
-        OnLoginError(&error);
-        return;
-    }
-    backend->LoginWithIOSDeviceId(
-        {DeviceID, platform.operatingSystem(), platform.deviceModel(), true},
-        [](const IBackendClient::LoginResult& result) { OnLoginSuccess(result); },
-        [](const IBackendClient::Error& error) { OnLoginError(&error); });
+    IBackendClient* backend = BackendOrFail();
+    if (!backend) return;
+    backend->LoginWithIOSDeviceId({DeviceID, platform.operatingSystem(), platform.deviceModel(), true}, &OnLoginSuccess,
+                                  &OnError);
 }
 
 void PlayFabLogin::LoginWithGameCenter() { currentLoginTarget = LoginTarget::GameCenter; }
@@ -288,15 +287,9 @@ engine::Routine PlayFabLogin::UpdateAdvertiserIDAsync() {
 
 void PlayFabLogin::DeveloperLogin() {
     currentLoginTarget = LoginTarget::Dev;
-    IBackendClient* backend = Backend();
-    if (!backend) {
-        const IBackendClient::Error error = NoBackend();
-        OnLoginError(&error);
-        return;
-    }
-    backend->LoginWithCustomId(
-        {LoadDevLogin(), true}, [](const IBackendClient::LoginResult& result) { OnLoginSuccess(result); },
-        [](const IBackendClient::Error& error) { OnLoginError(&error); });
+    IBackendClient* backend = BackendOrFail();
+    if (!backend) return;
+    backend->LoginWithCustomId({LoadDevLogin(), true}, &OnLoginSuccess, &OnError);
 }
 
 std::string PlayFabLogin::DevLoginPath() {

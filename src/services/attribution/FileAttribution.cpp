@@ -38,9 +38,10 @@ void FileAttribution::Start() {
     // the device and the moment of the first start make the id.
     const std::string seed =
         engine::Platform::Current().deviceId() + "@" + std::to_string(engine::SystemWallClock().UtcNow().Ticks());
-    char text[40];
-    std::snprintf(text, sizeof text, "%08x-%08x", engine::Fnv1a::Hash32(seed),
-                  engine::Fnv1a::Hash32(seed, 0x9747b28cu));
+    // Twelve hex digits: short enough for the settings window's Support ID line.
+    char text[16];
+    std::snprintf(text, sizeof text, "%08x%04x", engine::Fnv1a::Hash32(seed),
+                  engine::Fnv1a::Hash32(seed, 0x9747b28cu) & 0xffffu);
     installId_ = text;
     std::ofstream out(idFile_, std::ios::trunc);
     out << installId_ << '\n';
