@@ -229,8 +229,8 @@ TEST_F(SettingsWindowTest, ASyncTapUploadsAtMostOncePerMinute) {
     EXPECT_EQ(PlayFabUserData::LastUserDataUpdatedDate(), ServerTimeManager::ServerTime());
     const DateTime requested = PlayFabUserData::LastUserDataTriggeredDate;
 
-    // 30 s later: a second request does not go out.
-    ServerTimeManager::SetServerTime(now.AddSeconds(30));
+    // 59 s later: a second request does not go out.
+    ServerTimeManager::SetServerTime(now.AddSeconds(59));
     window().SyncPlayFabCloudNow();
     EXPECT_EQ(PlayFabUserData::LastUserDataTriggeredDate, requested);
     EXPECT_EQ(backend->Count("ExecuteCloudScript updateUserData"), 1);
