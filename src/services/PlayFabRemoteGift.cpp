@@ -163,7 +163,11 @@ void PlayFabRemoteGift::RemoteGiftGrantReward() {
 
 void PlayFabRemoteGift::OfferAtQuietMoment() {
     if (!RemoteGiftAvailable() || !WindowManager::instance || WindowManager::instance->AnyWindowOpen()) return;
-    if (!ViewManager::ViewIsMainIsland()) return;
+    // The island in any of its framings; not the battle map or a battle.
+    using Mode = ViewManager::ViewMode;
+    const Mode mode = ViewManager::instance ? ViewManager::instance->currentViewMode : Mode::none;
+    if (mode != Mode::mainIsland && mode != Mode::mainIslandTutorialScene1 && mode != Mode::mainIslandTutorialScene2)
+        return;
     RemoteGiftOnClick();
 }
 
