@@ -1,13 +1,17 @@
 #include "services/PlayFabHelper.h"
 
+#include "core/LogHelper.h"
+#include "core/boot/GameServices.h"
 #include "core/time/ServerTimeManager.h"
 #include "core/time/TimeReduceHelper.h"
 #include "services/PlayFabLogin.h"
+#include "services/PlayFabRemoteGift.h"
 #include "services/PlayFabUserData.h"
 
 namespace vellora {
 
 void PlayFabHelper::UpdateUserDataInvocation() {
+    PlayFabRemoteGift::OfferAtQuietMoment();
     if (!ServerTimeManager::IsOnline()) return;
     const engine::DateTime now = ServerTimeManager::ServerTime();
     if (now <= PlayFabUserData::NextUserDataUpdate) return;
@@ -15,6 +19,26 @@ void PlayFabHelper::UpdateUserDataInvocation() {
     const double sinceRequest = (now - PlayFabUserData::LastUserDataTriggeredDate).TotalSeconds();
     if (sinceRequest <= PlayFabUserData::ManualUserDataUpdateTimeS) return;
     PlayFabUserData::UpdateUserData(false);
+}
+
+void PlayFabHelper::CheckLoginDuplication() {
+    if (!PlayFabLogin::LoggedIn) return;
+    IBackendClient* backend = GameServices::Current().backend.get();
+    if (!backend) return;
+    const std::string& device = PlayFabLogin::DeviceID;
+    IBackendClient::ExecuteCloudScriptRequest request;
+    request.FunctionName = "singleLoginCheck";
+    request.FunctionParameter = {{"ClientDeviceID", device.empty() ? nlohmann::json(nullptr) : nlohmann::json(device)}};
+    backend->ExecuteCloudScript(
+        request,
+        [](const IBackendClient::CloudScriptResult& answer) {
+            const nlohmann::json& result = answer.FunctionResult;
+            if (!result.is_object()) return;
+            auto logOut = result.find("LogOut");
+            if (logOut != result.end() && logOut->is_boolean() && logOut->get<bool>()) LogHelper::Log("Trigger Logout");
+        },
+        // Errors of the check are ignored.
+        [](const IBackendClient::Error&) {});
 }
 
 void PlayFabHelper::TriggerRelogin() {

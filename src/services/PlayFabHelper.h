@@ -16,10 +16,12 @@ public:
     void TriggerRelogin();
     void StopRelogin();
     void TriggerAdvertiserID();
-    // The single-login check; its body comes with the cloud sync.
-    void CheckLoginDuplication() {}
+    // Asks whether the account is used on another device; the answer is
+    // only logged.
+    void CheckLoginDuplication();
     // Uploads the save when the server time is fresh, later than the next
-    // planned upload, and more than 60 s past the last request.
+    // planned upload, and more than 60 s past the last request; then offers a
+    // waiting backend gift at a quiet moment.
     void UpdateUserDataInvocation();
 
 protected:

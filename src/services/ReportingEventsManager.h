@@ -93,6 +93,7 @@ public:
             static constexpr const char* AdOffer = "AdOffer";
             static constexpr const char* Boxes = "Boxes";
             static constexpr const char* LevelUpReward = "LevelUpReward";
+            static constexpr const char* RemoteGift = "RemoteGift";
         };
         class TokensSourceTypes {
         public:
@@ -102,6 +103,7 @@ public:
             static constexpr const char* Boxes = "Boxes";
             static constexpr const char* LevelUpReward = "LevelUpReward";
             static constexpr const char* BattleReward = "BattleReward";
+            static constexpr const char* RemoteGift = "RemoteGift";
         };
         // Item types of token spending.
         class TokensSinkTypes {

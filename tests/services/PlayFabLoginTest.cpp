@@ -93,9 +93,9 @@ TEST_F(PlayFabLoginTest, SignInResultsByBackendAnswersGivePathFailuresAndTarget)
             int failures = 0;
             Target target = Target::Android_DeviceID;
             if (!s.signedIn) {
-                expected = {DeviceLogin(), "GetServerTime"};
+                expected = {DeviceLogin(), "ExecuteCloudScript initialDataComparison"};
             } else if (answer == Answer::Success) {
-                expected = {"LoginWithServerAuthCode signin-code", "GetServerTime"};
+                expected = {"LoginWithServerAuthCode signin-code", "ExecuteCloudScript initialDataComparison"};
                 target = Target::GooglePlayGames;
             } else if (answer == Answer::Other400) {
                 // Counted, and retried as a games-account login with a fresh code.
@@ -104,8 +104,8 @@ TEST_F(PlayFabLoginTest, SignInResultsByBackendAnswersGivePathFailuresAndTarget)
                 target = Target::GooglePlayGames;
             } else {
                 // The device login, then the link with a fresh code.
-                expected = {"LoginWithServerAuthCode signin-code", DeviceLogin(), "GetServerTime",
-                            "LinkServerAuthCode fresh-1"};
+                expected = {"LoginWithServerAuthCode signin-code", DeviceLogin(),
+                            "ExecuteCloudScript initialDataComparison", "LinkServerAuthCode fresh-1"};
             }
             EXPECT_EQ(Requests(), expected);
             EXPECT_FALSE(logs().Contains("signin-code")) << "the auth code never goes to the log";
@@ -191,7 +191,7 @@ TEST_F(PlayFabLoginTest, TheSecondLoginOfTheProcessAsksForAFreshCode) {
     PlayFabLogin::Login(false);
     RunFor(0.5);
     EXPECT_EQ(backend->Count("LoginWithServerAuthCode"), 2);
-    EXPECT_EQ(backend->log.back(), "GetServerTime");
+    EXPECT_EQ(backend->log.back(), "ExecuteCloudScript initialDataComparison");
     EXPECT_EQ(Requests()[2], "LoginWithServerAuthCode fresh-1");
     EXPECT_EQ(PlayFabLogin::authCodesUsedCount, 2);
 }
@@ -223,7 +223,8 @@ TEST_F(PlayFabLoginTest, ASuccessStoresTheIdComparesRaisesTheEventThenAsksForThe
     });
     PlayFabLogin::Login(false);
     RunFor(0.5);
-    EXPECT_EQ(seen, (std::vector<std::string>{"5C0FFEE1", "5C0FFEE1", "logged in", "GetServerTime", "40", "0"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"5C0FFEE1", "5C0FFEE1", "logged in",
+                                              "ExecuteCloudScript initialDataComparison", "40", "0"}));
     EXPECT_EQ(advertising->requests, 1);
     EXPECT_EQ(PlayFabLogin::AdvertisingID, std::optional<std::string>("ad-id-1"));
     EXPECT_EQ(PlayFabLogin::DeviceID, platform().deviceId());

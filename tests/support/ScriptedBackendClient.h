@@ -66,10 +66,24 @@ public:
         log.push_back(std::string("SetFocusTimeCollection ") + (enabled ? "on" : "off"));
     }
     bool IsLoggedIn() const override { return loggedIn; }
+    // Answers by function name, taken front first; without one the
+    // comparison answers its server time and the other scripts nothing.
+    std::map<std::string, std::deque<CloudScriptResult>> cloudResults;
+    std::vector<ExecuteCloudScriptRequest> cloudRequests;
     void ExecuteCloudScript(const ExecuteCloudScriptRequest& request, CloudScriptCallback onSuccess,
                             ErrorCallback onError) override {
+        cloudRequests.push_back(request);
+        CloudScriptResult result;
+        if (auto queued = cloudResults.find(request.FunctionName);
+            queued != cloudResults.end() && !queued->second.empty()) {
+            result = queued->second.front();
+            queued->second.pop_front();
+        } else if (request.FunctionName == "initialDataComparison") {
+            result.FunctionResult = {{"ServerTime", serverTime.ToRoundTripString()}};
+        }
         Answer(
-            "ExecuteCloudScript " + request.FunctionName, [onSuccess] { onSuccess({}); }, std::move(onError));
+            "ExecuteCloudScript " + request.FunctionName, [onSuccess, result] { onSuccess(result); },
+            std::move(onError));
     }
     void GetServerTime(ServerTimeCallback onSuccess, ErrorCallback onError) override {
         Answer(

@@ -6,6 +6,7 @@
 
 #include "content/ScreenPrefabs.h"
 #include "core/GameData.h"
+#include "core/boot/GameServices.h"
 #include "core/NumberFormat.h"
 #include "core/device/PlatformHelper.h"
 #include "core/device/PlayerPrefs.h"
@@ -20,6 +21,7 @@
 #include "services/PlayFabLogin.h"
 #include "services/PlayFabUserData.h"
 #include "support/HudTest.h"
+#include "support/ScriptedBackendClient.h"
 #include "ui/PopUpInfoBarManager.h"
 #include "ui/RotateConstantlyHelper.h"
 #include "ui/SettingsWindow.h"
@@ -215,19 +217,23 @@ TEST_F(SettingsWindowTest, TheCloudSectionTellsOfflineDisabledRunningAndTheWaitB
 
 TEST_F(SettingsWindowTest, ASyncTapUploadsAtMostOncePerMinute) {
     const DateTime now = Online();
+    auto backend = std::make_shared<test::ScriptedBackendClient>();
+    GameServices::Current().backend = backend;
     PlayFabLogin::LoggedIn = true;
     window().Open();
     ASSERT_TRUE(Shown(window().syncNowButton));
     TapOn(window().syncNowButton);
     EXPECT_FALSE(Shown(window().syncNowButton));
-    EXPECT_EQ(PlayFabUserData::LastUserDataUpdatedDate(), now);
+    Step();
+    EXPECT_EQ(backend->Count("ExecuteCloudScript updateUserData"), 1);
+    EXPECT_EQ(PlayFabUserData::LastUserDataUpdatedDate(), ServerTimeManager::ServerTime());
     const DateTime requested = PlayFabUserData::LastUserDataTriggeredDate;
 
-    // 30 s later: a second request does not go out.
-    ServerTimeManager::SetServerTime(now.AddSeconds(30));
+    // 59 s later: a second request does not go out.
+    ServerTimeManager::SetServerTime(now.AddSeconds(59));
     window().SyncPlayFabCloudNow();
     EXPECT_EQ(PlayFabUserData::LastUserDataTriggeredDate, requested);
-    EXPECT_EQ(PlayFabUserData::LastUserDataUpdatedDate(), now);
+    EXPECT_EQ(backend->Count("ExecuteCloudScript updateUserData"), 1);
 
     // Past the minute the button is back and uploads again.
     clock().AdvanceSeconds(61);
@@ -235,7 +241,9 @@ TEST_F(SettingsWindowTest, ASyncTapUploadsAtMostOncePerMinute) {
     TimeReduceHelper::OnLocalTimeUpdatedEvent.Raise();
     ASSERT_TRUE(Shown(window().syncNowButton));
     TapOn(window().syncNowButton);
-    EXPECT_EQ(PlayFabUserData::LastUserDataUpdatedDate(), now.AddSeconds(61));
+    Step();
+    EXPECT_EQ(backend->Count("ExecuteCloudScript updateUserData"), 2);
+    EXPECT_GE(PlayFabUserData::LastUserDataUpdatedDate(), now.AddSeconds(61));
 }
 
 TEST_F(SettingsWindowTest, TheSupportIdNamesVersionWorldIdsAndTheStatisticsBands) {

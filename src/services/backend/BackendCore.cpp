@@ -114,7 +114,8 @@ BackendCore::BackendCore(BackendStore& store, engine::TimeSpan clockOffset)
     : store_(store), clockOffset_(clockOffset) {}
 
 engine::DateTime BackendCore::Now() const {
-    return engine::SystemWallClock().UtcNow().Add(clockOffset_).WithKind(engine::DateTimeKind::Utc);
+    const engine::DateTime now = clock_ ? clock_() : engine::SystemWallClock().UtcNow();
+    return now.Add(clockOffset_).WithKind(engine::DateTimeKind::Utc);
 }
 
 std::string BackendCore::RandomHex(size_t bytes) {

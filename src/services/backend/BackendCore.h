@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ public:
     Reply Handle(std::string_view operation, std::string_view body, std::string_view ticket);
 
     engine::DateTime Now() const;
+    // Another clock in place of the system's (the offset still applies).
+    void SetClock(std::function<engine::DateTime()> clock) { clock_ = std::move(clock); }
     BackendStore& Store() { return store_; }
 
     // A new random identifier of the given number of bytes, as hex.
@@ -53,6 +56,7 @@ private:
 
     BackendStore& store_;
     engine::TimeSpan clockOffset_;
+    std::function<engine::DateTime()> clock_;
 };
 
 } // namespace vellora

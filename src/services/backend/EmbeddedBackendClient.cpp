@@ -8,6 +8,8 @@
 
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
+#include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
 #include "services/backend/BackendCore.h"
 #include "services/backend/BackendProtocol.h"
 #include "services/backend/SqliteStore.h"
@@ -32,6 +34,12 @@ struct EmbeddedBackendClient::Service {
             try {
                 store = std::make_unique<SqliteStore>(file);
                 core = std::make_unique<BackendCore>(*store);
+                // Inline answers belong to fixed-step runs: the server's clock
+                // goes on with the game's frames, as the game's own count does.
+                if (mode == Mode::Inline)
+                    core->SetClock([start = engine::SystemWallClock().UtcNow(), t0 = engine::Time::time()] {
+                        return start.AddSeconds(engine::Time::time() - t0);
+                    });
             } catch (const std::exception& e) {
                 engine::Log::Warning(std::string("backend: ") + e.what());
                 const auto failure =

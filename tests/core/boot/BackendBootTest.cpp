@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "core/GameData.h"
 #include "core/boot/GameServices.h"
+#include "core/boot/InitGame.h"
 #include "core/device/PlayerPrefs.h"
 #include "services/PlayFabLogin.h"
+#include "services/PlayFabUserData.h"
 #include "services/backend/EmbeddedBackendClient.h"
 #include "services/backend/SqliteStore.h"
 #include "support/BootedGameTest.h"
@@ -56,10 +62,40 @@ TEST_F(BackendBootTest, ALinkConflictInTheOpenSettingsWindowLogsInAgain) {
     EXPECT_EQ(backend->Count("ForgetAllCredentials"), 1);
     EXPECT_FALSE(PlayFabLogin::LoggedIn);
     RunFor(0.5);
-    EXPECT_EQ(backend->log.back(), "GetServerTime");
+    EXPECT_EQ(backend->log.back(), "ExecuteCloudScript initialDataComparison");
     EXPECT_EQ(backend->Count("LoginWithServerAuthCode fresh-3"), 1);
     EXPECT_TRUE(PlayFabLogin::LoggedIn);
     EXPECT_TRUE(PlayFabLogin::GooglePlayGamesLinkedToPlayFab);
+}
+
+// The embedded backend keeps the copy the game uploads 35 s after its
+// comparison, on the game's clock, and gives it back to a wiped record.
+TEST_F(BackendBootTest, TheFirstUploadReachesTheEmbeddedBackendAndComesBack) {
+    ASSERT_TRUE(BootToWorld());
+    GameData::Data().Gems = 42;
+    GameData::Data().TotalCoins = 5000.0;
+    ASSERT_TRUE(StepUntil([] { return PlayFabUserData::LastUserDataUpdatedDate().Year() > 2019; }, 64 * 60));
+
+    // A wiped record at a cold start gets the copy back from the comparison.
+    GameData::Data().Gems = 0;
+    GameData::Data().TotalCoins = 100.0;
+    InitGame::instance->ColdStart = true;
+    PlayFabUserData::InitialDataComparison();
+    Step(2);
+    EXPECT_EQ(GameData::Data().Gems, 42);
+    EXPECT_EQ(GameData::Data().TotalCoins, 5000.0);
+
+    GameServices::Current().backend.reset();
+    SqliteStore store(std::filesystem::path(dataDir()) / EmbeddedBackendClient::FileName);
+    const auto sections = store.Transaction([&] { return store.GetSections(PlayFabLogin::PlayFabID); });
+    std::vector<std::string> names;
+    std::string general;
+    for (const auto& [name, text] : sections) {
+        names.push_back(name);
+        if (name == "Data") general = text;
+    }
+    EXPECT_NE(std::find(names.begin(), names.end(), "World1"), names.end());
+    EXPECT_NE(general.find("\"Gems\":42"), std::string::npos) << general;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/Decimal.h"
 #include "core/GameData.h"
 #include "core/boot/GameScenes.h"
+#include "core/boot/GameServices.h"
 #include "core/boot/InitGame.h"
 #include "core/time/ServerTimeManager.h"
 #include "core/time/TimeReduceHelper.h"
@@ -16,6 +17,7 @@
 #include "production/boosts/BoostManager.h"
 #include "services/AppsFlyerHelper.h"
 #include "services/PlayFabHelper.h"
+#include "support/ScriptedBackendClient.h"
 #include "services/PlayFabLogin.h"
 #include "services/PlayFabUserData.h"
 #include "services/ReportingEventsManager.h"
@@ -91,33 +93,37 @@ TEST_F(LocalTick, ScreenTimeCountsTheWholePlayMinutesForAttribution) {
 TEST_F(LocalTick, TheCloudCopyIsSentOnATickOnceItsTimeHasComeAndTheServerTimeIsFresh) {
     const DateTime noon = DateTime::FromCivil(2024, 5, 2, 12, 0, 0, DateTimeKind::Utc);
     clock().Set(noon);
+    auto backend = std::make_shared<test::ScriptedBackendClient>();
+    GameServices::Current().backend = backend;
     PlayFabLogin::LoggedIn = true;
     Create("PlayFabHelper")->AddComponent<PlayFabHelper>();
     StartTick();
     ServerTimeManager::SetServerTime(noon);
     PlayFabUserData::NextUserDataUpdate = noon.AddSeconds(35.0);
     RunFor(1.0);
-    EXPECT_EQ(PlayFabUserData::LastUserDataTriggeredDate, DateTime());
+    EXPECT_EQ(backend->Count("ExecuteCloudScript updateUserData"), 0);
 
+    // The request is stamped with the server time; the answer sets the next one.
     ServerTimeManager::SetServerTime(noon.AddSeconds(36.0));
     RunFor(0.5);
-    EXPECT_EQ(PlayFabUserData::LastUserDataTriggeredDate, noon);
-    EXPECT_EQ(PlayFabUserData::LastUserDataUpdatedDate(), noon.AddSeconds(36.0));
-    EXPECT_EQ(PlayFabUserData::NextUserDataUpdate, noon.AddSeconds(336.0));
+    ASSERT_EQ(backend->Count("ExecuteCloudScript updateUserData"), 1);
+    const DateTime requested = PlayFabUserData::LastUserDataTriggeredDate;
+    EXPECT_NEAR((requested - noon.AddSeconds(36.0)).TotalSeconds(), 0.25, 0.26);
+    EXPECT_EQ(PlayFabUserData::NextUserDataUpdate, PlayFabUserData::LastUserDataUpdatedDate().AddSeconds(300.0));
 
     // Due again (as after a failed upload), but within 60 s of the last request: it waits.
     PlayFabUserData::NextUserDataUpdate = noon;
     ServerTimeManager::SetServerTime(noon.AddSeconds(60.0));
     RunFor(0.5);
-    EXPECT_EQ(PlayFabUserData::LastUserDataTriggeredDate, noon);
+    EXPECT_EQ(backend->Count("ExecuteCloudScript updateUserData"), 1);
     // A stale server time sends nothing either (no backend answers its refresh here).
-    clock().Set(noon.AddSeconds(61.0));
+    backend->FailAlways("GetServerTime", test::ScriptedBackendClient::Http(500, 0));
     ServerTimeManager::ProcessSoftIdle(200.0f);
     RunFor(0.5);
-    EXPECT_EQ(PlayFabUserData::LastUserDataTriggeredDate, noon);
+    EXPECT_EQ(backend->Count("ExecuteCloudScript updateUserData"), 1);
     ServerTimeManager::SetServerTime(noon.AddSeconds(261.0));
     RunFor(0.5);
-    EXPECT_EQ(PlayFabUserData::LastUserDataTriggeredDate, noon.AddSeconds(61.0));
+    EXPECT_EQ(backend->Count("ExecuteCloudScript updateUserData"), 2);
 }
 
 class TickInTheGame : public test::EngineTest {};
