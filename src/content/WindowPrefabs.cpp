@@ -237,6 +237,7 @@ void WindowPrefabs::Register() {
                                  ChampionCardPrefabs::AssignContent);
     Window<ChampionUpgradeWindow>("ChampionUpgradeWindow", "Champion", Layout::FullScreen,
                                   ChampionCardPrefabs::UpgradeContent);
+    ShopPrefab::Register();
     Window<ShopWindow>("ShopWindow", "Shop", Layout::FullScreen, ShopPrefab::WindowContent);
     Window<WorldSwitchWindow>("WorldSwitchWindow", "Islands", Layout::FullScreen, WorldSwitchPrefabs::WindowContent);
     BattlePrefabs::Register();
