@@ -9,6 +9,7 @@
 #include "champions/ChampionAssignWindow.h"
 #include "champions/ChampionUpgradeWindow.h"
 #include "champions/CollectiblesWindow.h"
+#include "content/AdWindowPrefabs.h"
 #include "content/BattlePrefabs.h"
 #include "content/ChampionCardPrefabs.h"
 #include "content/HudPrefabs.h"
@@ -248,12 +249,12 @@ void WindowPrefabs::Register() {
     ExportOrderWindowPrefab::Register();
     Window<ExportOrderWindow>("ExportOrderWindow", "Export Orders", Layout::FullScreen,
                               ExportOrderWindowPrefab::WindowContent);
-    Window<DoubleAdWindow>("DoubleAdWindow", "Double Income");
+    Window<DoubleAdWindow>("DoubleAdWindow", "Double Income", Layout::Dialog, AdWindowPrefabs::DoubleAdContent);
     Window<BoxPreviewWindow>("BoxPreviewWindow", "", Layout::Dialog, RewardPrefabs::PreviewContent);
     QuestPrefabs::Register();
     Window<AdOfferWindow>("AdOfferWindow", "Offer");
     WelcomeBackPrefab::Register();
-    Window<NoAdWindow>("NoAdWindow", "No Ads");
+    Window<NoAdWindow>("NoAdWindow", "No Video", Layout::Dialog, AdWindowPrefabs::NoAdContent);
     Window<MessagesWindow>("MessagesWindow", "News");
     engine::Resources::RegisterTemplate("ConfirmWindowPrefab", BuildConfirmWindow);
     Window<RateReviewWindow>("RateReviewWindow", "Rate us");
