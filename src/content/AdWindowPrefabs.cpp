@@ -86,6 +86,7 @@ void AdWindowPrefabs::DoubleAdContent(DoubleAdWindow& window, RectTransform* pan
     window.adButtonFreeIcon = freeIcon->gameObject();
     window.adLoadingButton = Button(b, "AdLoadingButton", "Button_Gray", "Loading ...", {0, 0}, {1, 1}, 48);
     window.adMaxButton = Button(b, "AdMaxButton", "Button_Gray", "MAXED", {0, 0}, {1, 1});
+    window.adLoadingButton->gameObject()->SetActive(false);
     window.adMaxButton->gameObject()->SetActive(false);
 
     // The daily bonus: the box, the five checks and the claim, or the wait.
