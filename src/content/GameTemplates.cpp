@@ -6,6 +6,7 @@
 #include "content/DockPrefabs.h"
 #include "content/FlightPrefabs.h"
 #include "content/MonumentPrefabs.h"
+#include "content/PresentPrefabs.h"
 #include "content/ProjectilePrefabs.h"
 #include "content/RunPrefabs.h"
 #include "content/StationPrefabs.h"
@@ -21,6 +22,7 @@ void GameTemplates::Register() {
     DockPrefabs::Register();
     DeliveryPrefabs::Register();
     MonumentPrefabs::Register();
+    PresentPrefabs::Register();
     ProjectilePrefabs::Register();
     RunPrefabs::Register();
     FlightPrefabs::Register();

@@ -191,6 +191,12 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
             m.Add(WorldAtlas(world), "exportBuilding_" + suffix, Style::Building);
         }
 
+    // The floating presents: three looks per world on land and on the water.
+    for (int world = 1; world <= 3; ++world)
+        for (const char* place : {"_gold_land_", "_gold_water_"})
+            for (int look = 1; look <= 3; ++look)
+                m.Add(WorldAtlas(world), "w" + std::to_string(world) + place + std::to_string(look), Style::Coin);
+
     // Monuments and the export-order buildings stand in several worlds.
     m.Add(UIbasic,
           {"monument_1", "monument_2", "monument_3", "monument_4", "monument_5", "exportOrderBuilding_w2",

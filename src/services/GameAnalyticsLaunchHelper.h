@@ -11,6 +11,8 @@ namespace vellora {
 class GameAnalyticsLaunchHelper : public engine::Component, public engine::SingleInstance<GameAnalyticsLaunchHelper> {
 public:
     bool GameAnalyticsInitialized = false;
+    // The remote value "FreqBottleAd" starts with "0": no extra bottleneck offer.
+    bool NotExtraBottleNeckOffers = false;
     bool initializeOnStart = true;
 
 protected:

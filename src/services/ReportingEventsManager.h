@@ -90,6 +90,7 @@ public:
         class GemsSourceTypes {
         public:
             static constexpr const char* IAP = "IAP";
+            static constexpr const char* AdOffer = "AdOffer";
             static constexpr const char* Boxes = "Boxes";
             static constexpr const char* LevelUpReward = "LevelUpReward";
         };
@@ -97,6 +98,7 @@ public:
         public:
             static constexpr const char* IAP = "IAP";
             static constexpr const char* VCShop = "VCShop";
+            static constexpr const char* AdOffer = "AdOffer";
             static constexpr const char* Boxes = "Boxes";
             static constexpr const char* LevelUpReward = "LevelUpReward";
             static constexpr const char* BattleReward = "BattleReward";

@@ -55,20 +55,25 @@ void ExportOrder(void (ExportOrderHandler::*reward)()) {
     if (ExportOrderHandler* order = ExportOrderHandler::Instance()) (order->*reward)();
 }
 
+void Offer(void (AdOfferManager::*reward)()) {
+    if (AdOfferManager::instance) (AdOfferManager::instance.get()->*reward)();
+}
+
 } // namespace
 
 engine::Static<bool> AppLovinManager::AdPlaying = false;
 engine::Static<bool> AppLovinManager::AdAvailable = false;
 
-// The offer and monument placements join when their owners exist.
+// The monument placement joins when its owner exists.
 engine::Static<std::vector<std::pair<std::string, AppLovinManager::RewardOwner>>> AppLovinManager::RewardTable =
     std::vector<std::pair<std::string, AppLovinManager::RewardOwner>>{
         {Names::IncomeDouble, [] { BoostManager::ProcessDoubleBoostAd(); }},
         {Names::WelcomeBack, [] { IdleCashManager::ProcessWelcomeBackAd(); }},
-        {Names::OfferBottleneck,
-         [] {
-             if (AdOfferManager::instance) AdOfferManager::instance->HandleBottleneckRewardedCallback();
-         }},
+        {Names::OfferCoins, [] { Offer(&AdOfferManager::HandleCurrencyRewardedCallback); }},
+        {Names::OfferTokens, [] { Offer(&AdOfferManager::HandleCurrencyRewardedCallback); }},
+        {Names::OfferGems, [] { Offer(&AdOfferManager::HandleCurrencyRewardedCallback); }},
+        {Names::OfferBottleneck, [] { Offer(&AdOfferManager::HandleBottleneckRewardedCallback); }},
+        {Names::OfferNightSkip, [] { Offer(&AdOfferManager::HandleNightSkipRewardedCallback); }},
         {Names::NewExportOrder, [] { ExportOrder(&ExportOrderHandler::NewExportOrdersRewardedCallback); }},
         {Names::DoubleExportOrder, [] { ExportOrder(&ExportOrderHandler::DoubleExportOrderRewardedCallback); }},
         {Names::AcceptExportOrder, [] { ExportOrder(&ExportOrderHandler::AcceptExportOrderRewardedCallback); }},
