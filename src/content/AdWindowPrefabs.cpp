@@ -11,6 +11,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "shop/AdOfferWindow.h"
 #include "shop/DoubleAdWindow.h"
 #include "shop/NoAdWindow.h"
 #include "ui/buttons/ButtonScale.h"
@@ -50,6 +51,52 @@ engine::Image* Marker(Transform* row, const char* name, const char* label, float
 }
 
 } // namespace
+
+void AdWindowPrefabs::AdOfferContent(AdOfferWindow& window, RectTransform* panel) {
+    Transform* p = panel->transform();
+    RectTransform* banner = UiParts::Area(p, "TitleBanner", {0.04f, 0.8f}, {0.84f, 0.95f});
+    window.titleBanner = UiParts::Picture(banner->gameObject(), "title_bg_green");
+    window.titleText = UiParts::Line(banner->transform(), "TitleText", "", 58, kWhite, {0.05f, 0}, {0.95f, 1});
+    window.descriptionText = UiParts::Label(p, "DescriptionText", "", 44, kInk, {0.07f, 0.6f}, {0.93f, 0.78f},
+                                            engine::TextAnchor::MiddleCenter, false);
+
+    RectTransform* number = UiParts::Area(p, "NumberBackground", {0.15f, 0.38f}, {0.85f, 0.57f});
+    window.numberBackground = UiParts::Picture(number->gameObject(), WindowPrefabs::PanelSprite);
+    Transform* n = number->transform();
+    RectTransform* shine = UiParts::Area(n, "ShineAnimation", {0, 0}, {1, 1});
+    UiParts::Picture(shine->gameObject(), WindowPrefabs::PanelSprite, Color::FromBytes(255, 255, 255, 60))
+        ->raycastTarget = false;
+    window.shineAnimation = shine->gameObject();
+    window.numberIcon = UiParts::Icon(n, "NumberIcon", "Icon_Gold", {0.04f, 0.12f}, {0.3f, 0.88f});
+    window.numberText = UiParts::Line(n, "NumberText", "", 64, kWhite, {0.32f, 0}, {0.96f, 1});
+    window.sparkleAnimation = UiParts::Icon(n, "SparkleAnimation", "Icon_Star", {0.86f, 0.7f}, {1.0f, 1.05f},
+                                            Color::FromBytes(255, 255, 255, 200))
+                                  ->gameObject();
+
+    RectTransform* buttons = UiParts::Area(p, "AdButtons", {0.2f, 0.18f}, {0.8f, 0.33f});
+    Transform* b = buttons->transform();
+    window.adButton = Button(b, "AdButton", "Button_Green", "", {0, 0}, {1, 1});
+    UiParts::Line(window.adButton->transform(), "Label", "WATCH", 56, kWhite, {0.05f, 0}, {0.64f, 1});
+    RectTransform* adIcon = UiParts::Area(window.adButton->transform(), "AdIcon", {0.66f, 0.15f}, {0.95f, 0.85f});
+    UiParts::Picture(adIcon->gameObject(), WindowPrefabs::PanelSprite, Color::FromBytes(30, 30, 40, 160))
+        ->raycastTarget = false;
+    UiParts::Line(adIcon->transform(), "Label", "AD", 40, kWhite);
+    window.adLoadingButton = Button(b, "AdLoadingButton", "Button_Gray", "Loading ...", {0, 0}, {1, 1}, 48);
+    window.adLoadingButton->gameObject()->SetActive(false);
+    RectTransform* free = UiParts::Area(b, "FreeOverlay", {0, 0}, {1, 1});
+    window.freeButton = Button(free->transform(), "FreeButton", "Button_Green", "COLLECT", {0, 0}, {1, 1});
+    window.freeOverlay = free->gameObject();
+    free->gameObject()->SetActive(false);
+    RectTransform* night = UiParts::Area(b, "FreeNightOverlay", {0, 0}, {1, 1});
+    window.freeNightButton = Button(night->transform(), "FreeNightButton", "Button_Purple", "WAKE UP", {0, 0}, {1, 1});
+    window.freeNightOverlay = night->gameObject();
+    night->gameObject()->SetActive(false);
+
+    RectTransform* miss = UiParts::Area(p, "MissOutButton", {0.3f, 0.04f}, {0.7f, 0.14f});
+    UiParts::Picture(miss->gameObject(), "", Color::clear())->raycastTarget = true;
+    UiParts::Line(miss->transform(), "Label", "No, thanks", 44, Color::FromBytes(120, 100, 80));
+    window.missOutButton = miss->gameObject()->AddComponent<ButtonScale>();
+}
 
 void AdWindowPrefabs::DoubleAdContent(DoubleAdWindow& window, RectTransform* panel) {
     Transform* p = panel->transform();

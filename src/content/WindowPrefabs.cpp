@@ -252,7 +252,7 @@ void WindowPrefabs::Register() {
     Window<DoubleAdWindow>("DoubleAdWindow", "Double Income", Layout::Dialog, AdWindowPrefabs::DoubleAdContent);
     Window<BoxPreviewWindow>("BoxPreviewWindow", "", Layout::Dialog, RewardPrefabs::PreviewContent);
     QuestPrefabs::Register();
-    Window<AdOfferWindow>("AdOfferWindow", "Offer");
+    Window<AdOfferWindow>("AdOfferWindow", "", Layout::Dialog, AdWindowPrefabs::AdOfferContent);
     WelcomeBackPrefab::Register();
     Window<NoAdWindow>("NoAdWindow", "No Video", Layout::Dialog, AdWindowPrefabs::NoAdContent);
     Window<MessagesWindow>("MessagesWindow", "News");
