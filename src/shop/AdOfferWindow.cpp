@@ -2,7 +2,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/device/PlatformHelper.h"
-#include "engine/render/Sprite.h"
+#include "core/media/SpriteLoader.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -89,16 +89,16 @@ void AdOfferWindow::Open(Type offerType) {
             if (AdOfferManager* m = Manager()) m->ShowBottleneckAd();
         };
     }
-    if (titleBanner) titleBanner->sprite = engine::Sprite::Get(banner);
+    if (titleBanner) titleBanner->sprite = SpriteLoader::GetSpriteByName(banner);
     if (adButton) {
         if (auto* image = adButton->gameObject()->GetComponent<engine::Image>())
-            image->sprite = engine::Sprite::Get(button);
+            image->sprite = SpriteLoader::GetSpriteByName(button);
     }
     OnTap(adButton, std::move(watch));
     if (numberText) numberText->text = number;
 
     const auto icon = AdOfferCatalog::GetAdIconByType(type);
-    if (numberIcon) numberIcon->sprite = icon ? engine::Sprite::Get(*icon) : nullptr;
+    if (numberIcon) numberIcon->sprite = SpriteLoader::GetSpriteByName(icon.value_or(""));
     if (numberBackground) numberBackground->color = AdOfferCatalog::GetBackgroundColorByType(type);
     const bool sparkles = PlatformHelper::Performance::BetterGraphicsEnabled();
     SetShown(sparkleAnimation, sparkles);

@@ -5,7 +5,7 @@
 
 #include "core/GameData.h"
 #include "core/boot/GameServices.h"
-#include "engine/render/Sprite.h"
+#include "core/media/SpriteLoader.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -97,8 +97,8 @@ TEST_F(AdOfferWindowTest, EachTypeShowsItsLookWatchesItsAdAndClosesWithItsEffect
         ASSERT_TRUE(dialog().IsOpen());
         EXPECT_EQ(dialog().titleText->text, AdOfferCatalog::GetNameByType(c.type));
         EXPECT_EQ(dialog().descriptionText->text, AdOfferCatalog::GetDescriptionByType(c.type));
-        EXPECT_EQ(dialog().titleBanner->sprite, engine::Sprite::Get(c.banner));
-        EXPECT_EQ(dialog().adButton->GetComponent<engine::Image>()->sprite, engine::Sprite::Get(c.button));
+        EXPECT_EQ(dialog().titleBanner->sprite, SpriteLoader::GetSpriteByName(c.banner));
+        EXPECT_EQ(dialog().adButton->GetComponent<engine::Image>()->sprite, SpriteLoader::GetSpriteByName(c.button));
         EXPECT_EQ(dialog().numberText->text, c.number);
         EXPECT_EQ(dialog().numberBackground->color, AdOfferCatalog::GetBackgroundColorByType(c.type));
         EXPECT_EQ(Shown(dialog().freeOverlay), c.freeOverlay);
