@@ -3,6 +3,7 @@
 #include <string>
 
 #include "champions/BoxCatalog.h"
+#include "content/BuilderPalette.h"
 #include "content/UiParts.h"
 #include "content/WindowPrefabs.h"
 #include "core/loading/LoadingBarFillHelper.h"
@@ -24,7 +25,6 @@ using engine::RectTransform;
 using engine::Transform;
 using engine::Vec2;
 
-constexpr Color kInk = Color::FromBytes(52, 40, 30);
 constexpr Color kWhite = Color::white();
 constexpr Color kTrack = Color::FromBytes(60, 60, 70);
 
@@ -57,8 +57,8 @@ void AdWindowPrefabs::AdOfferContent(AdOfferWindow& window, RectTransform* panel
     RectTransform* banner = UiParts::Area(p, "TitleBanner", {0.04f, 0.8f}, {0.84f, 0.95f});
     window.titleBanner = UiParts::Picture(banner->gameObject(), "title_bg_green");
     window.titleText = UiParts::Line(banner->transform(), "TitleText", "", 58, kWhite, {0.05f, 0}, {0.95f, 1});
-    window.descriptionText = UiParts::Label(p, "DescriptionText", "", 44, kInk, {0.07f, 0.6f}, {0.93f, 0.78f},
-                                            engine::TextAnchor::MiddleCenter, false);
+    window.descriptionText = UiParts::Label(p, "DescriptionText", "", 44, BuilderPalette::Ink, {0.07f, 0.6f},
+                                            {0.93f, 0.78f}, engine::TextAnchor::MiddleCenter, false);
 
     RectTransform* number = UiParts::Area(p, "NumberBackground", {0.15f, 0.38f}, {0.85f, 0.57f});
     window.numberBackground = UiParts::Picture(number->gameObject(), WindowPrefabs::PanelSprite);
@@ -105,7 +105,8 @@ void AdWindowPrefabs::DoubleAdContent(DoubleAdWindow& window, RectTransform* pan
     UiParts::Line(reward->transform(), "Label", "x2 INCOME", 56, kWhite);
     window.rewardDisplayPanel = reward->gameObject();
 
-    window.currentAdTime = UiParts::Line(p, "CurrentAdTime", "", 48, kInk, {0.1f, 0.645f}, {0.9f, 0.71f});
+    window.currentAdTime =
+        UiParts::Line(p, "CurrentAdTime", "", 48, BuilderPalette::Ink, {0.1f, 0.645f}, {0.9f, 0.71f});
     RectTransform* track = UiParts::Area(p, "BoostTimeBar", {0.08f, 0.575f}, {0.92f, 0.635f});
     UiParts::Picture(track->gameObject(), "button_grey", kTrack)->raycastTarget = false;
     window.nextBoostTimeBar = Fill(track->transform(), "NextFill", Color::FromBytes(150, 225, 110));
@@ -149,7 +150,7 @@ void AdWindowPrefabs::DoubleAdContent(DoubleAdWindow& window, RectTransform* pan
 
     RectTransform* progress = UiParts::Area(bt, "BonusInProgressPanel", {0.32f, 0}, {1, 1});
     Transform* pr = progress->transform();
-    UiParts::Line(pr, "Title", "Daily bonus: watch 5 ads", 38, kInk, {0.02f, 0.7f}, {0.98f, 0.95f});
+    UiParts::Line(pr, "Title", "Daily bonus: watch 5 ads", 38, BuilderPalette::Ink, {0.02f, 0.7f}, {0.98f, 0.95f});
     for (int i = 0; i < DoubleAdWindow::AdsForBonus; ++i) {
         const float x0 = 0.04f + 0.19f * static_cast<float>(i);
         RectTransform* slot = UiParts::Area(pr, "Slot" + std::to_string(i + 1), {x0, 0.38f}, {x0 + 0.15f, 0.66f});
@@ -166,8 +167,9 @@ void AdWindowPrefabs::DoubleAdContent(DoubleAdWindow& window, RectTransform* pan
     window.bonusInProgressPanel = progress->gameObject();
 
     RectTransform* wait = UiParts::Area(bt, "BonusWaitForNextPanel", {0.32f, 0}, {1, 1});
-    UiParts::Line(wait->transform(), "Title", "Bonus claimed!", 42, kInk, {0.02f, 0.55f}, {0.98f, 0.9f});
-    window.nextBonusIn = UiParts::Line(wait->transform(), "NextBonusIn", "", 38, kInk, {0.02f, 0.15f}, {0.98f, 0.5f});
+    UiParts::Line(wait->transform(), "Title", "Bonus claimed!", 42, BuilderPalette::Ink, {0.02f, 0.55f}, {0.98f, 0.9f});
+    window.nextBonusIn =
+        UiParts::Line(wait->transform(), "NextBonusIn", "", 38, BuilderPalette::Ink, {0.02f, 0.15f}, {0.98f, 0.5f});
     window.bonusWaitForNextPanel = wait->gameObject();
     wait->gameObject()->SetActive(false);
 
@@ -180,9 +182,10 @@ void AdWindowPrefabs::DoubleAdContent(DoubleAdWindow& window, RectTransform* pan
 
 void AdWindowPrefabs::NoAdContent(NoAdWindow& window, RectTransform* panel) {
     Transform* p = panel->transform();
-    window.infoText = UiParts::Label(p, "InfoText", "No video is available right now.\nPlease try again.", 52, kInk,
-                                     {0.08f, 0.42f}, {0.92f, 0.78f}, engine::TextAnchor::MiddleCenter, false)
-                          ->gameObject();
+    window.infoText =
+        UiParts::Label(p, "InfoText", "No video is available right now.\nPlease try again.", 52, BuilderPalette::Ink,
+                       {0.08f, 0.42f}, {0.92f, 0.78f}, engine::TextAnchor::MiddleCenter, false)
+            ->gameObject();
     window.retryButton = Button(p, "RetryButton", "Button_Green", "RETRY", {0.22f, 0.14f}, {0.78f, 0.3f}, 64);
     RectTransform* loading = UiParts::Area(p, "LoadingButton", {0.22f, 0.14f}, {0.78f, 0.3f});
     UiParts::Picture(loading->gameObject(), "Button_Gray");

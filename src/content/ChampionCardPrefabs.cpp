@@ -15,6 +15,7 @@
 #include "champions/CollectiblesWindow.h"
 #include "champions/RarityCatalog.h"
 #include "champions/UpgradeChampionPanelUI.h"
+#include "content/BuilderPalette.h"
 #include "content/UiParts.h"
 #include "content/WindowPrefabs.h"
 #include "core/loading/LoadingBarFillHelper.h"
@@ -48,7 +49,6 @@ constexpr Color kWhite = Color::white();
 constexpr Color kCardColor = Color::FromBytes(64, 56, 84);
 constexpr Color kPlate = Color::FromBytes(24, 20, 36, 200);
 constexpr Color kLockShade = Color::FromBytes(20, 16, 30, 170);
-constexpr Color kHeaderInk = Color::FromBytes(52, 40, 30);
 constexpr Color kNewColor = Color::FromBytes(230, 60, 50);
 constexpr Color kStationColor = Color::FromBytes(40, 120, 200, 230);
 constexpr std::string_view kPillSprite = "button_grey";
@@ -272,7 +272,7 @@ GameObject* SectionHeader(Transform* parent, std::string_view name, std::string_
     rt->SetSizeDelta({0, kSectionHeaderHeight});
     RectTransform* plate =
         Plate(rt->transform(), "Plate", {0.03f, 0.1f}, {0.97f, 0.9f}, Color::FromBytes(236, 224, 200));
-    engine::Text* label = UiParts::Line(plate->transform(), "Text", title, 40, kHeaderInk);
+    engine::Text* label = UiParts::Line(plate->transform(), "Text", title, 40, BuilderPalette::Ink);
     if (text) *text = label;
     return rt->gameObject();
 }
@@ -296,7 +296,8 @@ engine::Text* BadgeCounter(Transform* row, Rarity rarity, int index) {
         UiParts::Area(row, "Badge" + RarityCatalog::GetName(rarity), {x0 + 0.01f, 0}, {x0 + 0.19f, 1});
     UiParts::Icon(cell->transform(), "Icon", RarityCatalog::CardEvolveBadgeName(rarity), {0.02f, 0.1f}, {0.45f, 0.9f},
                   RarityCatalog::GetBaseColorForRarity(rarity));
-    return UiParts::Line(cell->transform(), "Amount", "0", 40, kHeaderInk, {0.47f, 0}, {1, 1}, TextAnchor::MiddleLeft);
+    return UiParts::Line(cell->transform(), "Amount", "0", 40, BuilderPalette::Ink, {0.47f, 0}, {1, 1},
+                         TextAnchor::MiddleLeft);
 }
 
 // A purchase button of the upgrade panel: its title over the price with
@@ -475,7 +476,7 @@ void ChampionCardPrefabs::AssignContent(ChampionAssignWindow& window, RectTransf
         if (Transform* title = frame->Find("Title"))
             window.windowNameText = title->gameObject()->GetComponent<engine::Text>();
     window.levelNeededForAutoText =
-        UiParts::Line(t, "LevelNeededForAutoText", "", 40, kHeaderInk, {0.04f, 0.94f}, {0.96f, 1.0f});
+        UiParts::Line(t, "LevelNeededForAutoText", "", 40, BuilderPalette::Ink, {0.04f, 0.94f}, {0.96f, 1.0f});
     window.upgradeChampionPanel = UpgradePanel(t, {0.03f, 0.52f}, {0.97f, 0.93f});
 
     // The owned champions, five a row, scrolled.
@@ -503,7 +504,7 @@ void ChampionCardPrefabs::UpgradeContent(ChampionUpgradeWindow& window, RectTran
     Transform* t = content->transform();
     RectTransform* head = UiParts::Area(t, "Head", {0.03f, 0.72f}, {0.97f, 1.0f});
     Transform* h = head->transform();
-    window.championName = UiParts::Line(h, "ChampionName", "", 64, kHeaderInk, {0, 0.62f}, {1, 1});
+    window.championName = UiParts::Line(h, "ChampionName", "", 64, BuilderPalette::Ink, {0, 0.62f}, {1, 1});
     // The rarity's name in its colour on a dark plate, its colour again in a
     // band below, so the name reads for every rarity.
     RectTransform* rarity = Plate(h, "Rarity", {0.3f, 0.38f}, {0.7f, 0.6f});

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/BuilderPalette.h"
 #include "content/UiParts.h"
 #include "content/WindowPrefabs.h"
 #include "core/media/SpriteLoader.h"
@@ -28,12 +29,10 @@ using engine::Transform;
 using engine::Vec2;
 
 constexpr Color kWhite = Color::white();
-constexpr Color kInk = Color::FromBytes(52, 40, 30);
 constexpr Color kInset = Color::FromBytes(0, 0, 0, 70);
 constexpr Color kManual = Color::FromBytes(200, 40, 40);
 constexpr Color kLocked = Color::FromBytes(40, 40, 48, 215);
 constexpr Color kColumn = Color::FromBytes(255, 255, 255, 90);
-constexpr Color kCard = Color::FromBytes(226, 196, 180);
 constexpr Color kChipInside = Color::FromBytes(30, 30, 40, 170);
 
 // A plate of the game's sprites, tinted by the caller.
@@ -68,8 +67,9 @@ void Chip(Transform* parent, std::string_view name, std::string_view icon, Vec2 
 
 CustomToggleUI* Switch(Transform* parent, std::string_view label, Vec2 min, Vec2 max) {
     RectTransform* card = UiParts::Area(parent, std::string(label) + "Row", min, max);
-    UiParts::Picture(card->gameObject(), "button_grey", kCard)->raycastTarget = false;
-    UiParts::Line(card->transform(), "Label", label, 30, kInk, {0.05f, 0}, {0.66f, 1}, TextAnchor::MiddleLeft);
+    UiParts::Picture(card->gameObject(), "button_grey", BuilderPalette::Card)->raycastTarget = false;
+    UiParts::Line(card->transform(), "Label", label, 30, BuilderPalette::Ink, {0.05f, 0}, {0.66f, 1},
+                  TextAnchor::MiddleLeft);
     RectTransform* rt = UiParts::Area(card->transform(), "Toggle", {0.68f, 0.14f}, {0.96f, 0.86f});
     auto* toggle = rt->gameObject()->AddComponent<CustomToggleUI>();
     auto face = [rt](std::string_view name, std::string_view sprite, std::string_view word) {

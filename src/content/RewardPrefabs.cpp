@@ -9,6 +9,7 @@
 #include "champions/GrantAnimationWindow.h"
 #include "champions/ItemCardUI.h"
 #include "champions/SmallGrantAnimationWindow.h"
+#include "content/BuilderPalette.h"
 #include "content/UiParts.h"
 #include "content/WindowPrefabs.h"
 #include "engine/render/Color.h"
@@ -33,7 +34,6 @@ using engine::Transform;
 using engine::Vec2;
 
 constexpr Color kWhite = Color::white();
-constexpr Color kDark = Color::FromBytes(52, 40, 30);
 constexpr Color kShade = Color::FromBytes(14, 16, 36, 250);
 constexpr Color kPill = Color::FromBytes(30, 30, 40, 220);
 
@@ -182,7 +182,8 @@ void BuildPreviewRow(GameObject& root) {
     auto* row = root.AddComponent<BoxPreviewElementUI>();
     Panel(root.transform(), "Plate", {0, 0}, {1, 1}, Color::FromBytes(236, 224, 200));
     row->icon = Picture(root.transform(), "Icon", {0.1f, 0.42f}, {0.9f, 0.96f});
-    row->amountText = UiParts::Label(root.transform(), "AmountText", "", 40, kDark, {0.02f, 0.02f}, {0.98f, 0.42f});
+    row->amountText =
+        UiParts::Label(root.transform(), "AmountText", "", 40, BuilderPalette::Ink, {0.02f, 0.02f}, {0.98f, 0.42f});
 }
 
 // A grid of rows in a new child between the anchors.
@@ -208,11 +209,12 @@ void BuildGrantWindow(GameObject& root) {
     plate->SetSizeDelta({900, 1000});
     Still(UiParts::Picture(plate->gameObject(), WindowPrefabs::PanelSprite));
     Transform* p = plate->transform();
-    window->titleText = UiParts::Line(p, "TitleText", "", 72, kDark, {0.05f, 0.84f}, {0.95f, 0.96f});
+    window->titleText = UiParts::Line(p, "TitleText", "", 72, BuilderPalette::Ink, {0.05f, 0.84f}, {0.95f, 0.96f});
     Panel(p, "Glow", {0.2f, 0.4f}, {0.8f, 0.82f}, Color::FromBytes(255, 220, 120, 120));
     window->mainImage = Picture(p, "MainImage", {0.25f, 0.43f}, {0.75f, 0.8f});
-    window->optionalAmountText = UiParts::Line(p, "OptionalAmountText", "", 80, kDark, {0.05f, 0.3f}, {0.95f, 0.41f});
-    window->subtitleText = UiParts::Label(p, "SubtitleText", "", 42, kDark, {0.08f, 0.18f}, {0.92f, 0.3f},
+    window->optionalAmountText =
+        UiParts::Line(p, "OptionalAmountText", "", 80, BuilderPalette::Ink, {0.05f, 0.3f}, {0.95f, 0.41f});
+    window->subtitleText = UiParts::Label(p, "SubtitleText", "", 42, BuilderPalette::Ink, {0.08f, 0.18f}, {0.92f, 0.3f},
                                           engine::TextAnchor::MiddleCenter, false);
     RectTransform* claim = UiParts::Area(p, "ClaimButton", {0.25f, 0.04f}, {0.75f, 0.16f});
     UiParts::Picture(claim->gameObject(), WindowPrefabs::ConfirmButtonSprite);
@@ -245,8 +247,8 @@ void RewardPrefabs::PreviewContent(BoxPreviewWindow& window, RectTransform* cont
         window.windowTitle->fontSize = 58;
     }
     window.boxIcon = Picture(t, "BoxIcon", {0.3f, 0.6f}, {0.7f, 0.82f});
-    window.boxDescriptionText = UiParts::Label(t, "BoxDescriptionText", "", 38, kDark, {0.06f, 0.5f}, {0.94f, 0.6f},
-                                               engine::TextAnchor::MiddleCenter, false);
+    window.boxDescriptionText = UiParts::Label(t, "BoxDescriptionText", "", 38, BuilderPalette::Ink, {0.06f, 0.5f},
+                                               {0.94f, 0.6f}, engine::TextAnchor::MiddleCenter, false);
     window.currencyContentPanel = RowGrid(t, "CurrencyContentPanel", {0.04f, 0.27f}, {0.96f, 0.49f});
     window.badgeContentPanel = RowGrid(t, "BadgeContentPanel", {0.04f, 0.04f}, {0.96f, 0.26f});
 }

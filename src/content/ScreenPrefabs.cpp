@@ -1,5 +1,6 @@
 #include "content/ScreenPrefabs.h"
 
+#include "content/BuilderPalette.h"
 #include "content/ScreenEffectPrefabs.h"
 #include "content/UiParts.h"
 #include "core/boot/LoadingScreenUI.h"
@@ -24,7 +25,6 @@ using engine::TextAnchor;
 
 constexpr Color kSea = Color::FromBytes(22, 78, 122);
 constexpr Color kDeepSea = Color::FromBytes(12, 46, 82);
-constexpr Color kInk = Color::FromBytes(52, 40, 30);
 
 void AddCanvas(GameObject& root, int sortingOrder) {
     root.AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
@@ -38,11 +38,11 @@ GameObject* BuildConsentDialog(engine::Transform* parent, LoadingScreenUI* scree
     UiParts::Picture(dialog->gameObject(), "", Color::FromBytes(0, 0, 0, 150));
     RectTransform* panel = UiParts::Area(dialog->transform(), "Panel", {0.07f, 0.27f}, {0.93f, 0.73f});
     UiParts::Picture(panel->gameObject(), "window_panel", Color::FromBytes(252, 246, 234));
-    UiParts::Line(panel->transform(), "Title", "Your privacy", 76, kInk, {0.05f, 0.83f}, {0.95f, 0.96f});
+    UiParts::Line(panel->transform(), "Title", "Your privacy", 76, BuilderPalette::Ink, {0.05f, 0.83f}, {0.95f, 0.96f});
     UiParts::Label(panel->transform(), "Text",
                    "We use your device's advertising identifier to show rewarded ads and to improve the game. "
                    "By tapping Accept you agree to our Privacy Policy and Terms of Service.",
-                   44, kInk, {0.08f, 0.42f}, {0.92f, 0.82f}, TextAnchor::MiddleCenter, false);
+                   44, BuilderPalette::Ink, {0.08f, 0.42f}, {0.92f, 0.82f}, TextAnchor::MiddleCenter, false);
     engine::Button* accept = UiParts::Button(panel->transform(), "AcceptButton", "button_green", Color::white(),
                                              "ACCEPT", 56, {0.25f, 0.22f}, {0.75f, 0.4f});
     accept->onClick.AddListener(engine::Bind(screen, &LoadingScreenUI::AcceptGDPR));

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/BuilderPalette.h"
 #include "content/UiParts.h"
 #include "content/WindowPrefabs.h"
 #include "core/media/SpriteLoader.h"
@@ -31,8 +32,6 @@ constexpr Vec2 kPanelSize{1000.0f, 1380.0f};
 constexpr float kPanelRaise = 62.0f;
 // The developer strip's bottom, a fraction of the panel's height below it.
 constexpr float kDevStripBottom = -0.11f;
-constexpr Color kInk = Color::FromBytes(52, 40, 30);
-constexpr Color kCard = Color::FromBytes(226, 196, 180);
 constexpr Color kWhite = Color::white();
 constexpr Color kDevStrip = Color::FromBytes(20, 24, 32, 235);
 constexpr std::string_view kCardSprite = "button_grey";
@@ -41,7 +40,7 @@ constexpr std::string_view kOffSprite = "Button_BlueGray";
 constexpr Vec2 kSwitchMin{0.65f, 0.18f};
 constexpr Vec2 kSwitchMax{0.95f, 0.82f};
 
-RectTransform* Card(Transform* parent, std::string_view name, Vec2 min, Vec2 max, Color color = kCard) {
+RectTransform* Card(Transform* parent, std::string_view name, Vec2 min, Vec2 max, Color color = BuilderPalette::Card) {
     RectTransform* rt = UiParts::Area(parent, name, min, max);
     UiParts::Picture(rt->gameObject(), kCardSprite, color)->raycastTarget = false;
     return rt;
@@ -77,7 +76,8 @@ CustomToggleUI* Switch(Transform* parent, std::string_view name, Vec2 min, Vec2 
 // A labelled card with its switch at the right end.
 CustomToggleUI* SettingRow(Transform* parent, std::string_view name, std::string_view label, Vec2 min, Vec2 max) {
     RectTransform* card = Card(parent, name, min, max);
-    UiParts::Line(card->transform(), "Label", label, 38, kInk, {0.06f, 0}, {0.63f, 1}, TextAnchor::MiddleLeft);
+    UiParts::Line(card->transform(), "Label", label, 38, BuilderPalette::Ink, {0.06f, 0}, {0.63f, 1},
+                  TextAnchor::MiddleLeft);
     return Switch(card->transform(), "Toggle", kSwitchMin, kSwitchMax);
 }
 
@@ -151,7 +151,7 @@ void SettingsPrefab::Content(SettingsWindow& w, RectTransform* panel) {
     Transform* p = panel->transform();
 
     RectTransform* publisher = UiParts::Area(p, "PublisherPanel", {0.05f, 0.885f}, {0.95f, 0.905f});
-    UiParts::Line(publisher->transform(), "Label", "Publisher build", 24, kInk);
+    UiParts::Line(publisher->transform(), "Label", "Publisher build", 24, BuilderPalette::Ink);
     w.publisherPanel = publisher->gameObject();
     w.publisherPanel->SetActive(false);
 
@@ -175,8 +175,8 @@ void SettingsPrefab::Content(SettingsWindow& w, RectTransform* panel) {
     GameObject* indicator = Icon(c, "SyncIndicator", "cloud_sync_symbol", {0.03f, 0.55f}, {0.16f, 0.9f});
     indicator->SetActive(true);
     w.backendSyncIndicator = indicator->AddComponent<RotateConstantlyHelper>();
-    w.nextCloudSaveText =
-        UiParts::Label(c, "NextCloudSaveText", "", 30, kInk, {0.18f, 0.04f}, {0.68f, 0.96f}, TextAnchor::MiddleLeft);
+    w.nextCloudSaveText = UiParts::Label(c, "NextCloudSaveText", "", 30, BuilderPalette::Ink, {0.18f, 0.04f},
+                                         {0.68f, 0.96f}, TextAnchor::MiddleLeft);
     w.syncNowButton = PressButton(c, "SyncNowButton", WindowPrefabs::ConfirmButtonSprite, "SYNC\nNOW", 38,
                                   {0.7f, 0.25f}, {0.97f, 0.75f});
     engine::Text* waitText = nullptr;
@@ -193,8 +193,8 @@ void SettingsPrefab::Content(SettingsWindow& w, RectTransform* panel) {
     w.GPlayInactiveIcon = Icon(g, "GPlayInactiveIcon", "games_service_android_symbol", iconMin, iconMax, unlinked);
     w.GCActiveIcon = Icon(g, "GCActiveIcon", "games_service_iphone_symbol", iconMin, iconMax);
     w.GCInactiveIcon = Icon(g, "GCInactiveIcon", "games_service_iphone_symbol", iconMin, iconMax, unlinked);
-    w.gamePlatformText =
-        UiParts::Label(g, "GamePlatformText", "", 30, kInk, {0.12f, 0}, {0.69f, 1}, TextAnchor::MiddleLeft, false);
+    w.gamePlatformText = UiParts::Label(g, "GamePlatformText", "", 30, BuilderPalette::Ink, {0.12f, 0}, {0.69f, 1},
+                                        TextAnchor::MiddleLeft, false);
     engine::Text* signInText = nullptr;
     w.gamePlatformButton = PressButton(g, "GamePlatformButton", WindowPrefabs::ConfirmButtonSprite, "", 34,
                                        {0.71f, 0.12f}, {0.98f, 0.88f}, &signInText);
@@ -202,12 +202,12 @@ void SettingsPrefab::Content(SettingsWindow& w, RectTransform* panel) {
     w.gamePlatformButton->gameObject()->SetActive(false);
 
     // The support id across the dialog, its caption and copy button above it.
-    UiParts::Line(p, "SupportCaption", "Support ID", 30, kInk, {0.06f, 0.2f}, {0.7f, 0.24f}, TextAnchor::MiddleLeft,
-                  false);
+    UiParts::Line(p, "SupportCaption", "Support ID", 30, BuilderPalette::Ink, {0.06f, 0.2f}, {0.7f, 0.24f},
+                  TextAnchor::MiddleLeft, false);
     w.backendIDCopyButton = PressButton(p, "BackendIDCopyButton", WindowPrefabs::ConfirmButtonSprite, "COPY", 34,
                                         {0.76f, 0.198f}, {0.95f, 0.243f});
-    w.backendIDText =
-        UiParts::Line(p, "BackendIDText", "", 30, kInk, {0.06f, 0.152f}, {0.95f, 0.195f}, TextAnchor::MiddleLeft);
+    w.backendIDText = UiParts::Line(p, "BackendIDText", "", 30, BuilderPalette::Ink, {0.06f, 0.152f}, {0.95f, 0.195f},
+                                    TextAnchor::MiddleLeft);
 
     w.sendMailButton = PressButton(p, "SendMailButton", WindowPrefabs::ConfirmButtonSprite, "CONTACT US", 44,
                                    {0.05f, 0.04f}, {0.485f, 0.13f});

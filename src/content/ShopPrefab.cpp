@@ -3,6 +3,7 @@
 #include <string>
 
 #include "champions/FreeBoxUI.h"
+#include "content/BuilderPalette.h"
 #include "content/UiParts.h"
 #include "content/WindowPrefabs.h"
 #include "engine/render/Color.h"
@@ -32,8 +33,6 @@ using engine::RectTransform;
 using engine::Transform;
 using engine::Vec2;
 
-constexpr Color kInk = Color::FromBytes(52, 40, 30);
-constexpr Color kPlate = Color::FromBytes(255, 248, 236);
 constexpr Color kHeader = Color::FromBytes(236, 224, 200);
 constexpr Color kWhite = Color::white();
 constexpr float kSpacerHeight = 100.0f;
@@ -64,8 +63,8 @@ GameObject* Spacer(Transform* list, const char* name, const char* title, engine:
     rt->SetSizeDelta({0, kSpacerHeight});
     RectTransform* plate = UiParts::Area(rt->transform(), "Plate", {0.03f, 0.1f}, {0.97f, 0.9f});
     UiParts::Picture(plate->gameObject(), WindowPrefabs::PanelSprite, kHeader);
-    engine::Text* text = UiParts::Line(plate->transform(), "Text", title, 44, kInk, {0.04f, 0}, {0.96f, 1},
-                                       engine::TextAnchor::MiddleLeft);
+    engine::Text* text = UiParts::Line(plate->transform(), "Text", title, 44, BuilderPalette::Ink, {0.04f, 0},
+                                       {0.96f, 1}, engine::TextAnchor::MiddleLeft);
     if (label) *label = text;
     return rt->gameObject();
 }
@@ -104,17 +103,18 @@ RectTransform* PriceFace(Transform* button, const char* name, IGPurchaseHelper& 
 
 void BuildBoxTile(GameObject& root) {
     UiParts::Area(&root);
-    UiParts::Picture(&root, WindowPrefabs::PanelSprite, kPlate);
+    UiParts::Picture(&root, WindowPrefabs::PanelSprite, BuilderPalette::Paper);
     auto* tile = root.AddComponent<ShopBoxUI>();
     auto* helper = root.AddComponent<IGPurchaseHelper>();
     Transform* t = root.transform();
-    tile->boxNameText = UiParts::Line(t, "BoxNameText", "", 44, kInk, {0.05f, 0.84f}, {0.8f, 0.97f});
+    tile->boxNameText = UiParts::Line(t, "BoxNameText", "", 44, BuilderPalette::Ink, {0.05f, 0.84f}, {0.8f, 0.97f});
     RectTransform* info = UiParts::Area(t, "InfoButton", {0.8f, 0.84f}, {0.96f, 0.98f});
     UiParts::Picture(info->gameObject(), "Button_Blue");
     UiParts::Line(info->transform(), "Label", "i", 44, kWhite);
     helper->optionalInfoOnClick = info->gameObject()->AddComponent<ButtonScale>();
     tile->boxIcon = Blank(t, "BoxIcon", {0.15f, 0.3f}, {0.85f, 0.83f});
-    tile->inInventoryText = UiParts::Line(t, "InInventoryText", "", 36, kInk, {0.05f, 0.2f}, {0.95f, 0.29f});
+    tile->inInventoryText =
+        UiParts::Line(t, "InInventoryText", "", 36, BuilderPalette::Ink, {0.05f, 0.2f}, {0.95f, 0.29f});
     ButtonScale* buy = BuyButton(t, *helper);
     tile->purchaseButtonPanel = PriceFace(buy->transform(), "PurchaseButtonPanel", *helper)->gameObject();
     RectTransform* open = UiParts::Area(buy->transform(), "OpenButtonPanel", {0, 0}, {1, 1});
@@ -211,14 +211,14 @@ void FreeBoxTile(ShopWindow& window, Transform* row) {
     auto* widget = panel->gameObject()->AddComponent<FreeBoxUI>();
     window.freeBoxUI = widget;
     Transform* p = panel->transform();
-    UiParts::Line(p, "Title", "FREE BOX", 44, kInk, {0.05f, 0.84f}, {0.95f, 0.97f});
+    UiParts::Line(p, "Title", "FREE BOX", 44, BuilderPalette::Ink, {0.05f, 0.84f}, {0.95f, 0.97f});
     RectTransform* chest = UiParts::Area(p, "BoxClickButton", {0.15f, 0.3f}, {0.85f, 0.83f});
     auto* icon = chest->gameObject()->AddComponent<engine::Image>();
     icon->preserveAspect = true;
     widget->freeBoxIcon = icon;
     widget->boxClickButton = chest->gameObject()->AddComponent<ButtonScale>();
-    widget->readyInText =
-        UiParts::Label(p, "ReadyInText", "", 36, kInk, {0.05f, 0.2f}, {0.95f, 0.29f}, engine::TextAnchor::MiddleCenter);
+    widget->readyInText = UiParts::Label(p, "ReadyInText", "", 36, BuilderPalette::Ink, {0.05f, 0.2f}, {0.95f, 0.29f},
+                                         engine::TextAnchor::MiddleCenter);
     auto button = [p](const char* name, const char* sprite) {
         RectTransform* rt = UiParts::Area(p, name, {0.06f, 0.03f}, {0.94f, 0.19f});
         UiParts::Picture(rt->gameObject(), sprite);
@@ -311,8 +311,8 @@ void ShopPrefab::WindowContent(ShopWindow& window, RectTransform* content) {
     plate->SetPivot({0.5f, 0});
     plate->SetSizeDelta({0, kSpacerHeight * 0.8f});
     UiParts::Picture(plate->gameObject(), WindowPrefabs::PanelSprite, Color::FromBytes(255, 214, 90));
-    window.staticSpacerTitle =
-        UiParts::Line(plate->transform(), "Text", "", 44, kInk, {0.04f, 0}, {0.96f, 1}, engine::TextAnchor::MiddleLeft);
+    window.staticSpacerTitle = UiParts::Line(plate->transform(), "Text", "", 44, BuilderPalette::Ink, {0.04f, 0},
+                                             {0.96f, 1}, engine::TextAnchor::MiddleLeft);
     window.staticSpacer = sticky->gameObject();
 }
 

@@ -1,7 +1,6 @@
 #include "content/SoundManifests.h"
 
-#include <initializer_list>
-
+#include "core/media/AudioManager.h"
 #include "engine/Static.h"
 
 namespace vellora {
@@ -14,44 +13,35 @@ SoundManifests::Manifest BuiltIn() {
 } // namespace
 
 void SoundManifests::AddBuiltIn(Manifest& m) {
-    const auto add = [&m](std::string_view folder, std::initializer_list<std::string_view> names, Kind kind) {
-        for (std::string_view name : names) m.insert_or_assign(std::string(folder).append(name), kind);
-    };
-    // Short tones for taps, rewards and results.
-    add(EffectsFolder,
-        {"Click",
-         "Pop",
-         "Tab",
-         "ToggleSwitch",
-         "PopUpInfo",
-         "BoxItem",
-         "ItemPurchase",
-         "ItemClaim",
-         "QuestDone",
-         "CoinsAdded",
-         "PremiumCurrencyAdded",
-         "BadgeAdded",
-         "WelcomeBack",
-         "AdReward",
-         "Automated",
-         "StationUpgrade",
-         "StationUnlock",
-         "BattleWin",
-         "BattleLose",
-         "MonumentStart",
-         "OrderAccept",
-         "OrderReject",
-         "ChampionSelect",
-         "ChampionDeselect",
-         "ChampionEvolve",
-         "ChampionUpgrade"},
-        Kind::Blip);
-    // Movement, impacts and machines are noise.
-    add(EffectsFolder,
-        {"WindowOpen", "WindowClose", "ScreenTransition", "MapOpen", "Swoosh", "BoxDrop", "BoxOpen", "BattleHit",
-         "FactoryExpand", "Drone"},
-        Kind::Noise);
-    add(MusicFolder, {"Day1", "Night1", "Battle1"}, Kind::Music);
+    using Type = AudioManager::Type;
+    constexpr std::string_view musicSuffix = "Music";
+    // One clip for every sound the game plays, so that none is left out here.
+    for (int i = 0;; ++i) {
+        const auto type = static_cast<Type>(i);
+        const std::string_view name = AudioManager::TypeName(type);
+        if (name.empty()) break;
+        if (name.ends_with(musicSuffix)) {
+            m.insert_or_assign(std::string(MusicFolder).append(name.substr(0, name.size() - musicSuffix.size())),
+                               Kind::Music);
+            continue;
+        }
+        Kind kind = Kind::Blip; // short tones for taps, rewards and results
+        switch (type) {
+        // Movement, impacts and machines are noise.
+        case Type::WindowOpen:
+        case Type::WindowClose:
+        case Type::ScreenTransition:
+        case Type::MapOpen:
+        case Type::Swoosh:
+        case Type::BoxDrop:
+        case Type::BoxOpen:
+        case Type::BattleHit:
+        case Type::FactoryExpand:
+        case Type::Drone: kind = Kind::Noise; break;
+        default: break;
+        }
+        m.insert_or_assign(std::string(EffectsFolder).append(name), kind);
+    }
 }
 
 SoundManifests::Manifest& SoundManifests::Shared() {

@@ -110,25 +110,6 @@ engine::ParticleSystem* Puffs(engine::GameObject& parent, std::string_view name,
     return puffs;
 }
 
-// The sparkle when a look or extension is added.
-engine::ParticleSystem* Burst(engine::GameObject& parent, Vec3 at) {
-    auto* burst = PrefabParts::Point(parent, "NewBuildingParticles", at)->AddComponent<engine::ParticleSystem>();
-    burst->playOnAwake = false;
-    burst->duration = 0.6f;
-    burst->bursts = {{0.0f, 24}};
-    burst->startLifetimeMin = 0.5f;
-    burst->startLifetimeMax = 0.9f;
-    burst->startSpeedMin = 1.0f;
-    burst->startSpeedMax = 2.2f;
-    burst->startSizeMin = 0.1f;
-    burst->startSizeMax = 0.22f;
-    burst->shapeRadius = 0.5f;
-    burst->startColor = engine::Color(1.0f, 0.92f, 0.55f);
-    burst->endColorMultiply = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
-    burst->sortingOrder = 5;
-    return burst;
-}
-
 // Clouds over a building that waits for its stars; clear until then.
 std::vector<engine::Ref<engine::Animator>> Fog(engine::GameObject& root) {
     return PrefabParts::Fog(root, {{-0.9f, 0.7f, 0.0f}, {0.8f, 1.1f, 0.0f}, {0.0f, 0.3f, 0.0f}, {0.1f, 1.8f, 0.0f}});
@@ -216,7 +197,7 @@ void StationPrefabs::BuildFactory(engine::GameObject& root, int worldID) {
         machine->idleParticles.emplace_back(Puffs(*machineObject, "Idle", {0.0f, 0.3f, 0.0f}, 0.8f, 0.35f));
     }
     view->particles.emplace_back(Puffs(*building, "Chimney", {0.45f, 2.15f, 0.0f}, 4.0f, 1.0f));
-    view->newBuildingParticles.emplace_back(Burst(*building, {0.0f, 1.0f, 0.0f}));
+    view->newBuildingParticles.emplace_back(PrefabParts::NewBuildingBurst(*building, {0.0f, 1.0f, 0.0f}, 0.5f));
     view->fog = Fog(*building);
 
     // A factory not shown yet hides all of it.
@@ -326,7 +307,7 @@ void StationPrefabs::BuildExport(engine::GameObject& root, int worldID) {
                                   0.0f},
                                  {0.25f, 0.25f, 1.0f});
     }
-    view->newBuildingParticles.emplace_back(Burst(root, {0.0f, 0.9f, 0.0f}));
+    view->newBuildingParticles.emplace_back(PrefabParts::NewBuildingBurst(root, {0.0f, 0.9f, 0.0f}, 0.5f));
     view->levelButton = PrefabParts::Badge(root, {-1.55f, 1.9f, 0.0f});
     view->pile = PrefabParts::Pile(root, "Pile", {1.55f, -0.2f, 0.0f}, {5, 0.25f, true});
     view->shipLoadingPoint = PrefabParts::Point(root, "ShipLoadingPoint", ExportShipBerth(worldID));

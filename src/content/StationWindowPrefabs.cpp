@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/BuilderPalette.h"
 #include "content/UiParts.h"
 #include "engine/render/Color.h"
 #include "engine/scene/Animator.h"
@@ -36,7 +37,6 @@ using engine::TextAnchor;
 using engine::Transform;
 using engine::Vec2;
 
-constexpr Color kDark = Color::FromBytes(52, 40, 30);
 constexpr Color kTrack = Color::FromBytes(60, 50, 42);
 constexpr Color kFill = Color::FromBytes(90, 200, 80);
 constexpr Color kTargetFill = Color::FromBytes(190, 240, 150);
@@ -69,10 +69,10 @@ void BuildLevelArea(StationWindow& window, Transform* p) {
     RectTransform* area = UiParts::Area(p, "LevelArea", {0.04f, 0.665f}, {0.96f, 0.845f});
     auto* level = area->gameObject()->AddComponent<StationLevelAreaUI>();
     Transform* a = area->transform();
-    level->levelText =
-        UiParts::Line(a, "LevelText", "LEVEL 1", 46, kDark, {0, 0.5f}, {0.42f, 1}, TextAnchor::MiddleLeft);
-    level->boostText =
-        UiParts::Line(a, "BoostText", "", 32, kDark, {0.42f, 0.5f}, {1, 1}, TextAnchor::MiddleRight, false);
+    level->levelText = UiParts::Line(a, "LevelText", "LEVEL 1", 46, BuilderPalette::Ink, {0, 0.5f}, {0.42f, 1},
+                                     TextAnchor::MiddleLeft);
+    level->boostText = UiParts::Line(a, "BoostText", "", 32, BuilderPalette::Ink, {0.42f, 0.5f}, {1, 1},
+                                     TextAnchor::MiddleRight, false);
 
     RectTransform* track = UiParts::Area(a, "Track", {0, 0.08f}, {0.86f, 0.44f});
     UiParts::Picture(track->gameObject(), "LoadingBar_Track_black", kTrack)->raycastTarget = false;
@@ -105,10 +105,10 @@ StationPerformanceElementUI* BuildTile(Transform* stats, std::string_view name,
     auto* tile = rt->gameObject()->AddComponent<StationPerformanceElementUI>();
     Transform* t = rt->transform();
     tile->icon = UiParts::Icon(t, "Icon", "Icon_AmountPerSecond", {0.02f, 0.2f}, {0.17f, 0.8f});
-    tile->titleText =
-        UiParts::Line(t, "TitleText", "", 26, kDark, {0.2f, 0.54f}, {0.98f, 0.94f}, TextAnchor::MiddleLeft, false);
-    tile->amountText =
-        UiParts::Line(t, "AmountText", "", 34, kDark, {0.2f, 0.08f}, {0.62f, 0.54f}, TextAnchor::MiddleLeft);
+    tile->titleText = UiParts::Line(t, "TitleText", "", 26, BuilderPalette::Ink, {0.2f, 0.54f}, {0.98f, 0.94f},
+                                    TextAnchor::MiddleLeft, false);
+    tile->amountText = UiParts::Line(t, "AmountText", "", 34, BuilderPalette::Ink, {0.2f, 0.08f}, {0.62f, 0.54f},
+                                     TextAnchor::MiddleLeft);
     tile->addAmountText =
         UiParts::Line(t, "AddAmountText", "", 28, kGain, {0.6f, 0.08f}, {0.98f, 0.54f}, TextAnchor::MiddleRight);
     tile->addAmountText->gameObject()->SetActive(false);
@@ -284,17 +284,19 @@ void ProductCell(Transform* parent, std::string_view name, Vec2 min, Vec2 max, e
     image->preserveAspect = true;
     image->raycastTarget = false;
     icon = image;
-    title = UiParts::Line(t, "Name", "", 26, kDark, {0.32f, 0.5f}, {0.98f, 0.95f}, TextAnchor::MiddleLeft);
+    title =
+        UiParts::Line(t, "Name", "", 26, BuilderPalette::Ink, {0.32f, 0.5f}, {0.98f, 0.95f}, TextAnchor::MiddleLeft);
     UiParts::Icon(t, "Coin", "Icon_Gold", {0.32f, 0.08f}, {0.46f, 0.48f});
-    coins = UiParts::Line(t, "Coins", "", 34, kDark, {0.48f, 0.05f}, {0.98f, 0.5f}, TextAnchor::MiddleLeft);
+    coins =
+        UiParts::Line(t, "Coins", "", 34, BuilderPalette::Ink, {0.48f, 0.05f}, {0.98f, 0.5f}, TextAnchor::MiddleLeft);
 }
 
 } // namespace
 
 void StationWindowPrefabs::DeliveryContent(DeliveryWindow& window, RectTransform* panel) {
     Transform* p = panel->transform();
-    window.dockOrdText = UiParts::Line(p, "DockOrdText", "", 28, kDark, {0.13f, 0.935f}, {0.72f, 0.985f});
-    window.idText = UiParts::Line(p, "IdText", "", 44, kDark, {0.13f, 0.87f}, {0.72f, 0.94f});
+    window.dockOrdText = UiParts::Line(p, "DockOrdText", "", 28, BuilderPalette::Ink, {0.13f, 0.935f}, {0.72f, 0.985f});
+    window.idText = UiParts::Line(p, "IdText", "", 44, BuilderPalette::Ink, {0.13f, 0.87f}, {0.72f, 0.94f});
     BuildCommon(window, p);
     BuildFourTiles(window, p);
 
@@ -307,7 +309,8 @@ void StationWindowPrefabs::DeliveryContent(DeliveryWindow& window, RectTransform
 
 void StationWindowPrefabs::CarrierContent(CarrierWindow& window, RectTransform* panel) {
     Transform* p = panel->transform();
-    window.titeText = UiParts::Line(p, "TitleText", "CARRIER", 52, kDark, {0.13f, 0.875f}, {0.6f, 0.985f});
+    window.titeText =
+        UiParts::Line(p, "TitleText", "CARRIER", 52, BuilderPalette::Ink, {0.13f, 0.875f}, {0.6f, 0.985f});
     BuildCommon(window, p);
     BuildFourTiles(window, p);
     // The carrier icons of the dock leg: a tap tells whether all carry alike
@@ -323,7 +326,8 @@ void StationWindowPrefabs::CarrierContent(CarrierWindow& window, RectTransform* 
 void StationWindowPrefabs::FactoryContent(FactoryWindow& window, RectTransform* panel) {
     BuildSixTileCommon(window, panel, {0.875f, 0.985f}, {0.74f, 0.865f}, {0.02f, 0.25f});
     Transform* p = panel->transform();
-    window.titleText = UiParts::Line(p, "TitleText", "FACTORY", 56, kDark, {0.14f, 0.875f}, {0.72f, 0.985f});
+    window.titleText =
+        UiParts::Line(p, "TitleText", "FACTORY", 56, BuilderPalette::Ink, {0.14f, 0.875f}, {0.72f, 0.985f});
 
     Transform* stats = UiParts::Area(p, "StatPanel", {0.03f, 0.44f}, {0.97f, 0.735f})->transform();
     window.cashPerProductionElement = SixTile(stats, "CashPerProductionElement", 0);
@@ -339,7 +343,7 @@ void StationWindowPrefabs::FactoryContent(FactoryWindow& window, RectTransform* 
     ProductCell(e, "CurrentProduct", {0, 0.05f}, {0.35f, 0.95f}, window.currentProductIcon, window.currentProductName,
                 window.currentProductCoins);
     RectTransform* next = UiParts::Area(e, "NextProductPanel", {0.35f, 0}, {0.72f, 1});
-    UiParts::Line(next->transform(), "Arrow", ">", 56, kDark, {0, 0}, {0.08f, 1});
+    UiParts::Line(next->transform(), "Arrow", ">", 56, BuilderPalette::Ink, {0, 0}, {0.08f, 1});
     ProductCell(next->transform(), "NextProduct", {0.08f, 0.05f}, {1, 0.95f}, window.nextProductIcon,
                 window.nextProductName, window.nextProductCoins);
     window.nextProductPanel = next->gameObject();
@@ -364,7 +368,7 @@ void StationWindowPrefabs::FactoryContent(FactoryWindow& window, RectTransform* 
 void StationWindowPrefabs::ExportContent(ExportWindow& window, RectTransform* panel) {
     BuildSixTileCommon(window, panel, {0.875f, 0.985f}, {0.72f, 0.86f}, {0.03f, 0.28f});
     Transform* p = panel->transform();
-    UiParts::Line(p, "TitleText", "EXPORT", 56, kDark, {0.14f, 0.875f}, {0.72f, 0.985f});
+    UiParts::Line(p, "TitleText", "EXPORT", 56, BuilderPalette::Ink, {0.14f, 0.875f}, {0.72f, 0.985f});
     Transform* stats = UiParts::Area(p, "StatPanel", {0.03f, 0.3f}, {0.97f, 0.71f})->transform();
     window.cashPerShipmentElement = SixTile(stats, "CashPerShipmentElement", 0);
     window.cashPerSecElement = SixTile(stats, "CashPerSecElement", 1);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/BuilderPalette.h"
 #include "content/HudPrefabs.h"
 #include "content/ScreenEffectPrefabs.h"
 #include "content/UiParts.h"
@@ -33,7 +34,6 @@ constexpr Color kGold = Color::FromBytes(255, 214, 92);
 constexpr Color kDim = Color::FromBytes(8, 24, 44, 180);
 constexpr Color kPanelBlue = Color::FromBytes(34, 66, 108);
 constexpr Color kCard = Color::FromBytes(20, 44, 76, 235);
-constexpr Color kInk = Color::FromBytes(52, 40, 30);
 constexpr Color kSoft = Color::FromBytes(210, 225, 240);
 
 constexpr std::string_view kPanel = "window_panel";
@@ -193,7 +193,7 @@ void Build(GameObject& root) {
     // The card covers the rows behind it; the hint goes below.
     RectTransform* card = UiParts::Area(first->transform(), "Card", {0.06f, 0.2f}, {0.94f, kCardTop});
     UiParts::Picture(card->gameObject(), kPanel, Color::FromBytes(252, 246, 234));
-    UiParts::Line(card->transform(), "Title", "WELCOME!", 104, kInk, {0.05f, 0.84f}, {0.95f, 0.97f});
+    UiParts::Line(card->transform(), "Title", "WELCOME!", 104, BuilderPalette::Ink, {0.05f, 0.84f}, {0.95f, 0.97f});
     RectTransform* islandArt = UiParts::Area(card->transform(), "Island", {0.15f, 0.5f}, {0.85f, 0.83f});
     auto* island = islandArt->gameObject()->AddComponent<engine::Image>();
     island->sprite = engine::Sprite::Get("welcome_island", engine::SpriteArt::Style::Island);
@@ -202,7 +202,7 @@ void Build(GameObject& root) {
     UiParts::Label(card->transform(), "Text",
                    "Your first island is waiting for you.\nShips bring goods to the docks, carriers take them to the "
                    "factory, and the export ship sells the products for coins.\nTap a ship to start!",
-                   46, kInk, {0.08f, 0.05f}, {0.92f, 0.48f}, TextAnchor::MiddleCenter, false);
+                   46, BuilderPalette::Ink, {0.08f, 0.05f}, {0.92f, 0.48f}, TextAnchor::MiddleCenter, false);
     w->firstWelcomeTapToClose = TapHint(first->transform(), {0.05f, 0.12f}, {0.95f, 0.18f});
 
     // The first visit of a world.
@@ -214,7 +214,8 @@ void Build(GameObject& root) {
     UiParts::Picture(worldCard->gameObject(), kPanel, Color::FromBytes(252, 246, 234));
     w->newWorldSubtitleText = UiParts::Line(worldCard->transform(), "Subtitle", "", 52, Color::FromBytes(40, 110, 170),
                                             {0.05f, 0.84f}, {0.95f, 0.95f});
-    w->newWorldNameText = UiParts::Line(worldCard->transform(), "Name", "", 72, kInk, {0.04f, 0.74f}, {0.96f, 0.86f});
+    w->newWorldNameText =
+        UiParts::Line(worldCard->transform(), "Name", "", 72, BuilderPalette::Ink, {0.04f, 0.74f}, {0.96f, 0.86f});
     w->newWorldIcon = Icon(worldCard->transform(), "Icon", "island_level_1", {0.2f, 0.26f}, {0.8f, 0.7f});
     w->newWorldLoadingOverlay = BusyCover(worldCard->transform(), "LoadingOverlay", {0.03f, 0.03f}, {0.97f, 0.22f});
     w->newWorldTapToClose = TapHint(world->transform(), {0.05f, 0.12f}, {0.95f, 0.18f});

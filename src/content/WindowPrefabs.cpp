@@ -11,6 +11,7 @@
 #include "champions/CollectiblesWindow.h"
 #include "content/AdWindowPrefabs.h"
 #include "content/BattlePrefabs.h"
+#include "content/BuilderPalette.h"
 #include "content/ChampionCardPrefabs.h"
 #include "content/HudPrefabs.h"
 #include "content/ManagementPrefab.h"
@@ -66,7 +67,6 @@ using engine::Vec2;
 // its panels, which its content places: the world shows between them.
 enum class Layout { Dialog, FullScreen, Station, Arena };
 
-constexpr Color kTitleColor = Color::FromBytes(52, 40, 30);
 constexpr Color kDim = Color::FromBytes(0, 0, 0, 150);
 constexpr Vec2 kDialogSize{920.0f, 1080.0f};
 // Above a full-screen window's content: its title and close cross.
@@ -104,7 +104,7 @@ engine::Text* AddTitle(engine::Transform* parent, std::string_view title) {
     text->fontSize = 68;
     text->bold = true;
     text->alignment = engine::TextAnchor::MiddleCenter;
-    text->color = kTitleColor;
+    text->color = BuilderPalette::Ink;
     text->raycastTarget = false;
     return text;
 }
@@ -169,20 +169,21 @@ void BuildConfirmWindow(GameObject& root) {
         return image;
     };
     window->titleImage = picture(p, "TitleImage", {0.37f, 0.6f}, {0.63f, 0.825f});
-    window->amountText = UiParts::Line(p, "AmountText", "", 56, kTitleColor, {0.065f, 0.52f}, {0.935f, 0.595f});
+    window->amountText = UiParts::Line(p, "AmountText", "", 56, BuilderPalette::Ink, {0.065f, 0.52f}, {0.935f, 0.595f});
 
     RectTransform* simple = UiParts::Area(p, "SimplePanel", {0.065f, 0.23f}, {0.935f, 0.5f});
     window->simplePanel = simple->gameObject();
-    window->simpleDescriptionText = UiParts::Label(simple->transform(), "SimpleDescriptionText", "", 46, kTitleColor,
-                                                   {0, 0}, {1, 1}, engine::TextAnchor::MiddleCenter, false);
+    window->simpleDescriptionText =
+        UiParts::Label(simple->transform(), "SimpleDescriptionText", "", 46, BuilderPalette::Ink, {0, 0}, {1, 1},
+                       engine::TextAnchor::MiddleCenter, false);
 
     RectTransform* advanced = UiParts::Area(p, "AdvancedPanel", {0.065f, 0.23f}, {0.935f, 0.5f});
     window->advancedPanel = advanced->gameObject();
     engine::Transform* a = advanced->transform();
     window->advancedDescriptionImage = picture(a, "AdvancedDescriptionImage", {0.2f, 0.58f}, {0.35f, 1});
-    window->advancedImageText = UiParts::Line(a, "AdvancedImageText", "", 56, kTitleColor, {0.38f, 0.58f}, {1, 1},
-                                              engine::TextAnchor::MiddleLeft);
-    window->advancedDescriptionText = UiParts::Label(a, "AdvancedDescriptionText", "", 42, kTitleColor, {0, 0},
+    window->advancedImageText = UiParts::Line(a, "AdvancedImageText", "", 56, BuilderPalette::Ink, {0.38f, 0.58f},
+                                              {1, 1}, engine::TextAnchor::MiddleLeft);
+    window->advancedDescriptionText = UiParts::Label(a, "AdvancedDescriptionText", "", 42, BuilderPalette::Ink, {0, 0},
                                                      {1, 0.55f}, engine::TextAnchor::MiddleCenter, false);
 
     RectTransform* confirm = UiParts::Area(p, "ConfirmButton", {0.2f, 0.055f}, {0.8f, 0.215f});

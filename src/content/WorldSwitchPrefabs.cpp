@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/BuilderPalette.h"
 #include "content/UiParts.h"
 #include "core/loading/LoadingBarFillHelper.h"
 #include "engine/scene/GameObject.h"
@@ -29,9 +30,7 @@ using engine::Transform;
 using engine::Vec2;
 
 constexpr Color kWhite = Color::white();
-constexpr Color kInk = Color::FromBytes(52, 40, 30);
 constexpr Color kSoftInk = Color::FromBytes(110, 92, 74);
-constexpr Color kRow = Color::FromBytes(255, 248, 236);
 constexpr Color kPill = Color::FromBytes(40, 52, 72, 220);
 constexpr Color kLockedCover = Color::FromBytes(24, 30, 44, 170);
 constexpr Color kTile = Color::FromBytes(232, 220, 200);
@@ -83,7 +82,7 @@ GameObject* Badge(Transform* parent, std::string_view name, std::string_view spr
 
 void BuildRow(GameObject& root) {
     UiParts::Area(&root);
-    UiParts::Picture(&root, "window_panel", kRow)->raycastTarget = false;
+    UiParts::Picture(&root, "window_panel", BuilderPalette::Paper)->raycastTarget = false;
     auto* row = root.AddComponent<WorldSwitchUI>();
     Transform* t = root.transform();
 
@@ -105,8 +104,8 @@ void BuildRow(GameObject& root) {
         z->gameObject()->SetActive(false);
         row->sleepZs.push_back(z);
     }
-    row->worldNameText =
-        UiParts::Line(t, "WorldNameText", "", 50, kInk, {0.3f, 0.8f}, {0.84f, 0.96f}, TextAnchor::MiddleLeft);
+    row->worldNameText = UiParts::Line(t, "WorldNameText", "", 50, BuilderPalette::Ink, {0.3f, 0.8f}, {0.84f, 0.96f},
+                                       TextAnchor::MiddleLeft);
     row->worldNumerText =
         UiParts::Line(t, "WorldNumberText", "", 44, kSoftInk, {0.84f, 0.8f}, {0.97f, 0.96f}, TextAnchor::MiddleRight);
     row->starsParentPanel = Strip(t, "Stars", {0.3f, 0.64f}, {0.75f, 0.79f}, {58, 58}, 6);

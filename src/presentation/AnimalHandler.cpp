@@ -1,7 +1,5 @@
 #include "presentation/AnimalHandler.h"
 
-#include <typeinfo>
-
 #include "core/boot/InitGame.h"
 #include "core/ConstantsCatalog.h"
 #include "engine/scene/Transform.h"
@@ -12,16 +10,6 @@
 #include "presentation/InitialLayerHelper.h"
 
 namespace vellora {
-namespace {
-
-// The one-time sorter exactly: the continuous one derives from it.
-InitialLayerHelper* OneTimeSorter(const engine::GameObject& go) {
-    for (InitialLayerHelper* helper : go.GetComponents<InitialLayerHelper>())
-        if (typeid(*helper) == typeid(InitialLayerHelper)) return helper;
-    return nullptr;
-}
-
-} // namespace
 
 CreatureRig* AnimalHandler::monster() const { return GetComponent<CreatureRig>(); }
 AnimalMovementHandler* AnimalHandler::movement() const { return GetComponent<AnimalMovementHandler>(); }
@@ -41,7 +29,7 @@ void AnimalHandler::ResetAnimal() {
 void AnimalHandler::SetLayerType(LayerManagementType newType) {
     if (newType == currentLayerType) return;
     engine::GameObject* go = gameObject();
-    InitialLayerHelper* once = OneTimeSorter(*go);
+    InitialLayerHelper* once = InitialLayerHelper::OneTimeSorter(*go);
     auto* continuous = go->GetComponent<ContinuousLayerHelper>();
     if (newType == LayerManagementType::continuous) {
         if (!continuous) continuous = go->AddComponent<ContinuousLayerHelper>();
@@ -63,12 +51,12 @@ void AnimalHandler::SetLayerForPosition(engine::Vec3 position) {
     engine::GameObject* go = gameObject();
     InitialLayerHelper* sorter = currentLayerType == LayerManagementType::continuous
                                      ? go->GetComponent<ContinuousLayerHelper>()
-                                     : OneTimeSorter(*go);
+                                     : InitialLayerHelper::OneTimeSorter(*go);
     if (sorter) sorter->SetLayerForPosition(position);
 }
 
 void AnimalHandler::SetLayerForCurrentPosition() {
-    if (InitialLayerHelper* once = OneTimeSorter(*gameObject())) once->SetLayerForCurrentPosition();
+    if (InitialLayerHelper* once = InitialLayerHelper::OneTimeSorter(*gameObject())) once->SetLayerForCurrentPosition();
 }
 
 void AnimalHandler::SetLayer(int layer) {

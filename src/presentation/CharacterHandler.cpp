@@ -1,7 +1,5 @@
 #include "presentation/CharacterHandler.h"
 
-#include <typeinfo>
-
 #include "core/boot/InitGame.h"
 #include "core/ConstantsCatalog.h"
 #include "core/loading/LoadingBarFillSpriteHelper.h"
@@ -28,13 +26,6 @@
 namespace vellora {
 namespace {
 
-// The one-time sorter exactly: the continuous one derives from it.
-InitialLayerHelper* OneTimeSorter(const engine::GameObject& go) {
-    for (InitialLayerHelper* helper : go.GetComponents<InitialLayerHelper>())
-        if (typeid(*helper) == typeid(InitialLayerHelper)) return helper;
-    return nullptr;
-}
-
 template <class T>
 void RemoveAll(const engine::GameObject& go) {
     for (T* component : go.GetComponents<T>()) engine::Object::Destroy(component);
@@ -59,7 +50,7 @@ void CharacterHandler::SetPosition(engine::Vec3 position) { transform()->SetPosi
 void CharacterHandler::SetLayerType(LayerManagementType newType) {
     if (newType == currentType) return;
     engine::GameObject* go = gameObject();
-    InitialLayerHelper* once = OneTimeSorter(*go);
+    InitialLayerHelper* once = InitialLayerHelper::OneTimeSorter(*go);
     auto* continuous = go->GetComponent<ContinuousLayerHelper>();
     if (newType == LayerManagementType::continuous) {
         if (!continuous) continuous = go->AddComponent<ContinuousLayerHelper>();
@@ -79,13 +70,14 @@ void CharacterHandler::SetLayerType(LayerManagementType newType) {
 
 void CharacterHandler::SetLayerForPosition(engine::Vec3 position) {
     engine::GameObject* go = gameObject();
-    InitialLayerHelper* sorter =
-        currentType == LayerManagementType::continuous ? go->GetComponent<ContinuousLayerHelper>() : OneTimeSorter(*go);
+    InitialLayerHelper* sorter = currentType == LayerManagementType::continuous
+                                     ? go->GetComponent<ContinuousLayerHelper>()
+                                     : InitialLayerHelper::OneTimeSorter(*go);
     if (sorter) sorter->SetLayerForPosition(position);
 }
 
 void CharacterHandler::SetLayerForCurrentPosition() {
-    if (InitialLayerHelper* once = OneTimeSorter(*gameObject())) once->SetLayerForCurrentPosition();
+    if (InitialLayerHelper* once = InitialLayerHelper::OneTimeSorter(*gameObject())) once->SetLayerForCurrentPosition();
 }
 
 void CharacterHandler::SetLayer(int layer) {

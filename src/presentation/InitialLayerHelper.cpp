@@ -1,5 +1,7 @@
 #include "presentation/InitialLayerHelper.h"
 
+#include <typeinfo>
+
 #include "core/boot/InitGameObjectManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingGroup.h"
@@ -9,6 +11,12 @@
 #include "presentation/LayerHelper.h"
 
 namespace vellora {
+
+InitialLayerHelper* InitialLayerHelper::OneTimeSorter(const engine::GameObject& go) {
+    for (InitialLayerHelper* helper : go.GetComponents<InitialLayerHelper>())
+        if (typeid(*helper) == typeid(InitialLayerHelper)) return helper;
+    return nullptr;
+}
 
 void InitialLayerHelper::Awake() {
     InitGameObjectManager::OnGameObjectsInitializedEvent.Add(this, &InitialLayerHelper::LateInit);

@@ -54,6 +54,9 @@ public:
     // The order of the character on the same object from its feet; nothing
     // without one.
     void SetLayerForCharacter();
+    // The one-time sorter on the object, if any; a ContinuousLayerHelper,
+    // which derives from this class, is not one.
+    static InitialLayerHelper* OneTimeSorter(const engine::GameObject& go);
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include "core/time/ServerTimeManager.h"
 #include "core/time/TimeReduceHelper.h"
+#include "services/PlayFabLogin.h"
 #include "services/PlayFabUserData.h"
 
 namespace vellora {
@@ -16,10 +17,24 @@ void PlayFabHelper::UpdateUserDataInvocation() {
     PlayFabUserData::UpdateUserData(false);
 }
 
+void PlayFabHelper::TriggerRelogin() {
+    StopRelogin();
+    PlayFabLogin::reloginRoutine = StartCoroutine(PlayFabLogin::Relogin());
+}
+
+void PlayFabHelper::StopRelogin() {
+    const engine::RoutineHandle waiting = PlayFabLogin::reloginRoutine;
+    PlayFabLogin::reloginRoutine = engine::RoutineHandle{};
+    if (waiting) StopCoroutine(waiting);
+}
+
+void PlayFabHelper::TriggerAdvertiserID() { StartCoroutine(PlayFabLogin::UpdateAdvertiserIDAsync()); }
+
 void PlayFabHelper::Awake() { ClaimInstance(true); }
 
 void PlayFabHelper::Start() {
     if (instance.get() != this) return;
+    InvokeRepeating(&PlayFabHelper::CheckLoginDuplication, LoginDuplicationFirstS, LoginDuplicationPeriodS);
     TimeReduceHelper::OnLocalTimeUpdatedEvent.Add(this, &PlayFabHelper::UpdateUserDataInvocation);
     subscribed_ = true;
 }

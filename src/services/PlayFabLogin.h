@@ -1,72 +1,89 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
-#include "engine/Static.h"
-#include "engine/time/DateTime.h"
 #include "engine/Event.h"
+#include "engine/Static.h"
+#include "engine/time/Routine.h"
+#include "services/backend/IBackendClient.h"
 
 namespace vellora {
 
-// The backend login and the platform's games sign-in. The backend client is
-// a stand-in so far (StandInBackend): it answers after a delay with success
-// or failure as scripted, and the real client replaces it later.
+class IBackendClient;
+class IGamesSignIn;
+
+// The backend login over the installed IBackendClient, with the platform's
+// games sign-in in front of it. Every platform takes the Android path: the
+// games sign-in, else (as on the desktop, which has none) a device-id login
+// that creates the account. Failures are retried after min(30, 0.75 x
+// failures) s; from the fourth the start-up goes on offline.
 class PlayFabLogin {
 public:
     PlayFabLogin() = delete;
 
-    // The advertising id learnt at login; absent until then.
+    enum class LoginTarget { IOS_DeviceID = 0, Android_DeviceID = 1, GameCenter = 2, GooglePlayGames = 3, Dev = 4 };
+
+    // The advertising id of the last answer; absent until then.
     static engine::Static<std::optional<std::string>> AdvertisingID;
     // A backend login has succeeded (the server clock clears it on error 1074).
     static engine::Static<bool> LoggedIn;
     // The backend player id after login.
     static engine::Static<std::string> PlayFabID;
+    // Set only by a device-id login.
+    static engine::Static<std::string> DeviceID;
     static engine::Static<bool> GooglePlayGamesAuthenticated;
     static engine::Static<bool> GooglePlayGamesLinkedToPlayFab;
     // Never set on Android.
+    static engine::Static<bool> GameCenterAuthenticated;
     static engine::Static<bool> GameCenterLinkedToPlayFab;
     // The data comparison ended or the offline rescue began: the main scene may load.
     static engine::Static<bool> ReadyToLoadMainScene;
 
+    static engine::Static<int> failedLoginAttempts;
+    static constexpr int maxReloginAttempts = 10000;
+    static constexpr int offlineRescueAfterReloginAttempts = 4;
+    static constexpr float initialReloginTimeWindow = 1.5f;
+    static constexpr float maxLoginAttemptTime = 8.0f;
+    static engine::Static<LoginTarget> currentLoginTarget;
+    static engine::Static<engine::RoutineHandle> reloginRoutine;
+    static engine::Static<int> googlePlayGamesAuthCounter;
+    // Codes used in this process; never reset.
+    static engine::Static<int> authCodesUsedCount;
+    // The folder (under the data directory) and name of the developer login file.
+    static constexpr const char* devAccountsFolder = "/UserData";
+    static constexpr const char* devAccountsFileName = "/DEVLOGIN_Playfab";
+
     // After every successful backend login.
     static inline engine::Event<> OnPlayFabLoginEvent;
 
-    // Configures the platform's games sign-in client.
-    static void GooglePlayGamesConfigure();
-    // Links the games account to the backend account when both are signed in.
-    static void LinkGooglePlayGamesToPlayFab();
-    // Starts a fresh login: 30 % while loading, 40 % on success, 50 % with the
-    // ready flag when the data comparison ends; on failure retries after
-    // min(30, 0.75 x failures) s, and from the fourth failure goes on offline
-    // (50 % and the ready flag) while it keeps retrying.
     static void Login(bool fromManual);
+    static void AndroidLogin(bool fromManual);
+    static void Logout() {}
+    static void GooglePlayGamesConfigure();
+    static void GooglePlayGamesAuthenticate(int promptLevel);
+    static void LoginWithGooglePlayGames();
+    static void LoginWithAndroidDeviceID();
+    static void LoginWithIOSDeviceID();
+    static void LoginWithGameCenter();
+    static void LinkGooglePlayGamesToPlayFab();
+    static void RunWithAuthCode(std::function<void(const std::string& code)> action);
+    static void OnLoginSuccess(const IBackendClient::LoginResult& result);
+    static void OnLoginError(const IBackendClient::Error* error);
+    // The data comparison answered or failed: 50 %, the ready flag, the news.
+    static void ReportDataComparisonDone();
     // Clears the sign-in flag when the platform has no signed-in user any more.
     static void PlatformAuthenticationCheck();
+    // The advertising id, 0.1 s after a login.
+    static engine::Routine UpdateAdvertiserIDAsync();
+    // The relogin's timed steps (started by PlayFabHelper::TriggerRelogin).
+    static engine::Routine Relogin();
+    static float ReloginDelaySeconds(int failures);
 
-    // The backend client's server-time request. One of the two is called
-    // later, on the main thread, never inside this call: with the server's
-    // time, or with the backend's error code (1074: not authenticated).
-    using ServerTimeAnswer = void (*)(engine::DateTime serverTime);
-    using ServerTimeError = void (*)(int errorCode);
-    static void GetServerTime(ServerTimeAnswer onAnswer, ServerTimeError onError);
-
-    // What the stand-in backend answers.
-    struct StandInBackend {
-        // Attempts that fail before one succeeds; negative: every attempt fails.
-        int failuresBeforeSuccess = 0;
-        // Seconds each answer (login, data comparison, server time) takes.
-        float answerSeconds = 0.25f;
-        // Error code of the server-time answers; 0: they carry the time.
-        int serverTimeError = 0;
-        // The time the server reports; absent: the device's UTC clock.
-        std::optional<engine::DateTime> serverTime;
-    };
-    static engine::Static<StandInBackend> Backend;
-    // Login attempts answered since the process started, and failures of the current login.
-    static int Attempts();
-    static int Failures();
-    // Server-time requests sent since the process started.
-    static int ServerTimeRequests();
+    static void DeveloperLogin();
+    static std::string LoadDevLogin();
+    static std::string CreateNewDevID();
+    static std::string DevLoginPath();
 };
 
 } // namespace vellora

@@ -1,7 +1,9 @@
 #include "services/PlayFabUserData.h"
 
 #include "core/GameData.h"
+#include "core/boot/GameServices.h"
 #include "core/time/ServerTimeManager.h"
+#include "core/LogHelper.h"
 #include "engine/time/WallClock.h"
 #include "services/PlayFabLogin.h"
 
@@ -19,6 +21,24 @@ engine::Static<bool> PlayFabUserData::UpdateUserDataInProgress = false;
 engine::DateTime PlayFabUserData::LastUserDataUpdatedDate() { return GameData::Data().PlayFabSyncTimeStamp; }
 void PlayFabUserData::SetLastUserDataUpdatedDate(engine::DateTime value) {
     GameData::Data().PlayFabSyncTimeStamp = value;
+}
+
+void PlayFabUserData::InitialDataComparison() {
+    IBackendClient* backend = GameServices::Current().backend.get();
+    if (!backend) {
+        PlayFabLogin::ReportDataComparisonDone();
+        return;
+    }
+    backend->GetServerTime(
+        [](engine::DateTime serverTime) {
+            ServerTimeManager::SetServerTime(serverTime);
+            NextUserDataUpdate = serverTime.AddSeconds(InitialUserDataUpdateTimeS);
+            PlayFabLogin::ReportDataComparisonDone();
+        },
+        [](const IBackendClient::Error& error) {
+            LogHelper::LogWarning("The data comparison failed: " + error.Report());
+            PlayFabLogin::ReportDataComparisonDone();
+        });
 }
 
 void PlayFabUserData::UpdateUserData(bool) {

@@ -34,6 +34,10 @@ public:
     static engine::Static<engine::DateTime> NextUserDataUpdate;
     static engine::Static<bool> UpdateUserDataInProgress;
 
+    // After a login: the server time, the first upload 35 s later, then the
+    // comparison counts as done, answered or not. The comparison itself
+    // comes with the cloud sync.
+    static void InitialDataComparison();
     // Sends the save to the backend (every world when complete, else the
     // worlds saved within the last 12 h); nothing when not logged in.
     static void UpdateUserData(bool complete);

@@ -1,6 +1,7 @@
 #include "services/ReportingEventsManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "champions/BoxCatalog.h"
 #include "core/GameData.h"
@@ -15,6 +16,9 @@ namespace vellora {
 engine::Static<std::vector<ReportingEventsManager::Event>> ReportingEventsManager::Sent;
 
 namespace {
+// The reporter's whole amount, truncated toward zero; a broken one is 0.
+int Whole(float value) { return std::isfinite(value) ? static_cast<int>(std::clamp(value, -2.0e9f, 2.0e9f)) : 0; }
+
 std::string Text(double value) {
     std::string text = std::to_string(value);
     text.erase(text.find_last_not_of('0') + 1);
@@ -65,12 +69,16 @@ void ReportingEventsManager::Send(std::string channel, std::string name,
 }
 
 void ReportingEventsManager::ReportAd(IAnalytics::AdAction action, const std::string& placement, int64_t time) {
+    if (action == IAnalytics::AdAction::Request && AppsFlyerHelper::instance)
+        AppsFlyerHelper::instance->ReportRewardedVideoStart(placement);
     if (action != IAnalytics::AdAction::RewardReceived) return;
     if (IAnalytics* analytics = Analytics())
         analytics->AdEvent(action, IAnalytics::AdType::RewardedVideo, AdNetworkName, placement,
                            time > 0 ? std::optional<int64_t>(time) : std::nullopt);
     Sent.push_back(Event{"ad", IAnalytics::Name(action), {{"placement", placement}}});
     GameData::Data().Statistics.AdWatchCounter += 1;
+    // The milestones read the new count.
+    if (AppsFlyerHelper::instance) AppsFlyerHelper::instance->ReportRewardedVideoFinish(placement);
 }
 
 bool ReportingEventsManager::WasSent(std::string_view channel, std::string_view name) {
@@ -134,6 +142,7 @@ void ReportingEventsManager::ReportQuestStarted(int questID) {
     Send("design",
          "QuestStarted:World" + std::to_string(GameData::CurrentWorldID()) + ":Quest" + std::to_string(questID));
     Send("design", "MaxQuestID:" + std::to_string(GameData::MaxQuestID()));
+    if (AppsFlyerHelper::instance) AppsFlyerHelper::instance->ReportQuest(questID, false);
 }
 
 void ReportingEventsManager::ReportQuestCompleted(int questID, engine::DateTime dateStarted, bool startTimeValid) {
@@ -143,10 +152,17 @@ void ReportingEventsManager::ReportQuestCompleted(int questID, engine::DateTime 
     if (startTimeValid && online)
         Send("design", name, {{"value", Text((ServerTimeManager::ServerTime() - dateStarted).TotalMinutes())}});
     else Send("design", name);
+    AppsFlyerHelper* reporter = AppsFlyerHelper::instance.get();
+    if (!reporter) return;
+    static constexpr std::pair<int, int> tutorialSteps[] = {{1001, 6}, {1005, 9}, {1023, 12}, {1025, 13}, {1041, 14}};
+    for (const auto& [quest, step] : tutorialSteps)
+        if (quest == questID) reporter->ReportTutorialStep(step);
+    reporter->ReportQuest(questID, true);
 }
 
 void ReportingEventsManager::ReportStarEarned() {
     Send("design", "StarEarned:" + std::to_string(GameData::TotalStars()));
+    if (AppsFlyerHelper::instance) AppsFlyerHelper::instance->ReportStar();
 }
 
 namespace {
@@ -169,37 +185,48 @@ void ReportingEventsManager::ReportFreeBox() {
 
 void ReportingEventsManager::ReportBattleStarted(int battleID) {
     Send("progress", "Battle" + std::to_string(battleID), {{"status", "start"}});
+    if (AppsFlyerHelper::instance) AppsFlyerHelper::instance->ReportBattle(battleID, false, true);
 }
 
 void ReportingEventsManager::ReportBattleWon(int battleID) {
     Send("progress", "Battle" + std::to_string(battleID), {{"status", "complete"}});
+    if (!AppsFlyerHelper::instance) return;
+    AppsFlyerHelper::instance->ReportBattle(battleID, true, false);
+    if (battleID == 1) AppsFlyerHelper::instance->ReportTutorialStep(10);
 }
 
 void ReportingEventsManager::ReportBattleLost(int battleID) {
+    if (AppsFlyerHelper::instance) AppsFlyerHelper::instance->ReportBattle(battleID, false, false);
     Send("progress", "Battle" + std::to_string(battleID), {{"status", "fail"}});
 }
 
 void ReportingEventsManager::Resource::ReportGemsAdded(float amount, const std::string& itemType,
                                                        const std::string& itemID) {
     if (AppsFlyerHelper::instance)
-        Send("attribution", "hard_currency", {{"amount", Text(amount)}, {"itemType", itemType}, {"itemID", itemID}});
+        AppsFlyerHelper::instance->ReportHardCurrencyReceived(Whole(amount), itemType, itemID, "Gems");
     Send("resource", "source",
          {{"currency", "Gems"}, {"amount", Text(amount)}, {"itemType", itemType}, {"itemID", itemID}});
 }
 
 void ReportingEventsManager::Resource::ReportTokensAdded(float amount, const std::string& itemType,
                                                          const std::string& itemID) {
+    if (AppsFlyerHelper::instance)
+        AppsFlyerHelper::instance->ReportHardCurrencyReceived(Whole(amount), itemType, itemID, "Tokens");
     Send("resource", "source",
          {{"currency", "Tokens"}, {"amount", Text(amount)}, {"itemType", itemType}, {"itemID", itemID}});
 }
 
 void ReportingEventsManager::Resource::ReportPurchaseWithTokens(float amount, const std::string& itemType,
                                                                 const std::string& itemID) {
+    if (AppsFlyerHelper::instance)
+        AppsFlyerHelper::instance->ReportHardCurrencySpend(Whole(amount), itemType, itemID, "Tokens");
     Send("resource", "tokens_sink", {{"amount", Text(amount)}, {"itemType", itemType}, {"itemID", itemID}});
 }
 
 void ReportingEventsManager::Resource::ReportPurchaseWithGems(float amount, const std::string& itemType,
                                                               const std::string& itemID) {
+    if (AppsFlyerHelper::instance)
+        AppsFlyerHelper::instance->ReportHardCurrencySpend(Whole(amount), itemType, itemID, "Gems");
     Send("resource", "gems_sink", {{"amount", Text(amount)}, {"itemType", itemType}, {"itemID", itemID}});
 }
 

@@ -21,7 +21,7 @@ public:
 
     // One event as it would go out.
     struct Event {
-        std::string channel; // "design", "progress", "resource", "attribution"
+        std::string channel; // "design", "progress", "resource", "ad"
         std::string name;
         std::vector<std::pair<std::string, std::string>> parameters;
         bool operator==(const Event&) const = default;

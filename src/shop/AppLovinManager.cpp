@@ -64,7 +64,6 @@ void Offer(void (AdOfferManager::*reward)()) {
 engine::Static<bool> AppLovinManager::AdPlaying = false;
 engine::Static<bool> AppLovinManager::AdAvailable = false;
 
-// The monument placement joins when its owner exists.
 engine::Static<std::vector<std::pair<std::string, AppLovinManager::RewardOwner>>> AppLovinManager::RewardTable =
     std::vector<std::pair<std::string, AppLovinManager::RewardOwner>>{
         {Names::IncomeDouble, [] { BoostManager::ProcessDoubleBoostAd(); }},

@@ -256,31 +256,22 @@ void CarrierUI::UpdateSilhouette() {
 void CarrierUI::SetChampion() {
     const CarrierHandler* handler = Handler();
     const CarrierModel* data = handler ? handler->Data() : nullptr;
-    const int id = data ? data->AssignedChampionID : 0;
-    const auto& champions = GameData::Champions();
-    const auto found = id != 0 ? champions.find(id) : champions.end();
-    if (found == champions.end()) {
+    if (!StationChampionPlace::Show(*this, data ? data->AssignedChampionID : 0,
+                                    StationChampionPlace::Redress::AlsoWhenNobodyStands)) {
         RemoveChampion();
         return;
-    }
-    if (visuallyAssignedChampionID == id && champion) return;
-    if (const CharacterOutfitModel* outfit = found->second.outfit()) SetChampion(*outfit);
-    visuallyAssignedChampionID = id;
-}
-
-void CarrierUI::SetChampion(const CharacterOutfitModel& outfit) {
-    const engine::Vec3 at = championPoint ? championPoint->transform()->position() : transform()->position();
-    if (!StationChampionPlace::Dress(champion, at, outfit, orientation == Orientation::R)) return;
-    if (champion->button) {
-        champion->button->externClickFunction = engine::Bind(this, &CarrierUI::OnBuildingClick);
-        champion->button->SetActive(true);
     }
     UpdateSilhouette();
 }
 
+void CarrierUI::SetChampion(const CharacterOutfitModel& outfit) {
+    if (!StationChampionPlace::Dress(champion, *this, championPoint, outfit, orientation == Orientation::R)) return;
+    if (champion->button) champion->button->SetClickFunction(engine::Bind(this, &CarrierUI::OnBuildingClick), true);
+    UpdateSilhouette();
+}
+
 void CarrierUI::RemoveChampion() {
-    StationChampionPlace::Return(champion);
-    visuallyAssignedChampionID = 0;
+    StationChampionPlace::Return(champion, visuallyAssignedChampionID);
     UpdateSilhouette();
 }
 

@@ -207,32 +207,23 @@ void DockUI::SetChampion() {
     if (!DataLoader::instance) return;
     const auto& docks = GameData::Docks();
     const auto dock = docks.find(dockOrd);
-    const int id = dock != docks.end() ? dock->second.AssignedChampionID : 0;
-    const auto& champions = GameData::Champions();
-    const auto owned = id != 0 ? champions.find(id) : champions.end();
-    if (owned == champions.end()) {
+    if (!StationChampionPlace::Show(*this, dock != docks.end() ? dock->second.AssignedChampionID : 0,
+                                    StationChampionPlace::Redress::ForAnotherChampion)) {
         RemoveChampion();
         return;
-    }
-    if (id != visuallyAssignedChampionID) {
-        const CharacterOutfitModel* outfit = owned->second.outfit();
-        if (outfit) SetChampion(*outfit);
-        visuallyAssignedChampionID = id;
     }
     UpdateSilhouette();
 }
 
 void DockUI::SetChampion(const CharacterOutfitModel& outfit) {
-    const engine::Vec3 at = championPoint ? championPoint->transform()->position() : transform()->position();
-    if (!StationChampionPlace::Dress(champion, at, outfit, dockOrd % 2 != 0)) return;
+    if (!StationChampionPlace::Dress(champion, *this, championPoint, outfit, dockOrd % 2 != 0)) return;
     if (champion->button)
         if (DockSectionUI* first = GetDockSection(1))
             champion->button->SetClickFunction(engine::Bind(first, &DockSectionUI::OpenWindow), true);
 }
 
 void DockUI::RemoveChampion() {
-    StationChampionPlace::Return(champion);
-    visuallyAssignedChampionID = 0;
+    StationChampionPlace::Return(champion, visuallyAssignedChampionID);
     UpdateSilhouette();
 }
 

@@ -236,37 +236,25 @@ void ExportUI::UpdateSilhouette() {
 }
 
 void ExportUI::SetChampion() {
-    const int id = GameData::Export().AssignedChampionID;
-    const auto& champions = GameData::Champions();
-    const auto found = id != 0 ? champions.find(id) : champions.end();
-    const CharacterOutfitModel* outfit = found != champions.end() ? found->second.outfit() : nullptr;
-    if (!outfit) {
+    if (!StationChampionPlace::Show(*this, GameData::Export().AssignedChampionID,
+                                    StationChampionPlace::Redress::AlsoWhenNobodyStands)) {
         RemoveChampion();
         return;
-    }
-    if (id != visuallyAssignedChampionID || !champion) {
-        SetChampion(*outfit);
-        visuallyAssignedChampionID = id;
     }
     UpdateSilhouette();
 }
 
 void ExportUI::SetChampion(const CharacterOutfitModel& outfit) {
-    const engine::Vec3 at = championPoint ? championPoint->transform()->position() : transform()->position();
-    if (!StationChampionPlace::Dress(champion, at, outfit,
+    if (!StationChampionPlace::Dress(champion, *this, championPoint, outfit,
                                      ExportCatalog::GetChampionOrientation(GameData::CurrentWorldID()) ==
                                          PellickExtensions::Direction_h::right))
         return;
-    if (champion->button) {
-        champion->button->externClickFunction = engine::Bind(this, &ExportUI::BuildingClick);
-        champion->button->SetActive(true);
-    }
+    if (champion->button) champion->button->SetClickFunction(engine::Bind(this, &ExportUI::BuildingClick), true);
     UpdateSilhouette();
 }
 
 void ExportUI::RemoveChampion() {
-    StationChampionPlace::Return(champion);
-    visuallyAssignedChampionID = 0;
+    StationChampionPlace::Return(champion, visuallyAssignedChampionID);
     UpdateSilhouette();
 }
 

@@ -253,35 +253,23 @@ void FactoryUI::UpdateSilhouette() {
 void FactoryUI::SetChampion() {
     const FactoryHandler* handler = Handler();
     const FactoryModel* data = handler ? handler->Data() : nullptr;
-    const int id = data ? data->AssignedChampionID : 0;
-    const auto& champions = GameData::Champions();
-    const auto found = id != 0 ? champions.find(id) : champions.end();
-    const CharacterOutfitModel* outfit = found != champions.end() ? found->second.outfit() : nullptr;
-    if (!outfit) {
+    if (!StationChampionPlace::Show(*this, data ? data->AssignedChampionID : 0,
+                                    StationChampionPlace::Redress::AlsoWhenNobodyStands)) {
         RemoveChampion();
         return;
-    }
-    if (id != visuallyAssignedChampionID || !champion) {
-        SetChampion(*outfit);
-        visuallyAssignedChampionID = id;
     }
     UpdateSilhouette();
 }
 
 void FactoryUI::SetChampion(const CharacterOutfitModel& outfit) {
-    const engine::Vec3 at = championPoint ? championPoint->transform()->position() : transform()->position();
     // Turned against the building's facing.
-    if (!StationChampionPlace::Dress(champion, at, outfit, orientation == Orientation::L)) return;
-    if (champion->button) {
-        champion->button->externClickFunction = engine::Bind(this, &FactoryUI::OnBuildingClick);
-        champion->button->SetActive(true);
-    }
+    if (!StationChampionPlace::Dress(champion, *this, championPoint, outfit, orientation == Orientation::L)) return;
+    if (champion->button) champion->button->SetClickFunction(engine::Bind(this, &FactoryUI::OnBuildingClick), true);
     UpdateSilhouette();
 }
 
 void FactoryUI::RemoveChampion() {
-    StationChampionPlace::Return(champion);
-    visuallyAssignedChampionID = 0;
+    StationChampionPlace::Return(champion, visuallyAssignedChampionID);
     UpdateSilhouette();
 }
 

@@ -1,5 +1,9 @@
 #include "stations/StationChampionPlace.h"
 
+#include "champions/ChampionModel.h"
+#include "core/GameData.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 #include "presentation/CharacterHandler.h"
 #include "presentation/CharacterMovementHandler.h"
 #include "presentation/CharacterOutfitHandler.h"
@@ -7,10 +11,27 @@
 
 namespace vellora {
 
-bool StationChampionPlace::Dress(engine::Ref<CharacterHandler>& champion, engine::Vec3 at,
+bool StationChampionPlace::Show(const engine::Ref<CharacterHandler>& champion, int& shownID, int assignedID,
+                                Redress redress, const engine::Action<const CharacterOutfitModel&>& dress) {
+    const auto& champions = GameData::Champions();
+    const auto found = assignedID != 0 ? champions.find(assignedID) : champions.end();
+    const CharacterOutfitModel* outfit = found != champions.end() ? found->second.outfit() : nullptr;
+    if (!outfit) return false;
+    if (assignedID != shownID || (redress == Redress::AlsoWhenNobodyStands && !champion)) {
+        dress(*outfit);
+        // Only a champion who stands is shown: a failed dressing is tried again.
+        shownID = champion ? assignedID : 0;
+    }
+    return true;
+}
+
+bool StationChampionPlace::Dress(engine::Ref<CharacterHandler>& champion, const engine::Component& station,
+                                 const engine::Ref<engine::GameObject>& championPoint,
                                  const CharacterOutfitModel& outfit, bool facingRight) {
     if (!champion) {
         if (!CharacterPool::instance) return false;
+        const engine::Vec3 at =
+            championPoint ? championPoint->transform()->position() : station.transform()->position();
         champion = CharacterPool::instance->GetCharacter(at, CharacterHandler::LayerManagementType::initial);
         if (!champion) return false;
     }
@@ -23,9 +44,10 @@ bool StationChampionPlace::Dress(engine::Ref<CharacterHandler>& champion, engine
     return true;
 }
 
-void StationChampionPlace::Return(engine::Ref<CharacterHandler>& champion) {
+void StationChampionPlace::Return(engine::Ref<CharacterHandler>& champion, int& shownID) {
     if (champion && CharacterPool::instance) CharacterPool::instance->ReturnCharacter(champion.get());
     champion = nullptr;
+    shownID = 0;
 }
 
 } // namespace vellora

@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "presentation/ViewManager.h"
 #include "progression/MessagesWindow.h"
+#include "core/boot/GameServices.h"
 #include "services/AttributionManager.h"
 #include "services/PlayFabLogin.h"
 #include "services/PlayFabUserData.h"
@@ -302,7 +303,6 @@ void SettingsWindow::GamePlatformSignIn() {
     if (!ServerTimeManager::IsOnline()) return;
     forcePlatformUIRefresh = true;
     if (engine::Platform::Current().kind() != PlatformKind::Android) return;
-    // The stand-in games service reports its sign-in through the flag alone.
     if (PlayFabLogin::GooglePlayGamesAuthenticated && PlayFabLogin::LoggedIn) {
         PlayFabLogin::LinkGooglePlayGamesToPlayFab();
         return;
@@ -390,7 +390,7 @@ void SettingsWindow::DEVNewChampBox() { BoxManager::OpenLootBox("NewChampBox"); 
 void SettingsWindow::DEVApplovinDebugClick() { engine::Log::Info("This platform is not supported"); }
 
 void SettingsWindow::DEVPlayFabForget() {
-    // The stand-in client keeps no credentials of its own to forget.
+    if (IBackendClient* backend = GameServices::Current().backend.get()) backend->ForgetAllCredentials();
     PlayFabLogin::LoggedIn = false;
     GameData::Data().TotalCoins *= 0.8;
 }

@@ -22,6 +22,7 @@
 #include "services/ReportingEventsManager.h"
 #include "support/CardWindowsTest.h"
 #include "ui/WindowManager.h"
+#include "support/RecordingAttribution.h"
 
 namespace vellora {
 namespace {
@@ -130,6 +131,7 @@ TEST_F(ChampionCardSetsTest, RawFactorsShowOnlyWhileTheCollectionIsOpenAndTheSet
 
 TEST_F(ChampionCardSetsTest, ChampionReportsKeepTheirWords) {
     Create("AppsFlyerHelper")->AddComponent<AppsFlyerHelper>();
+    const auto attribution = test::RecordingAttribution::Install();
     ChampionManager::UnlockChampion(1);
     GameData::Champions().at(1).Amount = 60;
     GameData::RarityBadges().at(Rarity::Common) = 1;
@@ -137,7 +139,7 @@ TEST_F(ChampionCardSetsTest, ChampionReportsKeepTheirWords) {
     GameData::SetTokens(10);
     ChampionManager::LevelUpChampion(1, 1);
     std::vector<std::string> words;
-    for (const auto& e : ReportingEventsManager::Sent)
+    for (const auto& e : attribution->events)
         if (e.name == "progress_manager")
             words.push_back(e.parameters.at(1).second + " " + e.parameters.at(2).second + "/" +
                             e.parameters.at(3).second);

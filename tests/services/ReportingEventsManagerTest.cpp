@@ -7,60 +7,59 @@
 #include "services/ReportingEventsManager.h"
 #include "services/analytics/RecordingAnalytics.h"
 #include "support/GameStateTest.h"
+#include "support/RecordingAttribution.h"
 
 namespace vellora {
 namespace {
 
-class ReportingTest : public test::GameStateTest {
-protected:
-    static std::string Param(const ReportingEventsManager::Event& e, const std::string& key) {
-        for (const auto& [k, v] : e.parameters)
-            if (k == key) return v;
-        return "<none>";
-    }
-};
+class ReportingTest : public test::GameStateTest {};
 
 TEST_F(ReportingTest, WorldStartedOnceForANewWorld) {
     Create("Reporter")->AddComponent<AppsFlyerHelper>();
+    const auto attribution = test::RecordingAttribution::Install();
     GameData::SetCredibility(9);
     ReportingEventsManager::ReportWorldStarted(1);
     ReportingEventsManager::ReportWorldStarted(1);
     EXPECT_EQ(GameData::Credibility(), 0);
-    ASSERT_EQ(ReportingEventsManager::Sent.size(), 2u);
+    ASSERT_EQ(ReportingEventsManager::Sent.size(), 1u);
     EXPECT_EQ(ReportingEventsManager::Sent[0].name, "WorldStarted:World1");
-    EXPECT_EQ(ReportingEventsManager::Sent[1].name, "tutorial");
-    EXPECT_EQ(Param(ReportingEventsManager::Sent[1], "step_name"), "world1_unlocked");
+    EXPECT_EQ(attribution->Names(), std::vector<std::string>{"tutorial"});
+    EXPECT_EQ(attribution->Parameter("tutorial", "step_name"), "world1_unlocked");
     EXPECT_EQ(loader->gameData.Statistics.MaxWorldStartReport, 1);
 
     // A world the record lacks, and a world already earning, are not new.
     ReportingEventsManager::ReportWorldStarted(7);
     loader->gameData.Worlds.at(2).TotalWorldCoins += 1000.0;
     ReportingEventsManager::ReportWorldStarted(2);
-    EXPECT_EQ(ReportingEventsManager::Sent.size(), 2u);
+    EXPECT_EQ(ReportingEventsManager::Sent.size(), 1u);
+    EXPECT_EQ(attribution->events.size(), 1u);
 }
 
 TEST_F(ReportingTest, UnlockReportsNeedTheReporter) {
+    const auto attribution = test::RecordingAttribution::Install();
     ReportingEventsManager::ReportBuildingUnlocked(StationType::Delivery, 1, 2);
-    EXPECT_TRUE(ReportingEventsManager::Sent.empty());
+    EXPECT_TRUE(attribution->events.empty());
     Create("Reporter")->AddComponent<AppsFlyerHelper>();
     ReportingEventsManager::ReportBuildingUnlocked(StationType::Delivery, 1, 2);
     ReportingEventsManager::ReportBuildingUnlocked(StationType::Factory, 3, 0);
     ReportingEventsManager::ReportBuildingUnlocked(StationType::Carrier, 1, 0);
     ReportingEventsManager::ReportFactoryExpand(2, 3);
-    ASSERT_EQ(ReportingEventsManager::Sent.size(), 3u);
-    EXPECT_EQ(ReportingEventsManager::Sent[0].name, "delivery_1_2_unlock");
-    EXPECT_EQ(ReportingEventsManager::Sent[1].name, "factory_3_unlock");
-    EXPECT_EQ(ReportingEventsManager::Sent[2].name, "factory_2_expand");
-    EXPECT_EQ(Param(ReportingEventsManager::Sent[2], "value"), "3");
+    std::vector<std::string> progress;
+    for (const auto& e : attribution->events)
+        if (e.name == "progress") progress.push_back(e.parameters.at(0).second + " " + e.parameters.at(1).second);
+    EXPECT_EQ(progress,
+              (std::vector<std::string>{"delivery_1_2_unlock 0", "factory_3_unlock 0", "factory_2_expand 3"}));
+    EXPECT_EQ(attribution->Count("progress_simple"), 3);
 }
 
 TEST_F(ReportingTest, PlayMinutesFromTwoToSixtyOnce) {
     auto* reporter = Create("Reporter")->AddComponent<AppsFlyerHelper>();
+    const auto attribution = test::RecordingAttribution::Install();
     StatisticsModel& stats = loader->gameData.Statistics;
-    auto minutesSent = [] {
+    auto minutesSent = [&attribution] {
         std::vector<std::string> out;
-        for (const auto& e : ReportingEventsManager::Sent)
-            if (e.name == "timer") out.push_back(Param(e, "time"));
+        for (const auto& e : attribution->events)
+            if (e.name == "timer") out.push_back(e.parameters.at(0).second);
         return out;
     };
     for (double minutes : {1.0, 2.0, 2.5, 3.0, 59.9, 60.0, 75.0}) {

@@ -18,6 +18,8 @@
 #include "shop/ads/ScriptedRewardedAds.h"
 #include "support/HudTest.h"
 #include "support/IdleWorld.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/SidePanelUI.h"
 #include "core/time/ServerTimeManager.h"
 #include "production/boosts/BoostCatalog.h"
 #include "production/boosts/BoostManager.h"
@@ -418,6 +420,29 @@ TEST_F(OfferCycleTest, WatchButtonsShowTheOffersPlacements) {
     EXPECT_EQ(ads.CurrentPlacement, "OfferBottleneck");
     m().ShowNightSkipAd();
     EXPECT_EQ(ads.CurrentPlacement, "OfferNightSkip");
+}
+
+// The running game with an ad always ready: the coin banner comes in at the
+// right edge and its tap opens the offer window.
+class OffersInGameTest : public test::BootedGameTest {};
+
+TEST_F(OffersInGameTest, TheCoinBannerComesInAndItsTapOpensTheOfferWindow) {
+    auto ads = std::make_shared<ScriptedRewardedAds>();
+    ads->SetReady(true);
+    GameServices::Current().rewardedAds = ads;
+    ASSERT_TRUE(BootToWorld());
+    GameData::SetProgressStars(3);
+    IdleCashManager::OnIdleCashAddedEvent.Raise();
+    SidePanelUI& panel = *SidePanelUI::instance;
+    ASSERT_TRUE(StepUntil([&] { return panel.currencyAdActive; }, 64 * 60));
+    RunFor(1.0);
+    EXPECT_TRUE(panel.currencyAdBanner->gameObject()->activeInHierarchy());
+    Tap(CentreOf(panel.currencyAdBanner->gameObject()));
+    Step(2);
+    ASSERT_TRUE(AdOfferWindow::instance->IsOpen());
+    const Type type = AdOfferWindow::instance->type;
+    EXPECT_TRUE(type == Type::AdCoins || type == Type::FreeCoins);
+    EXPECT_EQ(AdOfferManager::instance->statePerTypeCycleCurrency.at(type).state, State::Staying);
 }
 
 } // namespace

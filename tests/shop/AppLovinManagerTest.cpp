@@ -59,7 +59,9 @@ protected:
     // The manager started, the analytics launcher ready or not.
     AppLovinManager* Start(bool analyticsReady = true) {
         auto* launcher = Create("GameAnalytics")->AddComponent<GameAnalyticsLaunchHelper>();
-        launcher->initializeOnStart = analyticsReady;
+        // Ready at once, or never until the test says so.
+        if (analyticsReady) launcher->GameAnalyticsInitialized = true;
+        else launcher->SetEnabled(false);
         auto* manager = Create("AppLovinManager")->AddComponent<AppLovinManager>();
         Step(3);
         Sounds(); // the music's start

@@ -163,5 +163,24 @@ TEST_F(PresentsInGameTest, ATapPaysOnceWhenTheSmallWindowCloses) {
     EXPECT_NEAR(GameData::Coins() - before, 3 * paid, 1e-6);
 }
 
+TEST_F(PresentsInGameTest, ATapOnThePresentOpensTheCoinWindow) {
+    // One place in the middle of the island for either kind.
+    auto& land = background().spawningPresentLandLocations;
+    land = {land.back()};
+    background().spawningPresentWaterLocations = land;
+    Manager::Spawn();
+    ASSERT_EQ(Presents().size(), 1u);
+    RunFor(8.0); // the camera settles on the island
+    const engine::Vec2 at = WorldToScreen(Presents().front()->transform()->position());
+    ASSERT_GT(at.x, 0.0f);
+    ASSERT_LT(at.x, 1080.0f);
+    Tap(at);
+    Step(2);
+    EXPECT_TRUE(SmallGrantAnimationWindow::instance->IsOpen());
+    EXPECT_TRUE(Manager::Positions().empty());
+    Step();
+    EXPECT_TRUE(Presents().empty());
+}
+
 } // namespace
 } // namespace vellora

@@ -189,6 +189,25 @@ TEST_F(DockViewsTest, TheSilhouetteGlowsUntilAChampionStandsOnTheDockWhoIsDresse
     engine::Resources::UnregisterTemplate("CharacterPrefab");
 }
 
+TEST_F(DockViewsTest, AChampionWhoCouldNotBeDressedIsNotTakenAsShownAndIsDressedOnceThePoolExists) {
+    Create("PrefabLoader")->AddComponent<PrefabLoader>();
+    CharacterPrefab::Register();
+    data().Worlds.at(1).MaxQuestID = 1005;
+    data().Inventory.Champions.insert_or_assign(3, ChampionModel(3, 1, 1, 0));
+    data().Worlds.at(1).Docks.at(1).AssignedChampionID = 3;
+    DockUI* dock = Dock(2);
+    // No character pool yet: nobody stands, and nobody counts as shown.
+    dock->SetChampion();
+    EXPECT_FALSE(dock->champion);
+    EXPECT_EQ(dock->visuallyAssignedChampionID, 0);
+
+    Create("CharacterPool")->AddComponent<CharacterPool>();
+    dock->SetChampion();
+    ASSERT_TRUE(dock->champion);
+    EXPECT_EQ(dock->visuallyAssignedChampionID, 3);
+    engine::Resources::UnregisterTemplate("CharacterPrefab");
+}
+
 TEST_F(DockViewsTest, TheDockPileIsFullAtFiveCarrierLoadsSplitOverTheOpenSlots) {
     auto* dock = Create("Dock")->AddComponent<DockUI>();
     dock->Init({}, 1, 2);

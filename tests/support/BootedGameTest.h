@@ -1,17 +1,29 @@
 #pragma once
+#include <memory>
+
 #include "core/boot/GameScenes.h"
+#include "core/boot/GameServices.h"
 #include "core/boot/InitGame.h"
 #include "core/economy/WelcomeBackWindow.h"
 #include "engine/scene/SceneManager.h"
+#include "services/backend/EmbeddedBackendClient.h"
 #include "support/EngineTest.h"
 
 namespace vellora::test {
 
 // The engine fixture with the game's scenes: Launch opens scene 0 as the
-// executable does, and BootToWorld steps the start-up (the stand-in backend
-// online) until the first world is built.
+// executable does, and BootToWorld steps the start-up (logged in to the
+// game's own backend over a file of the test's data directory) until the
+// first world is built.
 class BootedGameTest : public EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        GameServices::Current().backend =
+            std::make_shared<EmbeddedBackendClient>(std::filesystem::path(dataDir()) / EmbeddedBackendClient::FileName,
+                                                    EmbeddedBackendClient::Mode::Inline);
+    }
+
     void Launch() {
         GameScenes::Register();
         engine::SceneManager::LoadScene(GameScenes::Boot);

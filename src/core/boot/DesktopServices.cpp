@@ -6,6 +6,9 @@
 #include "core/boot/GameServices.h"
 #include "engine/platform/Platform.h"
 #include "services/analytics/JsonLinesAnalytics.h"
+#include "services/attribution/FileAttribution.h"
+#include "services/attribution/FileCrashReporting.h"
+#include "services/attribution/FileSocial.h"
 #include "shop/ads/LocalRewardedAds.h"
 
 namespace vellora {
@@ -13,8 +16,13 @@ namespace vellora {
 void DesktopServices::InstallAdsAndAnalytics() {
     GameServices& services = GameServices::Current();
     services.rewardedAds = std::make_shared<LocalRewardedAds>(&ScreenPrefabs::BuildAdPlaceholder);
-    services.analytics =
-        std::make_shared<JsonLinesAnalytics>(engine::Platform::Current().dataDirectory(), services.backend);
+    const std::string dataDirectory = engine::Platform::Current().dataDirectory();
+    auto analytics = std::make_shared<JsonLinesAnalytics>(dataDirectory, services.backend);
+    services.analytics = analytics;
+    // The other outside services write beside the analytics events.
+    services.attribution = std::make_shared<FileAttribution>(dataDirectory, analytics);
+    services.crashReporting = std::make_shared<FileCrashReporting>(analytics);
+    services.social = std::make_shared<FileSocial>(analytics);
 }
 
 } // namespace vellora

@@ -27,6 +27,7 @@
 #include "presentation/DaylightGlobalLightHelper.h"
 #include "presentation/ViewManager.h"
 #include "services/AppsFlyerHelper.h"
+#include "services/FacebookManager.h"
 #include "services/GameAnalyticsLaunchHelper.h"
 #include "services/PlayFabHelper.h"
 #include "shop/AdOfferManager.h"
@@ -63,6 +64,7 @@ void BuildBoot(engine::Scene&) {
     Built("LoadingScreen", &ScreenPrefabs::BuildLoadingScreen);
     Single<AppLovinManager>("AppLovinManager");
     Single<GameAnalyticsLaunchHelper>("GameAnalytics");
+    Single<FacebookManager>("FacebookManager");
     Single<CoroutineHelper>("CoroutineHelper");
     Single<PrefabLoader>("PrefabLoader");
     Single<ServerTimeManager>("ServerTimeManager");

@@ -7,8 +7,13 @@
 
 namespace vellora {
 
+class IAdvertisingId;
 class IAnalytics;
+class IAttribution;
+class ICrashReporting;
+class IGamesSignIn;
 class IRewardedAds;
+class ISocial;
 
 // The outside back ends the game talks to, one struct the way the engine's
 // back ends are one config: main installs the game's, test fixtures install
@@ -19,6 +24,15 @@ struct GameServices {
     // Null: no ad service (no ad is ever ready) and no analytics.
     std::shared_ptr<IRewardedAds> rewardedAds;
     std::shared_ptr<IAnalytics> analytics;
+
+    // Null: no games sign-in (the login goes by device id) and no advertising id.
+    std::shared_ptr<IGamesSignIn> gamesSignIn;
+    std::shared_ptr<IAdvertisingId> advertisingId;
+
+    // Null: the attribution, app-analytics and social reports go nowhere.
+    std::shared_ptr<IAttribution> attribution;
+    std::shared_ptr<ICrashReporting> crashReporting;
+    std::shared_ptr<ISocial> social;
 
     static GameServices& Current();
     static void Install(GameServices services);

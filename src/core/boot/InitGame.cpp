@@ -75,6 +75,7 @@ void InitGame::Start() {
     LoadMainScene();
 
     AttributionManager::AppsflyerStart();
+    AttributionManager::SecondAttributionStart();
     AttributionManager::FirebaseStart();
 }
 
@@ -251,6 +252,7 @@ void InitGame::OnResume() {
         IdleCashManager::StartIdleProcess(false);
         if (DataLoader::instance) DataLoader::instance->NotificationsRefresh(true);
         if (away > NewSessionSeconds) GameData::Data().Statistics.SessionID += 1;
+        AttributionManager::SecondAttributionStart();
     }
     if (AdOfferManager::instance) AdOfferManager::instance->HandleAppPause();
 }

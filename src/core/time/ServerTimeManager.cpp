@@ -1,6 +1,7 @@
 #include "core/time/ServerTimeManager.h"
 
 #include "champions/BoxManager.h"
+#include "core/boot/GameServices.h"
 #include "engine/Static.h"
 #include "engine/time/Time.h"
 #include "services/PlayFabLogin.h"
@@ -32,7 +33,10 @@ void ServerTimeManager::SetServerTime(engine::DateTime serverTime) {
 
 void ServerTimeManager::RefreshTime() {
     if (!PlayFabLogin::LoggedIn) return;
-    PlayFabLogin::GetServerTime(&ServerTimeManager::OnServerTimeAnswer, &ServerTimeManager::OnServerTimeError);
+    IBackendClient* backend = GameServices::Current().backend.get();
+    if (!backend) return;
+    backend->GetServerTime(&ServerTimeManager::OnServerTimeAnswer,
+                           [](const IBackendClient::Error& error) { OnServerTimeError(error.ErrorCode); });
 }
 
 void ServerTimeManager::ProcessSoftIdle(float idleTimeSeconds) {

@@ -27,6 +27,10 @@ public:
     std::string GetRemoteConfigsValue(const std::string& key, const std::string& defaultValue) const override;
     bool IsRemoteConfigsReady() const override { return remoteReady_; }
 
+    // An event of another outside service (attribution, app analytics,
+    // social) kept beside the analytics events; its "kind" says which.
+    void RecordOther(Json event) { Record(std::move(event)); }
+
     void StartTimer(const std::string& key) override;
     void PauseTimer(const std::string& key) override;
     void ResumeTimer(const std::string& key) override;

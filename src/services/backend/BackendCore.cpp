@@ -365,9 +365,16 @@ json BackendCore::Analytics(const std::string& playerId, const json& body) {
                    " event objects");
     if (!std::all_of(events->begin(), events->end(), [](const json& e) { return e.is_object(); }))
         BadRequest("every event must be a JSON object");
-    if (!events->empty())
-        store_.AddAnalyticsBatch(playerId, Now().Ticks(), static_cast<int64_t>(events->size()), events->dump());
-    return {{"Stored", events->size()}};
+    // A batch the game sends again (its answer was lost) keeps each event once.
+    const int64_t received = Now().Ticks();
+    int64_t stored = 0;
+    for (const json& event : *events) {
+        const json* id = Member(event, "id");
+        std::optional<std::string> eventId;
+        if (id && id->is_string()) eventId = id->get<std::string>();
+        if (store_.AddAnalyticsEvent(playerId, eventId, received, event.dump())) ++stored;
+    }
+    return {{"Stored", stored}};
 }
 
 } // namespace vellora

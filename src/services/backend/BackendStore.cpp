@@ -13,8 +13,8 @@ int64_t ToInt(const std::string& text) {
     return value;
 }
 
-constexpr std::array<const char*, 9> tables = {"players", "credentials", "tickets",  "sections", "news",
-                                               "gifts",   "flags",       "commands", "analytics"};
+constexpr std::array<const char*, 9> tables = {"players", "credentials", "tickets",  "sections",        "news",
+                                               "gifts",   "flags",       "commands", "analytics_events"};
 
 } // namespace
 
@@ -62,15 +62,15 @@ CREATE TABLE IF NOT EXISTS commands (
   name TEXT NOT NULL,
   data TEXT NOT NULL,
   delivered INTEGER NOT NULL DEFAULT 0);
-CREATE TABLE IF NOT EXISTS analytics (
-  batch_id @ID@,
+CREATE TABLE IF NOT EXISTS analytics_events (
+  row_id @ID@,
   player_id TEXT NOT NULL,
+  event_id TEXT,
   received BIGINT NOT NULL,
-  event_count BIGINT NOT NULL,
-  events TEXT NOT NULL);
+  event TEXT NOT NULL,
+  UNIQUE (player_id, event_id));
 CREATE INDEX IF NOT EXISTS commands_by_player ON commands (player_id, delivered, command_id);
 CREATE INDEX IF NOT EXISTS gifts_by_player ON gifts (player_id, gift_id);
-CREATE INDEX IF NOT EXISTS analytics_by_player ON analytics (player_id);
 CREATE INDEX IF NOT EXISTS players_by_stars ON players (stars_x10);
 )";
     for (size_t at = schema.find("@ID@"); at != std::string::npos; at = schema.find("@ID@"))
@@ -211,14 +211,19 @@ std::optional<BackendStore::Command> BackendStore::TakeCommand(const std::string
     }
 }
 
-void BackendStore::AddAnalyticsBatch(const std::string& playerId, int64_t received, int64_t eventCount,
-                                     const std::string& events) {
-    Execute("INSERT INTO analytics (player_id, received, event_count, events) VALUES ($1, $2, $3, $4)",
-            {playerId, received, eventCount, events});
+bool BackendStore::AddAnalyticsEvent(const std::string& playerId, const std::optional<std::string>& eventId,
+                                     int64_t received, const std::string& event) {
+    // Without an id nothing tells a resent event from a new one: each is kept.
+    if (!eventId)
+        return Execute("INSERT INTO analytics_events (player_id, event_id, received, event) VALUES ($1, NULL, $2, $3)",
+                       {playerId, received, event}) == 1;
+    return Execute("INSERT INTO analytics_events (player_id, event_id, received, event) VALUES ($1, $2, $3, $4) "
+                   "ON CONFLICT (player_id, event_id) DO NOTHING",
+                   {playerId, *eventId, received, event}) == 1;
 }
 
 int64_t BackendStore::AnalyticsEventCount(const std::string& playerId) {
-    auto rows = Query("SELECT COALESCE(SUM(event_count), 0) FROM analytics WHERE player_id = $1", {playerId});
+    auto rows = Query("SELECT COUNT(*) FROM analytics_events WHERE player_id = $1", {playerId});
     return rows.empty() ? 0 : ToInt(rows[0][0]);
 }
 

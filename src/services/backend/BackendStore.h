@@ -12,7 +12,7 @@ namespace vellora {
 
 // What the game backend keeps: accounts and their credentials, tickets, the
 // cloud copy by section, news, gifts, flags, queued commands and analytics
-// batches. One schema and one set of parameterised statements ($1, $2 …)
+// events. One schema and one set of parameterised statements ($1, $2 …)
 // for every database; an implementation only runs them. Times are 100 ns
 // ticks of UTC. Every method runs inside the caller's transaction.
 class BackendStore {
@@ -104,9 +104,11 @@ public:
     // even with several services on one database.
     std::optional<Command> TakeCommand(const std::string& playerId);
 
-    void AddAnalyticsBatch(const std::string& playerId, int64_t received, int64_t eventCount,
-                           const std::string& events);
-    // Events stored for the player, over all batches.
+    // Keeps one event (JSON object text) once per player and event id; false
+    // when that id was stored before. Events without an id are all kept.
+    bool AddAnalyticsEvent(const std::string& playerId, const std::optional<std::string>& eventId, int64_t received,
+                           const std::string& event);
+    // Events stored for the player.
     int64_t AnalyticsEventCount(const std::string& playerId);
 
     std::vector<PlayerSummary> Players();

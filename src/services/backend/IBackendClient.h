@@ -115,8 +115,9 @@ public:
     virtual void GetTitleNews(int count, TitleNewsCallback onSuccess, ErrorCallback onError) = 0;
 
     // Stores one batch of analytics events (a JSON array of objects, at
-    // most MaxAnalyticsEvents) for the logged-in player; the answer is the
-    // number of events stored.
+    // most MaxAnalyticsEvents) for the logged-in player, an event with an
+    // "id" once however often it is sent; the answer is the number of events
+    // newly stored.
     static constexpr int MaxAnalyticsEvents = 1000;
     using AnalyticsCallback = std::function<void(int storedEvents)>;
     virtual void WriteAnalyticsEvents(const nlohmann::json& events, AnalyticsCallback onSuccess,

@@ -17,6 +17,7 @@
 #include "shop/AppLovinManager.h"
 #include "shop/ads/ScriptedRewardedAds.h"
 #include "support/EngineTest.h"
+#include "support/ScriptedBackendClient.h"
 #include "ui/WindowManager.h"
 
 namespace vellora {
@@ -26,6 +27,11 @@ using LSM = LoadingScreenManager;
 
 class Boot : public test::EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        GameServices::Current().backend = backend;
+    }
+
     // Scene 0 is open; its objects are awake and start in the next frame.
     void Launch() {
         GameScenes::Register();
@@ -61,11 +67,15 @@ protected:
 
     static void CountLoadingDone() { ++loadingDone; }
     static inline int loadingDone = 0;
+
+    std::shared_ptr<test::ScriptedBackendClient> backend = std::make_shared<test::ScriptedBackendClient>();
 };
 
 // The targets from the login on: the backend's (30, 40, 50 online; 30, 50
 // offline), the scene load within 50..65, then 66, 91 and 100.
-void ExpectMilestones(const std::vector<float>& targets, const std::vector<float>& backend) {
+void ExpectMilestones(std::vector<float> targets, const std::vector<float>& backend) {
+    // The save's 20 % stands while analytics starts.
+    while (!targets.empty() && targets.front() < 30.0f) targets.erase(targets.begin());
     ASSERT_GE(targets.size(), backend.size() + 3);
     EXPECT_EQ(std::vector<float>(targets.begin(), targets.begin() + static_cast<long>(backend.size())), backend);
     size_t i = backend.size();
@@ -109,8 +119,10 @@ TEST_F(Boot, OnlineFromLaunchToTheFirstWorld) {
 
 TEST_F(Boot, OfflineWaitsBelowFiftyThenLoadsAndKeepsRetrying) {
     Launch();
-    PlayFabLogin::Backend.failuresBeforeSuccess = -1;
-    RunFor(5.4);
+    backend->FailAlways("LoginWithAndroidDeviceId",
+                        test::ScriptedBackendClient::Http(0, IBackendClient::ServiceUnavailable));
+    ASSERT_TRUE(StepUntil([] { return PlayFabLogin::failedLoginAttempts == 3; }));
+    Step();
     EXPECT_EQ(LSM::NextLoadingPercentage(), 30.0f);
     EXPECT_FALSE(LSM::ReachedThreshold());
     EXPECT_FALSE(InitGame::instance->mainSceneLoadTriggered());
@@ -119,11 +131,11 @@ TEST_F(Boot, OfflineWaitsBelowFiftyThenLoadsAndKeepsRetrying) {
     const std::vector<float> targets = RunToLoadingDone();
     ASSERT_EQ(loadingDone, 1);
     ExpectMilestones(targets, {30.0f, 50.0f});
-    EXPECT_EQ(PlayFabLogin::Failures(), 4);
+    EXPECT_EQ(PlayFabLogin::failedLoginAttempts, 4);
     EXPECT_FALSE(PlayFabLogin::LoggedIn);
-    const int failures = PlayFabLogin::Failures();
+    const int failures = PlayFabLogin::failedLoginAttempts;
     RunFor(10.0);
-    EXPECT_GT(PlayFabLogin::Failures(), failures);
+    EXPECT_GT(PlayFabLogin::failedLoginAttempts, failures);
 }
 
 TEST_F(Boot, StartUpWaitsFrameByFrameForTheAdSdkTheConsentAndAnalytics) {
@@ -131,7 +143,8 @@ TEST_F(Boot, StartUpWaitsFrameByFrameForTheAdSdkTheConsentAndAnalytics) {
     ads->initializeAutomatically = false;
     GameServices::Current().rewardedAds = ads;
     Launch();
-    GameAnalyticsLaunchHelper::instance->initializeOnStart = false;
+    // The launcher never starts: the test says when analytics is ready.
+    GameAnalyticsLaunchHelper::instance->SetEnabled(false);
     RunFor(1.0);
     EXPECT_EQ(LSM::NextLoadingPercentage(), 20.0f);
 
@@ -173,8 +186,10 @@ TEST_F(AndroidBoot, WaitsForTheConsentThenTheGamesSignIn) {
     EXPECT_EQ(store().GetInt("GDPR"), 1);
     RunFor(1.4 - 2 * kDt);
     EXPECT_EQ(LSM::NextLoadingPercentage(), 20.0f);
+    EXPECT_EQ(backend->Count("LoginWith"), 0);
     RunFor(0.2);
-    EXPECT_EQ(LSM::NextLoadingPercentage(), 30.0f);
+    EXPECT_GE(LSM::NextLoadingPercentage(), 30.0f);
+    EXPECT_EQ(backend->Count("LoginWith"), 1);
     RunToLoadingDone();
     EXPECT_EQ(loadingDone, 1);
 }

@@ -9,7 +9,9 @@
 #include "engine/scene/Object.h"
 #include "services/PlayFabLogin.h"
 #include "shop/AdOfferManager.h"
+#include "core/boot/GameServices.h"
 #include "support/GameStateTest.h"
+#include "support/ScriptedBackendClient.h"
 
 namespace vellora {
 namespace {
@@ -23,7 +25,11 @@ protected:
         GameStateTest::SetUp();
         Create("ServerTimeManager")->AddComponent<ServerTimeManager>();
         listener = Create("listener");
+        GameServices::Current().backend = backend;
     }
+    int TimeRequests() const { return backend->Count("GetServerTime"); }
+
+    std::shared_ptr<test::ScriptedBackendClient> backend = std::make_shared<test::ScriptedBackendClient>();
 
     static DateTime Noon() { return DateTime::FromCivil(2024, 5, 2, 12, 0, 0, DateTimeKind::Utc); }
 
@@ -55,17 +61,18 @@ TEST_F(ServerClock, FreshUpToAHundredSecondsAfterTheLastReport) {
 
 TEST_F(ServerClock, AResumeAddsThePauseAndItsRefreshMakesTheClockFreshAgain) {
     PlayFabLogin::LoggedIn = true;
-    PlayFabLogin::Backend.serverTime = Noon().AddSeconds(161.0);
+    backend->serverTime = Noon().AddSeconds(161.0);
     ServerTimeManager::SetServerTime(Noon());
     RunFor(10.0);
 
     ServerTimeManager::ProcessSoftIdle(150.0f);
     EXPECT_EQ(ServerTimeManager::ServerTime(), Noon().AddSeconds(160.0));
     EXPECT_FALSE(ServerTimeManager::IsOnline());
-    EXPECT_EQ(PlayFabLogin::ServerTimeRequests(), 1);
-    RunFor(0.25);
+    EXPECT_EQ(TimeRequests(), 1);
+    Step();
     EXPECT_TRUE(ServerTimeManager::IsOnline());
-    EXPECT_EQ(ServerTimeManager::ServerTime(), Noon().AddSeconds(161.0));
+    EXPECT_GE(ServerTimeManager::ServerTime(), Noon().AddSeconds(161.0));
+    EXPECT_LE(ServerTimeManager::ServerTime(), Noon().AddSeconds(161.0 + kDt));
 }
 
 TEST_F(ServerClock, AClockSetBackNeitherRewindsNorFreshensTheServerTime) {
@@ -88,27 +95,27 @@ TEST_F(ServerClock, AClockSetBackNeitherRewindsNorFreshensTheServerTime) {
 }
 
 TEST_F(ServerClock, AsksTheBackendEveryTwentySecondsOnlyWhileLoggedIn) {
-    PlayFabLogin::Backend.serverTime = Noon();
+    backend->serverTime = Noon();
     RunFor(40.0 + kDt);
-    EXPECT_EQ(PlayFabLogin::ServerTimeRequests(), 0);
+    EXPECT_EQ(TimeRequests(), 0);
 
     // The timer started with the clock, one frame in: it fires at 60 s + one frame.
     PlayFabLogin::LoggedIn = true;
     RunFor(20.0 - kDt);
-    EXPECT_EQ(PlayFabLogin::ServerTimeRequests(), 0);
+    EXPECT_EQ(TimeRequests(), 0);
     Step();
-    EXPECT_EQ(PlayFabLogin::ServerTimeRequests(), 1);
+    EXPECT_EQ(TimeRequests(), 1);
     EXPECT_FALSE(ServerTimeManager::IsOnline());
-    RunFor(0.25);
-    EXPECT_EQ(ServerTimeManager::ServerTime(), Noon());
+    Step();
+    EXPECT_LE(ServerTimeManager::ServerTime(), Noon().AddSeconds(kDt));
     EXPECT_TRUE(ServerTimeManager::IsOnline());
-    RunFor(19.75);
-    EXPECT_EQ(PlayFabLogin::ServerTimeRequests(), 2);
+    RunFor(20.0 - kDt);
+    EXPECT_EQ(TimeRequests(), 2);
 
     PlayFabLogin::LoggedIn = false;
     ServerTimeManager::RefreshTime();
     RunFor(60.0);
-    EXPECT_EQ(PlayFabLogin::ServerTimeRequests(), 2);
+    EXPECT_EQ(TimeRequests(), 2);
 }
 
 TEST_F(ServerClock, OnlyNotAuthenticatedLosesTheLoginAndStartsANewOne) {
@@ -121,18 +128,18 @@ TEST_F(ServerClock, OnlyNotAuthenticatedLosesTheLoginAndStartsANewOne) {
         SCOPED_TRACE(c.error);
         PlayFabLogin::LoggedIn = true;
         PlayFabLogin::GooglePlayGamesAuthenticated = true;
-        PlayFabLogin::Backend.serverTimeError = c.error;
+        backend->FailAlways("GetServerTime", test::ScriptedBackendClient::Http(401, c.error));
         ServerTimeManager::SetServerTime(Noon());
-        const int attempts = PlayFabLogin::Attempts();
+        const int attempts = backend->Count("LoginWith");
 
         ServerTimeManager::RefreshTime();
-        RunFor(0.25);
+        Step();
         // The error brings no time: the clock keeps counting.
-        EXPECT_EQ(ServerTimeManager::ServerTime(), Noon().AddSeconds(0.25));
+        EXPECT_EQ(ServerTimeManager::ServerTime(), Noon().AddSeconds(kDt));
         EXPECT_FALSE(PlayFabLogin::GooglePlayGamesAuthenticated);
         EXPECT_EQ(PlayFabLogin::LoggedIn, !c.loginLost);
         RunFor(0.25);
-        EXPECT_EQ(PlayFabLogin::Attempts(), attempts + (c.loginLost ? 1 : 0));
+        EXPECT_EQ(backend->Count("LoginWith"), attempts + (c.loginLost ? 1 : 0));
         EXPECT_TRUE(PlayFabLogin::LoggedIn);
         RunFor(1.0);
     }

@@ -21,6 +21,7 @@
 #include "services/ReportingEventsManager.h"
 #include "support/EngineTest.h"
 #include "support/GameStateTest.h"
+#include "support/RecordingAttribution.h"
 
 namespace vellora {
 namespace {
@@ -30,12 +31,7 @@ using engine::DateTimeKind;
 
 double ScreenSeconds() { return GameData::Data().Statistics.ScreenTimeH.ToDouble() * 3600.0; }
 
-int TimerEventsSent() {
-    int n = 0;
-    for (const auto& e : ReportingEventsManager::Sent)
-        if (e.channel == "attribution" && e.name == "timer") ++n;
-    return n;
-}
+int TimerEventsSent() { return test::RecordingAttribution::Installed().Count("timer"); }
 
 class LocalTick : public test::GameStateTest {
 protected:
@@ -76,6 +72,7 @@ TEST_F(LocalTick, HandsOutTheTimeThatPassedNotAFixedHalfSecond) {
 
 TEST_F(LocalTick, ScreenTimeCountsTheWholePlayMinutesForAttribution) {
     Create("AppsFlyerHelper")->AddComponent<AppsFlyerHelper>();
+    test::RecordingAttribution::Install();
     StartTick();
     // Ticks at 0.5 s + one frame, then every 0.5 s: the last before 120 s counted 119.5 s + one frame.
     RunFor(120.0);
@@ -113,8 +110,7 @@ TEST_F(LocalTick, TheCloudCopyIsSentOnATickOnceItsTimeHasComeAndTheServerTimeIsF
     ServerTimeManager::SetServerTime(noon.AddSeconds(60.0));
     RunFor(0.5);
     EXPECT_EQ(PlayFabUserData::LastUserDataTriggeredDate, noon);
-    // A stale server time sends nothing either (its refresh fails here).
-    PlayFabLogin::Backend.serverTimeError = 1123;
+    // A stale server time sends nothing either (no backend answers its refresh here).
     clock().Set(noon.AddSeconds(61.0));
     ServerTimeManager::ProcessSoftIdle(200.0f);
     RunFor(0.5);
@@ -127,6 +123,7 @@ TEST_F(LocalTick, TheCloudCopyIsSentOnATickOnceItsTimeHasComeAndTheServerTimeIsF
 class TickInTheGame : public test::EngineTest {};
 
 TEST_F(TickInTheGame, ConsumersRunInOrderThenTheEventThenTheAttributionMinute) {
+    test::RecordingAttribution::Install();
     GameScenes::Register();
     engine::SceneManager::LoadScene(GameScenes::Boot);
     Step();

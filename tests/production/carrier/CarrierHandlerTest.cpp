@@ -21,6 +21,7 @@
 #include "stations/LevelButtonUI.h"
 #include "support/CarrierLegs.h"
 #include "support/GameStateTest.h"
+#include "support/RecordingAttribution.h"
 
 namespace vellora {
 namespace {
@@ -36,6 +37,7 @@ protected:
         StateReporter::defaults.recordCalls = true;
         registry = Create("World")->AddComponent<WorldObjects>();
         Create("Attribution")->AddComponent<AppsFlyerHelper>();
+        test::RecordingAttribution::Install();
         engine::GameObject* building = Create("Carrier");
         view = building->AddComponent<CarrierUI>();
         view->levelButton = Create("LevelButton", building->transform())->AddComponent<LevelButtonUI>();
@@ -73,7 +75,7 @@ protected:
         return out;
     }
     bool TutorialStepSent(int step) const {
-        for (const auto& e : ReportingEventsManager::Sent)
+        for (const auto& e : test::RecordingAttribution::Installed().events)
             if (e.name == "tutorial" && e.parameters.at(0).second == std::to_string(step)) return true;
         return false;
     }

@@ -25,6 +25,7 @@
 #include "stations/StateReporter.h"
 #include "support/GameStateTest.h"
 #include "support/ReportingShipView.h"
+#include "support/RecordingAttribution.h"
 
 namespace vellora {
 namespace {
@@ -105,8 +106,8 @@ protected:
 
     static std::vector<std::string> TutorialSteps() {
         std::vector<std::string> steps;
-        for (const auto& e : ReportingEventsManager::Sent)
-            if (e.channel == "attribution" && e.name == "tutorial") steps.push_back(e.parameters.at(0).second);
+        for (const auto& e : test::RecordingAttribution::Installed().events)
+            if (e.name == "tutorial") steps.push_back(e.parameters.at(0).second);
         return steps;
     }
 
@@ -116,6 +117,7 @@ protected:
 
 TEST_F(DeliveryHandlerTest, FirstDeliveryOfANewGameTakesFourSecondsThenShipATakesEight) {
     Create("Attribution")->AddComponent<AppsFlyerHelper>();
+    test::RecordingAttribution::Install();
     QuestModel& quest = DeliveryQuest();
     MakeDock(1, 5);
     const Slot slot = MakeSlot(1, 1, Mode::AtOnce);
@@ -331,6 +333,7 @@ TEST_F(DeliveryHandlerTest, MissingViewLinksAreSkippedAndTheNumbersStillChange) 
 
 TEST_F(DeliveryHandlerTest, PurchasesPayOnceReportTheirStepsAndRefuseWhatTheCoinsDoNotCover) {
     Create("Attribution")->AddComponent<AppsFlyerHelper>();
+    const auto attribution = test::RecordingAttribution::Install();
     MakeDock(1, 5);
     const Slot first = MakeSlot(1, 1, Mode::AtOnce);
     const Slot second = MakeSlot(1, 2, Mode::AtOnce);
@@ -342,7 +345,7 @@ TEST_F(DeliveryHandlerTest, PurchasesPayOnceReportTheirStepsAndRefuseWhatTheCoin
     second.handler->UnlockShip();
     EXPECT_TRUE(second.data().Unlocked);
     EXPECT_EQ(GameData::Coins(), 0.0);
-    EXPECT_TRUE(ReportingEventsManager::WasSent("attribution", "delivery_1_2_unlock"));
+    EXPECT_EQ(attribution->Parameter("progress", "progress_type"), "delivery_1_2_unlock");
     GameData::SetCoins(1.0e6);
     second.handler->UnlockShip(); // already bought: not sold again
     EXPECT_EQ(GameData::Coins(), 1.0e6);

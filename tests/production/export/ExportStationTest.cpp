@@ -21,6 +21,7 @@
 #include "stations/ExportUI.h"
 #include "stations/LevelButtonUI.h"
 #include "support/GameStateTest.h"
+#include "support/RecordingAttribution.h"
 
 namespace vellora {
 namespace {
@@ -94,6 +95,7 @@ protected:
 TEST_F(ExportStationTest, TappedTripTakesTheLoadAtOnceAndPaysWhenTheShipHasSailed) {
     BoostManager::ProcessDoubleBoostAd(); // coin boost 2
     Create("Attribution")->AddComponent<AppsFlyerHelper>();
+    const auto attribution = test::RecordingAttribution::Install();
     Build(Mode::AfterDuration);
     const double capacity = Export().OutputBoosted();
     const double k = capacity / 50.0;
@@ -128,7 +130,7 @@ TEST_F(ExportStationTest, TappedTripTakesTheLoadAtOnceAndPaysWhenTheShipHasSaile
     EXPECT_DOUBLE_EQ(GameData::Coins() - coins, 90 * k * 2);
     EXPECT_EQ(Export().ShipCoins, 0.0);
     EXPECT_EQ(Export().ShipMultCoins, 0.0);
-    EXPECT_TRUE(ReportingEventsManager::WasSent("attribution", "tutorial"));
+    EXPECT_EQ(attribution->Count("tutorial"), 1);
     // The first pay ends the early game, so the way back takes its full 5 s.
     EXPECT_EQ(view->calls.back(), (ExportUI::Call{S::Arrive, 5.0f}));
 

@@ -275,11 +275,23 @@ TEST_P(BackendCoreTest, GiftsAndACommandInTheNextUploadAnswer) {
     EXPECT_TRUE(third["RemoteGift"].is_string()) << "gifts are sent again; the game keeps each once";
 }
 
-TEST_P(BackendCoreTest, AnalyticsBatchesAreStored) {
-    const json login = Login("a");
-    const json events = json::array({{{"Kind", "design"}, {"Id", "a:b"}}, {{"Kind", "progression"}}});
-    EXPECT_EQ(Data(BackendProtocol::WriteAnalyticsEvents, {{"Events", events}}, login["Ticket"])["Stored"], 2);
-    EXPECT_EQ(store_->Transaction([&] { return store_->AnalyticsEventCount(login["PlayerId"]); }), 2);
+TEST_P(BackendCoreTest, AnalyticsEventsAreStoredOncePerId) {
+    const json a = Login("a");
+    const json b = Login("b");
+    const json events = json::array({{{"kind", "design"}, {"id", "c0ffee-0"}},
+                                     {{"kind", "progression"}, {"id", "c0ffee-1"}},
+                                     {{"kind", "design"}}});
+    const auto send = [&](const json& login, const json& batch) {
+        return Data(BackendProtocol::WriteAnalyticsEvents, {{"Events", batch}}, login["Ticket"])["Stored"];
+    };
+    const auto count = [&](const json& login) {
+        return store_->Transaction([&] { return store_->AnalyticsEventCount(login["PlayerId"]); });
+    };
+    EXPECT_EQ(send(a, events), 3);
+    EXPECT_EQ(send(a, events), 1) << "a resent batch adds only its event without an id";
+    EXPECT_EQ(count(a), 4);
+    EXPECT_EQ(send(b, events), 3) << "ids are kept apart by player";
+    EXPECT_EQ(count(b), 3);
 }
 
 // Two services on one database logging the same new devices in at once
