@@ -1,48 +1,20 @@
 #include "champions/CollectiblesWindow.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/GameData.h"
 #include "engine/text/Text.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/layout/StackedListLayout.h"
 
 namespace vellora {
 namespace {
 
-int LiveCards(const engine::Ref<engine::GameObject>& panel) {
-    if (!panel) return 0;
-    int live = 0;
-    for (engine::Transform* child : panel->transform()->children())
-        if (child->gameObject()->IsAlive()) ++live;
-    return live;
-}
+int LiveCards(const engine::Ref<engine::GameObject>& panel) { return StackedListLayout::LiveChildren(panel.get()); }
 
 bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
 
-// The top edge of a header, in world units (y up).
-float WorldY(const engine::Ref<engine::GameObject>& go) {
-    engine::Vec3 corners[4];
-    engine::RectTransform::For(go.get())->GetWorldCorners(corners);
-    return corners[1].y;
-}
-
-// The height a grid's rows take, for the list to stack it.
-float GridHeight(engine::GameObject* panel) {
-    auto* grid = panel->GetComponent<engine::GridLayoutGroup>();
-    auto* rt = engine::RectTransform::For(panel);
-    if (!grid) return rt->sizeDelta().y;
-    const int cards = LiveCards(panel);
-    const float width = rt->rect().width - static_cast<float>(grid->padding.left + grid->padding.right);
-    int columns = grid->constraint == engine::GridLayoutGroup::Constraint::FixedColumnCount
-                      ? grid->constraintCount
-                      : static_cast<int>((width + grid->spacing.x) / (grid->cellSize.x + grid->spacing.x));
-    columns = std::max(columns, 1);
-    const int rows = (cards + columns - 1) / columns;
-    return static_cast<float>(rows) * grid->cellSize.y + static_cast<float>(std::max(rows - 1, 0)) * grid->spacing.y +
-           static_cast<float>(grid->padding.top + grid->padding.bottom);
-}
+float WorldY(const engine::Ref<engine::GameObject>& go) { return StackedListLayout::TopEdgeY(go.get()); }
 
 } // namespace
 
@@ -97,22 +69,7 @@ void CollectiblesWindow::ScrollSpacerRefresh() {
     if (section && staticSpacerText) staticSpacerText->text = section;
 }
 
-void CollectiblesWindow::LayOutList() {
-    if (!scrollContent) return;
-    float cursor = 0.0f;
-    for (engine::Transform* child : scrollContent->transform()->children()) {
-        engine::GameObject* go = child->gameObject();
-        if (!go->IsAlive() || !go->activeSelf()) continue;
-        auto* rt = engine::RectTransform::For(go);
-        rt->SetAnchors({0, 1}, {1, 1});
-        rt->SetPivot({0.5f, 1});
-        const float height = GridHeight(go);
-        rt->SetSizeDelta({rt->sizeDelta().x, height});
-        rt->SetAnchoredPosition({rt->anchoredPosition().x, -cursor});
-        cursor += height;
-    }
-    scrollContent->SetSizeDelta({scrollContent->sizeDelta().x, cursor});
-}
+void CollectiblesWindow::LayOutList() { StackedListLayout::LayOut(scrollContent.get()); }
 
 void CollectiblesWindow::LateUpdate() {
     const std::array<int, 3> counts{LiveCards(unlockedContentPanel), LiveCards(notFoundContentPanel),

@@ -288,6 +288,8 @@ void SpriteManifests::AddBuiltIn(engine::SpriteManifest& m) {
     // in the station colours (the carriers' is the confirm green).
     m.Add(UIbasic, {"RectRoundedOutlineInnerShadow", "RectRounded_outline_thicker"}, Style::Panel);
     m.Add(UIbasic, {"Button_Red", "Button_Purple", "Button_Orange"}, Style::Button);
+    // The title banners of the offer dialog and the shop's gem bundles.
+    m.Add(UIbasic, {"title_bg_green", "title_bg_orange", "title_bg_purple"}, Style::Button);
 
     // Companion cards: the locked look (0) and one per rarity.
     for (int look = 0; look <= 5; ++look) {

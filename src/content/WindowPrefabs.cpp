@@ -9,6 +9,7 @@
 #include "champions/ChampionAssignWindow.h"
 #include "champions/ChampionUpgradeWindow.h"
 #include "champions/CollectiblesWindow.h"
+#include "content/AdWindowPrefabs.h"
 #include "content/BattlePrefabs.h"
 #include "content/BuilderPalette.h"
 #include "content/ChampionCardPrefabs.h"
@@ -209,14 +210,7 @@ void Window(std::string_view className, std::string_view title, Layout layout = 
                                         });
 }
 
-// A window whose offers come later says what it will hold instead of
-// opening empty.
-void DoubleAdContent(DoubleAdWindow&, RectTransform* content) {
-    UiParts::Label(content->transform(), "ComingSoon",
-                   "Watch a video to double the income of your islands for a while.\n\nComing soon.", 46,
-                   BuilderPalette::Ink, {0.08f, 0.2f}, {0.92f, 0.8f}, engine::TextAnchor::MiddleCenter, false);
-}
-
+// The inbox says what it will hold instead of opening empty.
 void MessagesContent(MessagesWindow&, RectTransform* content) {
     UiParts::Label(content->transform(), "NoNews", "News from the islands will be shown here.\n\nNo news yet.", 46,
                    BuilderPalette::Ink, {0.08f, 0.2f}, {0.92f, 0.8f}, engine::TextAnchor::MiddleCenter, false);
@@ -251,6 +245,7 @@ void WindowPrefabs::Register() {
                                  ChampionCardPrefabs::AssignContent);
     Window<ChampionUpgradeWindow>("ChampionUpgradeWindow", "Champion", Layout::FullScreen,
                                   ChampionCardPrefabs::UpgradeContent);
+    ShopPrefab::Register();
     Window<ShopWindow>("ShopWindow", "Shop", Layout::FullScreen, ShopPrefab::WindowContent);
     Window<WorldSwitchWindow>("WorldSwitchWindow", "Islands", Layout::FullScreen, WorldSwitchPrefabs::WindowContent);
     BattlePrefabs::Register();
@@ -261,12 +256,12 @@ void WindowPrefabs::Register() {
     ExportOrderWindowPrefab::Register();
     Window<ExportOrderWindow>("ExportOrderWindow", "Export Orders", Layout::FullScreen,
                               ExportOrderWindowPrefab::WindowContent);
-    Window<DoubleAdWindow>("DoubleAdWindow", "Double Income", Layout::Dialog, DoubleAdContent);
+    Window<DoubleAdWindow>("DoubleAdWindow", "Double Income", Layout::Dialog, AdWindowPrefabs::DoubleAdContent);
     Window<BoxPreviewWindow>("BoxPreviewWindow", "", Layout::Dialog, RewardPrefabs::PreviewContent);
     QuestPrefabs::Register();
-    Window<AdOfferWindow>("AdOfferWindow", "Offer");
+    Window<AdOfferWindow>("AdOfferWindow", "", Layout::Dialog, AdWindowPrefabs::AdOfferContent);
     WelcomeBackPrefab::Register();
-    Window<NoAdWindow>("NoAdWindow", "No Ads");
+    Window<NoAdWindow>("NoAdWindow", "No Video", Layout::Dialog, AdWindowPrefabs::NoAdContent);
     Window<MessagesWindow>("MessagesWindow", "News", Layout::Dialog, MessagesContent);
     engine::Resources::RegisterTemplate("ConfirmWindowPrefab", BuildConfirmWindow);
     Window<RateReviewWindow>("RateReviewWindow", "Rate us");

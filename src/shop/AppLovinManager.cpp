@@ -159,7 +159,7 @@ void AppLovinManager::ShowRewardedAd() {
     if (!IsRewardedAdReady()) {
         ReportingEventsManager::ReportAd(IAnalytics::AdAction::FailedShow, CurrentPlacement, 0);
         HideBusyOverlay();
-        if (NoAdWindow::instance && !NoAdWindow::instance->IsOpen()) NoAdWindow::instance->Open();
+        if (NoAdWindow::instance && !NoAdWindow::instance->IsOpen()) NoAdWindow::instance->Open(CurrentPlacement);
         return;
     }
     ReportingEventsManager::ReportAd(IAnalytics::AdAction::Request, CurrentPlacement, 0);

@@ -441,7 +441,7 @@ TEST_F(OffersInGameTest, TheCoinBannerComesInAndItsTapOpensTheOfferWindow) {
     Tap(CentreOf(panel.currencyAdBanner->gameObject()));
     Step(2);
     ASSERT_TRUE(AdOfferWindow::instance->IsOpen());
-    const Type type = AdOfferWindow::instance->currentType;
+    const Type type = AdOfferWindow::instance->type;
     EXPECT_TRUE(type == Type::AdCoins || type == Type::FreeCoins);
     EXPECT_EQ(AdOfferManager::instance->statePerTypeCycleCurrency.at(type).state, State::Staying);
 }

@@ -10,6 +10,8 @@
 #include "engine/Random.h"
 #include "shop/PurchaseManager.h"
 #include "shop/ShopWindow.h"
+#include "champions/ItemCardUI.h"
+#include "engine/text/Text.h"
 #include "support/HudTest.h"
 
 namespace vellora {
@@ -181,18 +183,23 @@ TEST_F(CardOffersTest, AnOpenShopRebuildsItsCardsOnlyWhenANewWindowBegins) {
     ShopWindow& shop = *ShopWindow::instance;
     shop.Open();
     ServerTimeManager::SetServerTime(At(2, 10));
-    ASSERT_EQ(shop.cardOffers.size(), 1u);
+    auto cards = [&shop] {
+        std::vector<ItemCardUI*> shown;
+        for (engine::Transform* child : shop.cardsGrid->transform()->children())
+            if (child->gameObject()->IsAlive()) shown.push_back(child->gameObject()->GetComponent<ItemCardUI>());
+        return shown;
+    };
+    ASSERT_EQ(cards().size(), 1u);
 
     Own(2, 3);
     ServerTimeManager::SetServerTime(At(2, 10, 5));
     EXPECT_EQ(offers().size(), 3u);
-    EXPECT_EQ(shop.cardOffers.size(), 1u) << "the same window";
+    EXPECT_EQ(cards().size(), 1u) << "the same window";
 
     ServerTimeManager::SetServerTime(At(2, 12, 1));
     ASSERT_EQ(offers().size(), 3u);
-    ASSERT_EQ(shop.cardOffers.size(), 3u);
-    EXPECT_EQ(shop.cardOffers[0].Price, 0) << "the free offer first";
-    EXPECT_TRUE(shop.cardOffers[0].CreatedAt == At(2, 12));
+    ASSERT_EQ(cards().size(), 3u);
+    EXPECT_EQ(cards()[0]->costText->text, "FREE") << "the free offer first";
 }
 
 } // namespace

@@ -134,7 +134,7 @@ TEST_F(SidePanelTest, ASecondStayingRestartsFromBeyondTheEdgeWithTheNewOffer) {
     Step();
     AdOfferWindow& dialog = *AdOfferWindow::instance;
     ASSERT_TRUE(dialog.IsOpen());
-    EXPECT_EQ(dialog.currentType, Type::AdGems);
+    EXPECT_EQ(dialog.type, Type::AdGems);
 
     // Outside every row nothing changes.
     Announce(static_cast<Type>(9), State::Staying);
