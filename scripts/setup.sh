@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake g++ ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libcurl4-openssl-dev
+  nlohmann-json3-dev libcurl4-openssl-dev libnotify-dev
   libcpp-httplib-dev libsqlite3-dev libpqxx-dev postgresql-15
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core clang-format
   clang-14 libclang-rt-14-dev

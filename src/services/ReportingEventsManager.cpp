@@ -263,4 +263,8 @@ void ReportingEventsManager::Resource::ReportPurchaseWithTokens(const ItemBundle
     ReportPurchaseWithTokens(static_cast<float>(bundle.optPrice), type, SpentItemID(bundle));
 }
 
+void ReportingEventsManager::ReportNotificationResponse(const std::string& id) {
+    if (IAnalytics* analytics = Analytics()) analytics->DesignEvent("NotificationResponse:" + id);
+}
+
 } // namespace vellora

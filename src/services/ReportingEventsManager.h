@@ -70,6 +70,8 @@ public:
     static void ReportChampionLevelUp(int championID);
     // A free box opened: the statistics' free-box counter + 1, design "FreeBox".
     static void ReportFreeBox();
+    // The id text of the notification that opened the app, or "None".
+    static void ReportNotificationResponse(const std::string& id);
     // Progression "Battle<id>" with the status "start", "complete" or "fail".
     static void ReportBattleStarted(int battleID);
     static void ReportBattleWon(int battleID);

@@ -323,13 +323,15 @@ TEST_F(FreeBoxTest, ANewPlayersFirstBoxComesInTenMinutesThenEveryFourHours) {
     ServerTimeManager::SetServerTime(T0().AddMinutes(30));
     EXPECT_TRUE(BoxManager::FreeBoxReady());
     EXPECT_EQ(Queue().size(), 2u);
+    NotificationManager::notificationTimes = std::map<int, float>{};
     BoxManager::OpenFreeBox();
     EXPECT_EQ(BoxManager::CurrentBoxContent.boxID, "SmallBox");
     EXPECT_EQ(GameData::Data().Statistics.FreeBoxCounter, 1);
     EXPECT_TRUE(ReportingEventsManager::WasSent("design", "FreeBox"));
     // Topped up at the later of (the second's time + 4 h) and (now + 4 h).
     EXPECT_EQ(Queue(), (std::vector<DateTime>{T0().AddMinutes(250), T0().AddMinutes(490)}));
-    EXPECT_EQ(NotificationManager::FreeBoxNotificationAt, T0().AddMinutes(250));
+    // The reminder's delay counts from the server time to the next box.
+    EXPECT_FLOAT_EQ(NotificationManager::GetNotificationTimeInS(NotificationManager::ID::FreeBoxNormal), 220 * 60.0f);
 
     // Long away: both ready; after opening one the new one counts from now.
     const DateTime later = T0().AddHours(20);

@@ -44,6 +44,7 @@ protected:
 
 TEST_F(MonumentManagerTest, StartingPaysTheStageOnceAndRunsItOnTheServerClock) {
     GameData::SetCoins(3e13);
+    NotificationManager::notificationTimes = std::map<int, float>{};
     MonumentManager::StartBuilding(1, 1);
     const MonumentModel& m = M();
     EXPECT_TRUE(m.InProgress);
@@ -51,7 +52,7 @@ TEST_F(MonumentManagerTest, StartingPaysTheStageOnceAndRunsItOnTheServerClock) {
     EXPECT_EQ(m.StageAdsRemaining, 2);
     const double left = 3e13 - MonumentCatalog::GetStageGoldCost(1, 1, 1);
     EXPECT_DOUBLE_EQ(GameData::Coins(), left);
-    EXPECT_EQ(NotificationManager::MonumentNotificationAt.value(), T0().AddMinutes(30));
+    EXPECT_FLOAT_EQ(NotificationManager::GetNotificationTimeInS(NotificationManager::ID::Monument_01_1), 1800.0f);
     EXPECT_EQ(m.BuildCompleteInString(), "30min 0s");
 
     // A second tap while it runs neither pays nor resets the ads.

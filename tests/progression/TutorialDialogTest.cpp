@@ -151,13 +151,14 @@ TEST_F(TutorialDialogTest, RefusalsAndOncePerRun) {
 TEST_F(TutorialDialogTest, TheNotificationsDialogIntroducesThemAndStartsThem) {
     ReadTutorialDialog();
     ASSERT_FALSE(SaveGameManager::PlayerPrefs::IntroducedNotifications());
-    const int runs = NotificationManager::InitNotificationsRuns;
+    GameData::Data().Statistics.FreeBoxCounter = 1;
+    GameData::SetMaxQuestID(1024);
     dialog().InitDialog(D::Notifications);
     EXPECT_TRUE(Shown(dialog().richGuy->gameObject()));
     ReadLine();
     EXPECT_FALSE(TutorialDialogShown());
     EXPECT_TRUE(SaveGameManager::PlayerPrefs::IntroducedNotifications());
-    EXPECT_EQ(NotificationManager::InitNotificationsRuns, runs + 1);
+    EXPECT_TRUE(NotificationManager::notificationTimes.has_value());
 }
 
 // The first ship's arrow shows until the first delivery, when the carrier's

@@ -9,6 +9,7 @@
 #include "services/attribution/FileAttribution.h"
 #include "services/attribution/FileCrashReporting.h"
 #include "services/attribution/FileSocial.h"
+#include "services/notifications/DesktopLocalNotifications.h"
 #include "shop/ads/LocalRewardedAds.h"
 
 namespace vellora {
@@ -23,6 +24,7 @@ void DesktopServices::InstallAdsAndAnalytics() {
     services.attribution = std::make_shared<FileAttribution>(dataDirectory, analytics);
     services.crashReporting = std::make_shared<FileCrashReporting>(analytics);
     services.social = std::make_shared<FileSocial>(analytics);
+    services.localNotifications = std::make_shared<DesktopLocalNotifications>(dataDirectory);
 }
 
 } // namespace vellora

@@ -14,6 +14,7 @@ class ICrashReporting;
 class IGamesSignIn;
 class IRewardedAds;
 class ISocial;
+class ILocalNotifications;
 
 // The outside back ends the game talks to, one struct the way the engine's
 // back ends are one config: main installs the game's, test fixtures install
@@ -33,6 +34,9 @@ struct GameServices {
     std::shared_ptr<IAttribution> attribution;
     std::shared_ptr<ICrashReporting> crashReporting;
     std::shared_ptr<ISocial> social;
+
+    // Null: no local notification is ever scheduled.
+    std::shared_ptr<ILocalNotifications> localNotifications;
 
     static GameServices& Current();
     static void Install(GameServices services);

@@ -14,7 +14,9 @@
 #include "core/save/SaveGameManager.h"
 #include "core/save/SaveRecordWriter.h"
 #include "engine/platform/KeyValueStore.h"
+#include "core/boot/GameServices.h"
 #include "services/NotificationManager.h"
+#include "services/notifications/RecordingLocalNotifications.h"
 #include "ui/PopUpInfoBarManager.h"
 #include "support/BootedGameTest.h"
 #include "support/EngineTest.h"
@@ -224,13 +226,16 @@ TEST_F(DataLoaderTest, TriggersSkipWhileASaveRunsAndNotificationsRefreshEvery25s
     EXPECT_FALSE(std::filesystem::exists(SaveFile()));
     owner->CurrentlySaving = false;
 
+    // Every rescheduling clears the tray first, also while notifications are off.
+    auto notifications = std::make_shared<RecordingLocalNotifications>();
+    GameServices::Current().localNotifications = notifications;
     owner->StartSaveInvocation();
     RunFor(24.9);
-    EXPECT_EQ(NotificationManager::SchedulingRuns, 0);
+    EXPECT_EQ(notifications->removeShownCount, 0);
     RunFor(0.2);
-    EXPECT_EQ(NotificationManager::SchedulingRuns, 1);
+    EXPECT_EQ(notifications->removeShownCount, 1);
     RunFor(25.0);
-    EXPECT_EQ(NotificationManager::SchedulingRuns, 2);
+    EXPECT_EQ(notifications->removeShownCount, 2);
 }
 
 // Broken save files met by the whole start-up: the game always reaches its
