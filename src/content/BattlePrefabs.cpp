@@ -14,6 +14,7 @@
 #include "champions/ChampionCardRarityBackgroundUI.h"
 #include "champions/ChampionCardRarityBadgeUI.h"
 #include "champions/RarityCatalog.h"
+#include "content/BuilderPalette.h"
 #include "content/ChampionCardPrefabs.h"
 #include "content/PrefabParts.h"
 #include "content/UiParts.h"
@@ -53,7 +54,6 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr Color kWhite = Color::white();
-constexpr Color kInk = Color::FromBytes(52, 40, 30);
 constexpr Color kPlate = Color::FromBytes(24, 20, 36, 210);
 constexpr Color kRed = Color::FromBytes(230, 60, 50);
 constexpr Color kPanel = Color::FromBytes(40, 34, 56, 225);
@@ -218,7 +218,8 @@ SideFigures Side(Transform* parent, std::string_view name, std::string_view capt
 
 void BattlePrefabs::StartContent(BattleStartWindow& window, RectTransform* content) {
     Transform* t = content->transform();
-    window.nextBattleText = UiParts::Line(t, "NextBattleText", "", 52, kInk, {0.05f, 0.79f}, {0.95f, 0.86f});
+    window.nextBattleText =
+        UiParts::Line(t, "NextBattleText", "", 52, BuilderPalette::Ink, {0.05f, 0.79f}, {0.95f, 0.86f});
     window.championGrid = EnemyGrid(t, {0.03f, 0.52f}, {0.97f, 0.78f});
     RectTransform* totals = Plate(t, "Totals", {0.05f, 0.37f}, {0.95f, 0.48f});
     engine::Image* productIcon = nullptr;
@@ -286,8 +287,8 @@ void BattlePrefabs::FinishedContent(BattleFinishedWindow& window, RectTransform*
     window.wonPanel = Hidden(won->gameObject());
     RectTransform* lost = UiParts::Area(t, "LostPanel", {0, 0}, {1, 1});
     UiParts::Line(lost->transform(), "Headline", "DEFEAT", 96, kRed, {0.05f, 0.76f}, {0.95f, 0.87f});
-    UiParts::Line(lost->transform(), "Hint", "Level up your champions and try again", 36, kInk, {0.05f, 0.18f},
-                  {0.95f, 0.22f});
+    UiParts::Line(lost->transform(), "Hint", "Level up your champions and try again", 36, BuilderPalette::Ink,
+                  {0.05f, 0.18f}, {0.95f, 0.22f});
     BigButton(lost->transform(), "LostButton", "Button_BlueGray", "BACK", {0.25f, 0.04f}, {0.75f, 0.17f})
         ->onClick.AddListener(engine::Bind(&window, &BattleFinishedWindow::LostButtonClick));
     window.lostPanel = Hidden(lost->gameObject());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/BuilderPalette.h"
 #include "content/PrefabParts.h"
 #include "content/UiParts.h"
 #include "core/loading/LoadingBarFillHelper.h"
@@ -37,7 +38,6 @@ using engine::Transform;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr Color kInk = Color::FromBytes(52, 40, 30);
 constexpr Color kWhite = Color::white();
 constexpr Color kGreen = Color::FromBytes(70, 170, 80);
 constexpr Color kPurple = Color::FromBytes(140, 80, 200);
@@ -209,7 +209,8 @@ void MonumentPrefabs::BuildCanvas(GameObject& root, int number) {
 void MonumentPrefabs::WindowContent(MonumentWindow& window, RectTransform* content) {
     Transform* p = content->transform();
     if (Transform* title = p->Find("Title")) window.windowTitleText = title->gameObject()->GetComponent<engine::Text>();
-    window.monumentNameText = UiParts::Line(p, "MonumentNameText", "", 52, kInk, {0.06f, 0.78f}, {0.94f, 0.84f});
+    window.monumentNameText =
+        UiParts::Line(p, "MonumentNameText", "", 52, BuilderPalette::Ink, {0.06f, 0.78f}, {0.94f, 0.84f});
 
     // The stage bar on the left, its markers over it.
     RectTransform* bar = UiParts::Area(p, "StageBar", {0.08f, 0.3f}, {0.14f, 0.74f});
@@ -222,14 +223,16 @@ void MonumentPrefabs::WindowContent(MonumentWindow& window, RectTransform* conte
     window.monumentWindowStageElementPrefab = StageElementTemplate;
 
     // The portrait with its stage on the right.
-    window.mainImageTitleText = UiParts::Line(p, "MainImageTitleText", "", 44, kInk, {0.34f, 0.7f}, {0.94f, 0.76f});
+    window.mainImageTitleText =
+        UiParts::Line(p, "MainImageTitleText", "", 44, BuilderPalette::Ink, {0.34f, 0.7f}, {0.94f, 0.76f});
     RectTransform* image = UiParts::Area(p, "MainImage", {0.34f, 0.34f}, {0.94f, 0.7f});
     window.mainImage = UiParts::Picture(image->gameObject(), "", Color(0.55f, 0.75f, 0.95f, 0.35f));
     window.mainImage->raycastTarget = false;
     window.monumentPanel =
         UiParts::Area(image->transform(), "MonumentPanel", {0.1f, 0.04f}, {0.9f, 0.96f})->gameObject();
 
-    window.timeLeftText = UiParts::Label(p, "TimeLeftText", "", 44, kInk, {0.3f, 0.235f}, {0.98f, 0.335f});
+    window.timeLeftText =
+        UiParts::Label(p, "TimeLeftText", "", 44, BuilderPalette::Ink, {0.3f, 0.235f}, {0.98f, 0.335f});
 
     // The commands at the bottom: build; or the ad and gem skips; or the offline notice.
     RectTransform* build = UiParts::Area(p, "BuildButtonPanel", {0.2f, 0.05f}, {0.8f, 0.22f});
@@ -265,8 +268,8 @@ void MonumentPrefabs::WindowContent(MonumentWindow& window, RectTransform* conte
 
     RectTransform* offline = UiParts::Area(p, "OfflinePanel", {0.06f, 0.04f}, {0.94f, 0.22f});
     window.offlinePanel = offline->gameObject();
-    window.offlineText = UiParts::Label(offline->transform(), "OfflineText", "", 38, kInk, {0, 0}, {1, 1},
-                                        engine::TextAnchor::MiddleCenter, false);
+    window.offlineText = UiParts::Label(offline->transform(), "OfflineText", "", 38, BuilderPalette::Ink, {0, 0},
+                                        {1, 1}, engine::TextAnchor::MiddleCenter, false);
     for (GameObject* panel : {build->gameObject(), ads->gameObject(), gems->gameObject(), offline->gameObject()})
         panel->SetActive(false);
 }
