@@ -16,6 +16,7 @@
 #include "content/ManagementPrefab.h"
 #include "content/MonumentPrefabs.h"
 #include "content/QuestPrefabs.h"
+#include "content/NewsPrefab.h"
 #include "content/RewardPrefabs.h"
 #include "content/SettingsPrefab.h"
 #include "content/ShopPrefab.h"
@@ -254,7 +255,8 @@ void WindowPrefabs::Register() {
     Window<AdOfferWindow>("AdOfferWindow", "Offer");
     WelcomeBackPrefab::Register();
     Window<NoAdWindow>("NoAdWindow", "No Ads");
-    Window<MessagesWindow>("MessagesWindow", "News");
+    NewsPrefab::Register();
+    Window<MessagesWindow>("MessagesWindow", "News", Layout::FullScreen, NewsPrefab::WindowContent);
     engine::Resources::RegisterTemplate("ConfirmWindowPrefab", BuildConfirmWindow);
     Window<RateReviewWindow>("RateReviewWindow", "Rate us");
     ManagementPrefab::Register();

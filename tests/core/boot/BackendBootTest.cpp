@@ -56,7 +56,7 @@ TEST_F(BackendBootTest, ALinkConflictInTheOpenSettingsWindowLogsInAgain) {
     EXPECT_EQ(backend->Count("ForgetAllCredentials"), 1);
     EXPECT_FALSE(PlayFabLogin::LoggedIn);
     RunFor(0.5);
-    EXPECT_EQ(backend->log.back(), "GetServerTime");
+    EXPECT_EQ(backend->log.back(), "GetTitleNews") << "the new login compared and fetched the news";
     EXPECT_EQ(backend->Count("LoginWithServerAuthCode fresh-3"), 1);
     EXPECT_TRUE(PlayFabLogin::LoggedIn);
     EXPECT_TRUE(PlayFabLogin::GooglePlayGamesLinkedToPlayFab);
