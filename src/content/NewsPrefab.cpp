@@ -42,7 +42,7 @@ void BuildMessage(GameObject& root) {
     UiParts::Area(&root);
     auto* message = root.AddComponent<NewsMessageUI>();
     RectTransform* plate = UiParts::Area(root.transform(), "Plate", {0.02f, 0.03f}, {0.98f, 0.97f});
-    UiParts::Picture(plate->gameObject(), "button_grey", BuilderPalette::Paper)->raycastTarget = false;
+    UiParts::Picture(plate->gameObject(), "", BuilderPalette::Paper)->raycastTarget = false;
     Transform* t = plate->transform();
     RectTransform* title = UiParts::Area(t, "Title", {0, 0.8f}, {1, 1});
     message->titleColor = UiParts::Picture(title->gameObject(), "button_grey", kTitle);
@@ -86,10 +86,9 @@ void NewsPrefab::WindowContent(MessagesWindow& window, RectTransform* content) {
     scroll->horizontal = false;
     scroll->movementType = engine::ScrollRect::MovementType::Clamped;
     // A message counts as seen once its top edge lies above the list's foot:
-    // the foot marker plus one at the canvas's origin.
+    // the foot marker plus one at the full-screen window's foot, height 0.
     window.topStop = UiParts::Area(viewport->transform(), "TopStop", {0.5f, 0}, {0.5f, 0})->gameObject();
-    window.bottomStop = GameObject::Create("BottomStop", c);
-    window.bottomStop->transform()->SetPosition({0, 0, 0});
+    window.bottomStop = UiParts::Area(window.transform(), "BottomStop", {0.5f, 0}, {0.5f, 0})->gameObject();
     RectTransform* upToDate = UiParts::Area(c, "UpToDate", {0.05f, 0.4f}, {0.95f, 0.6f});
     UiParts::Label(upToDate->transform(), "Text", "You are up to date!\nNo news for now.", 44, kWhite);
     window.upToDate = upToDate->gameObject();

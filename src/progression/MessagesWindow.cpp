@@ -55,14 +55,23 @@ void MessagesWindow::Close() {
 
 void MessagesWindow::OnScrolled() {
     if (!topStop || !bottomStop) return;
-    const float ref = bottomStop->transform()->position().y + topStop->transform()->position().y;
+    const float ref = WorldHeight(*bottomStop) + WorldHeight(*topStop);
     for (NewsMessageUI* message : newsMessageUIs_) message->ReceiveScrollUpdate(ref);
+}
+
+float MessagesWindow::WorldHeight(engine::GameObject& go) {
+    if (auto* rect = go.GetComponent<engine::RectTransform>()) rect->Resolve();
+    return go.transform()->position().y;
 }
 
 void MessagesWindow::LateUpdate() {
     WindowBase::LateUpdate();
-    if (!IsOpen() || !newsContentPanel) return;
-    const engine::Vec3 at = newsContentPanel->transform()->position();
+    if (!IsOpen() || !newsContentPanel || !topStop || !bottomStop) return;
+    // The list's and the markers' heights: they move with the scroll and the
+    // opening slide.
+    newsContentPanel->Resolve();
+    const engine::Vec3 at = {newsContentPanel->transform()->position().y, MessagesWindow::WorldHeight(*topStop),
+                             MessagesWindow::WorldHeight(*bottomStop)};
     if (scrollSeen_ && at == lastContentPosition_) return;
     scrollSeen_ = true;
     lastContentPosition_ = at;

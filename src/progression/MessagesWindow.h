@@ -35,6 +35,8 @@ public:
     // Runs the kept action once, after the inbox is hidden.
     void Close() override;
     void OnScrolled();
+    // The object's world height with its rectangle brought up to date.
+    static float WorldHeight(engine::GameObject& go);
 
     const std::set<NewsMessageUI*>& NewsMessageUIs() const { return newsMessageUIs_; }
 

@@ -2,6 +2,7 @@
 
 #include "core/NumberFormat.h"
 #include "engine/platform/Platform.h"
+#include "progression/MessagesWindow.h"
 #include "services/GameAnalyticsLaunchHelper.h"
 
 namespace vellora {
@@ -42,7 +43,7 @@ void NewsMessageUI::UpdateUI() {
 }
 
 void NewsMessageUI::ReceiveScrollUpdate(float refPositionY) {
-    if (refPositionY < transform()->position().y) SetIsRead(true);
+    if (refPositionY < MessagesWindow::WorldHeight(*gameObject())) SetIsRead(true);
 }
 
 void NewsMessageUI::SetIsRead(bool value) {
