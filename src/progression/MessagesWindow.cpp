@@ -65,7 +65,6 @@ float MessagesWindow::WorldHeight(engine::GameObject& go) {
 }
 
 void MessagesWindow::LateUpdate() {
-    WindowBase::LateUpdate();
     if (!IsOpen() || !newsContentPanel || !topStop || !bottomStop) return;
     // The list's and the markers' heights: they move with the scroll and the
     // opening slide.
