@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/NewsPrefab.h"
 #include "content/UiParts.h"
 #include "content/TutorialPrefabs.h"
 #include "core/loading/LoadingBarFillHelper.h"
@@ -302,6 +303,7 @@ void HudPrefabs::BuildIslandHud(GameObject& root) {
     QuestPrefabs::BuildQuestBar(root.transform());
     BuildTimeDisplay(root.transform());
     BuildExportOrderButton(root.transform());
+    NewsPrefab::BuildNewsButton(root.transform(), QuestPrefabs::Bottom - 0.005f);
 }
 
 GameObject* HudPrefabs::BuildTimeDisplay(Transform* parent) {

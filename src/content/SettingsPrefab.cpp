@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/BuilderPalette.h"
+#include "content/NewsPrefab.h"
 #include "content/UiParts.h"
 #include "content/WindowPrefabs.h"
 #include "core/media/SpriteLoader.h"
@@ -215,6 +216,7 @@ void SettingsPrefab::Content(SettingsWindow& w, RectTransform* panel) {
     w.newsMessagesButton = PressButton(p, "NewsMessagesButton", WindowPrefabs::ConfirmButtonSprite, "NEWS", 44,
                                        {0.515f, 0.04f}, {0.95f, 0.13f});
     w.newsMessagesButton->onClick.AddListener(engine::Bind(&w, &SettingsWindow::NewsMessagesClick));
+    NewsPrefab::BuildBadge(w.newsMessagesButton->transform());
 
     DeveloperPanels(w, p);
 }

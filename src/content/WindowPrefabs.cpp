@@ -17,6 +17,7 @@
 #include "content/ManagementPrefab.h"
 #include "content/MonumentPrefabs.h"
 #include "content/QuestPrefabs.h"
+#include "content/NewsPrefab.h"
 #include "content/RewardPrefabs.h"
 #include "content/SettingsPrefab.h"
 #include "content/ShopPrefab.h"
@@ -210,12 +211,6 @@ void Window(std::string_view className, std::string_view title, Layout layout = 
                                         });
 }
 
-// The inbox says what it will hold instead of opening empty.
-void MessagesContent(MessagesWindow&, RectTransform* content) {
-    UiParts::Label(content->transform(), "NoNews", "News from the islands will be shown here.\n\nNo news yet.", 46,
-                   BuilderPalette::Ink, {0.08f, 0.2f}, {0.92f, 0.8f}, engine::TextAnchor::MiddleCenter, false);
-}
-
 } // namespace
 
 ButtonScale* WindowPrefabs::CloseButton(engine::Transform* parent) {
@@ -262,7 +257,8 @@ void WindowPrefabs::Register() {
     Window<AdOfferWindow>("AdOfferWindow", "", Layout::Dialog, AdWindowPrefabs::AdOfferContent);
     WelcomeBackPrefab::Register();
     Window<NoAdWindow>("NoAdWindow", "No Video", Layout::Dialog, AdWindowPrefabs::NoAdContent);
-    Window<MessagesWindow>("MessagesWindow", "News", Layout::Dialog, MessagesContent);
+    NewsPrefab::Register();
+    Window<MessagesWindow>("MessagesWindow", "News", Layout::FullScreen, NewsPrefab::WindowContent);
     engine::Resources::RegisterTemplate("ConfirmWindowPrefab", BuildConfirmWindow);
     Window<RateReviewWindow>("RateReviewWindow", "Rate us");
     ManagementPrefab::Register();

@@ -14,6 +14,7 @@
 #include "core/device/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/platform/Platform.h"
+#include "progression/NewsManager.h"
 #include "services/PlayFabHelper.h"
 #include "services/PlayFabUserData.h"
 #include "services/signin/IAdvertisingId.h"
@@ -269,7 +270,7 @@ engine::Routine PlayFabLogin::Relogin() {
 void PlayFabLogin::ReportDataComparisonDone() {
     LoadingScreenManager::ReportPlayFabDataCompare();
     ReadyToLoadMainScene = true;
-    // The title news are fetched here once the news inbox is built.
+    NewsManager::PlayFabGetTitleNews();
 }
 
 void PlayFabLogin::PlatformAuthenticationCheck() {

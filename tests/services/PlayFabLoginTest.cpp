@@ -36,11 +36,11 @@ protected:
         Step();
     }
 
-    // The backend's requests, without the focus-time switch.
+    // The backend's requests, without the focus-time switch and the news.
     std::vector<std::string> Requests() const {
         std::vector<std::string> lines;
         for (const std::string& line : backend->log)
-            if (line.rfind("SetFocusTimeCollection", 0) != 0) lines.push_back(line);
+            if (line.rfind("SetFocusTimeCollection", 0) != 0 && line != "GetTitleNews") lines.push_back(line);
         return lines;
     }
     std::string DeviceLogin() { return "LoginWithAndroidDeviceId " + platform().deviceId(); }
@@ -191,7 +191,8 @@ TEST_F(PlayFabLoginTest, TheSecondLoginOfTheProcessAsksForAFreshCode) {
     PlayFabLogin::Login(false);
     RunFor(0.5);
     EXPECT_EQ(backend->Count("LoginWithServerAuthCode"), 2);
-    EXPECT_EQ(backend->log.back(), "ExecuteCloudScript initialDataComparison");
+    // The new login compared its data, then fetched the news.
+    EXPECT_EQ(backend->log.back(), "GetTitleNews");
     EXPECT_EQ(Requests()[2], "LoginWithServerAuthCode fresh-1");
     EXPECT_EQ(PlayFabLogin::authCodesUsedCount, 2);
 }
@@ -229,6 +230,7 @@ TEST_F(PlayFabLoginTest, ASuccessStoresTheIdComparesRaisesTheEventThenAsksForThe
     EXPECT_EQ(PlayFabLogin::AdvertisingID, std::optional<std::string>("ad-id-1"));
     EXPECT_EQ(PlayFabLogin::DeviceID, platform().deviceId());
     EXPECT_TRUE(PlayFabLogin::ReadyToLoadMainScene);
+    EXPECT_EQ(backend->log.back(), "GetTitleNews") << "the news follow the comparison";
     EXPECT_EQ(PlayFabUserData::NextUserDataUpdate, backend->serverTime.AddSeconds(35.0));
     EXPECT_TRUE(logs().Contains("Logged into PlayFab with ID: 5C0FFEE1    – new Account?: True"));
 }

@@ -27,6 +27,8 @@ public:
     bool newlyCreated = true;
     engine::DateTime serverTime = engine::DateTime::FromCivil(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc);
     bool loggedIn = false;
+    std::vector<TitleNewsItem> news;
+    int newsCount = 0;
 
     void Fail(const std::string& operation, Error error, int times = 1) {
         for (int i = 0; i < times; ++i) errors[operation].push_back(error);
@@ -93,9 +95,10 @@ public:
             },
             std::move(onError));
     }
-    void GetTitleNews(int, TitleNewsCallback onSuccess, ErrorCallback onError) override {
+    void GetTitleNews(int count, TitleNewsCallback onSuccess, ErrorCallback onError) override {
+        newsCount = count;
         Answer(
-            "GetTitleNews", [onSuccess] { onSuccess({}); }, std::move(onError));
+            "GetTitleNews", [this, onSuccess] { onSuccess(news); }, std::move(onError));
     }
     void WriteAnalyticsEvents(const nlohmann::json& events, AnalyticsCallback onSuccess,
                               ErrorCallback onError) override {

@@ -62,7 +62,8 @@ TEST_F(BackendBootTest, ALinkConflictInTheOpenSettingsWindowLogsInAgain) {
     EXPECT_EQ(backend->Count("ForgetAllCredentials"), 1);
     EXPECT_FALSE(PlayFabLogin::LoggedIn);
     RunFor(0.5);
-    EXPECT_EQ(backend->log.back(), "ExecuteCloudScript initialDataComparison");
+    // The new login compared its data, then fetched the news.
+    EXPECT_EQ(backend->log.back(), "GetTitleNews");
     EXPECT_EQ(backend->Count("LoginWithServerAuthCode fresh-3"), 1);
     EXPECT_TRUE(PlayFabLogin::LoggedIn);
     EXPECT_TRUE(PlayFabLogin::GooglePlayGamesLinkedToPlayFab);
