@@ -225,8 +225,9 @@ void IdleCashManager::AddIdleCash(bool silent) {
         animate = true;
     }
     CurrentIdleCash = 0.0;
-    // A non-positive amount is refused there; the process still ends.
-    CurrencyManager::AddIdleCoins(amount, animate);
+    // Nothing earned while away (no managed chain) is no fault: only a
+    // negative amount is refused there with its error; the process still ends.
+    if (amount != 0.0) CurrencyManager::AddIdleCoins(amount, animate);
     IdleHasBeenDoubled = false;
     IdleHasBeenGemed = false;
     IdleCashInProgress = false;

@@ -306,6 +306,22 @@ TEST_F(IdleCashManagerTest, PausingTwiceWhileTheWindowWaitsGrantsOnce) {
     EXPECT_EQ(GameData::SaveTimeStamp(), clock().UtcNow());
 }
 
+// A returning player whose chain runs by hand earns nothing while away:
+// collecting the greeting's nothing is no error.
+TEST_F(IdleCashManagerTest, NothingEarnedAwayIsCollectedWithoutAnError) {
+    Stars(3);
+    GameData::Export().AutoPurchased = false;
+    SavedAgo(2 * 3600);
+    IdleCashManager::StartIdleProcess(false);
+    ASSERT_EQ(IdleCashManager::CurrentIdleCash, 0.0);
+    ASSERT_TRUE(window->IsOpen());
+    window->CollectClick();
+    RunFor(1.0);
+    EXPECT_EQ(GameData::Coins(), 100.0);
+    EXPECT_EQ(added, 1);
+    EXPECT_FALSE(logs().Contains("wrong sign"));
+}
+
 TEST_F(IdleCashManagerTest, AdRewardDoublesOnlyTheIncomeWaitingAndOnlyOnce) {
     Stars(3);
     SavedAgo(3600);
