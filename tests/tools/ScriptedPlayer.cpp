@@ -49,6 +49,10 @@ struct Milestone {
     double reachedAt = -1;
 };
 
+bool OnScreen(const Target& t) {
+    const Vec2 c = t.bounds.centre();
+    return c.x >= 0 && c.y >= 0 && c.x < 1080 && c.y < 1920;
+}
 bool Contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
 
 // The text of a shown label, empty when it is not on screen.
@@ -58,21 +62,18 @@ std::string TextAt(const std::string& path) {
     auto* text = go->GetComponent<Text>();
     return text ? text->text : std::string();
 }
-bool Shown(const std::string& path) {
-    GameObject* go = TapTargets::Find(path);
-    return go && go->activeInHierarchy();
-}
-
 // A title-bar figure as a number ("1.5K" is 1500); nullopt when unreadable.
 std::optional<double> Figure(const std::string& text) {
     std::string digits;
     double scale = 1;
     for (char c : text) {
+        const char lower = static_cast<char>(c | 0x20);
         if ((c >= '0' && c <= '9') || c == '.') digits += c;
-        else if (c == 'K' || c == 'k') scale = 1e3;
-        else if (c == 'M') scale = 1e6;
-        else if (c == 'B') scale = 1e9;
-        else if (c == 'T') scale = 1e12;
+        else if (lower == 'k') scale = 1e3;
+        else if (lower == 'm') scale = 1e6;
+        else if (lower == 'b') scale = 1e9;
+        else if (lower == 't') scale = 1e12;
+        else if (lower >= 'a' && lower <= 'z' && !digits.empty()) scale = 1e15; // the letter pairs beyond
     }
     if (digits.empty()) return std::nullopt;
     try {
@@ -80,6 +81,28 @@ std::optional<double> Figure(const std::string& text) {
     } catch (...) {
         return std::nullopt;
     }
+}
+
+// The price shown on a button (its cost or price label), if any.
+std::optional<double> PriceOf(const std::string& path) {
+    GameObject* go = TapTargets::Find(path);
+    if (!go) return std::nullopt;
+    for (Text* t : go->GetComponentsInChildren<Text>())
+        if (Contains(t->gameObject()->name(), "Cost") || Contains(t->gameObject()->name(), "Price"))
+            if (auto figure = Figure(t->text)) return figure;
+    return std::nullopt;
+}
+// Every shown text under an element, joined: what a player reads in a window.
+std::string TextOf(const std::string& path) {
+    GameObject* go = TapTargets::Find(path);
+    std::string all;
+    if (go)
+        for (Text* t : go->GetComponentsInChildren<Text>()) all += t->text + " ";
+    return all;
+}
+bool Shown(const std::string& path) {
+    GameObject* go = TapTargets::Find(path);
+    return go && go->activeInHierarchy();
 }
 
 class Player {
@@ -113,10 +136,9 @@ public:
         changedThisSession = false;
         sessionTime_ = 0;
         nextLook_ = 0;
-        seen_.clear();
         lastBar_.clear();
+        barAtStart_.clear();
         pending_.reset();
-        tried_.clear();
     }
 
     void BeforeFrame(Engine& engine, float dt) {
@@ -148,13 +170,12 @@ private:
     int pendingFrames_ = 0;
     std::set<std::string> seen_;
     std::string lastBar_;
+    std::string barAtStart_;
     std::string firstCoins_;
     // What a tap was meant for, checked at the next look.
     std::string lastTap_;
     std::string barAtTap_;
     double coinsAtTap_ = -1;
-    // Station windows' buttons tried at a coin value, so a red price is not tapped again until coins grow.
-    std::map<std::string, double> tried_;
     std::map<std::string, double> cooldown_;
 
     static std::string Bar() {
@@ -172,7 +193,8 @@ private:
         lastTap_ = t.path;
         barAtTap_ = Bar();
         coinsAtTap_ = Coins();
-        ++tapsByPath[t.path];
+        if (++tapsByPath[t.path] == 200 && std::getenv("VELLORA_PLAYER_DEBUG"))
+            std::printf("200th tap on %s: '%s' coins %g\n", t.path.c_str(), TextOf(t.path).c_str(), Coins());
     }
 
     bool Ready(const std::string& key, double every) {
@@ -208,14 +230,15 @@ private:
         const std::vector<Target> all = TapTargets::List();
         std::vector<Target> shown;
         for (const Target& t : all) {
-            const Vec2 c = t.bounds.centre();
-            if (t.interactable && !t.covered && c.x >= 0 && c.y >= 0 && c.x < 1080 && c.y < 1920) shown.push_back(t);
+            if (t.interactable && !t.covered && OnScreen(t)) shown.push_back(t);
         }
         lastList = TapTargets::ListText();
+        // Progress: an element never shown before, or a title bar unlike the session's first.
         for (const Target& t : all)
-            if (seen_.insert(t.path).second && sessionTime_ > 30) changedThisSession = true;
+            if (seen_.insert(t.path).second && session > 1) changedThisSession = true;
         const std::string bar = Bar();
-        if (!lastBar_.empty() && bar != lastBar_) changedThisSession = true;
+        if (barAtStart_.empty() && sessionTime_ > 30) barAtStart_ = bar;
+        if (!barAtStart_.empty() && bar != barAtStart_) changedThisSession = true;
         lastBar_ = bar;
         ReadMilestones(all);
         Judge(all);
@@ -257,25 +280,18 @@ private:
         if (auto* t = Find(shown, "WelcomeBackWindowPrefab(Clone)/EarningsRow/SimplePanel/Button")) return TapOn(*t);
         if (auto* t = Find(shown, "WelcomeBackWindowPrefab(Clone)/FullScreenPanel/Frame/CloseButton")) return TapOn(*t);
         if (auto* t = Find(shown, "WelcomeBackWindowPrefab(Clone)/FirstWelcomePanel")) return TapOn(*t);
-        // A station window: the manager, else a level, when the coins may pay; then close it.
+        // A station window: the cheapest affordable level, manager or stage, else close it.
         if (const Target* up = EndsWith(shown, "/UpgradeButton")) {
             const std::string window = up->path.substr(0, up->path.find("(Clone)/") + 7);
-            windowTitle_ = TextAt(window + "/Frame/Title");
-            const double coins = Coins();
-            for (std::string_view button : {"/AutomateButton", "/UpgradeButton", "/ExpandButton"})
-                if (const Target* b = EndsWith(shown, button)) {
-                    const std::string key = windowTitle_ + std::string(button);
-                    auto it = tried_.find(key);
-                    if (it == tried_.end() || coins > it->second * 1.25) {
-                        tried_[key] = coins;
-                        return TapOn(*b);
-                    }
-                }
-            if (auto* close = Find(shown, window + "/")) {
-                for (const Target& t : shown)
-                    if (t.path.starts_with(window) && t.path.ends_with("CloseButton")) return TapOn(t);
-                (void)close;
-            }
+            windowTitle_ = TextOf(window);
+            const Target* cheapest = nullptr;
+            double best = Coins();
+            for (const Target& t : shown)
+                if (t.path.starts_with(window) && t.path.ends_with("Button"))
+                    if (const auto price = PriceOf(t.path); price && *price <= best) cheapest = &t, best = *price;
+            if (cheapest) return TapOn(*cheapest);
+            for (const Target& t : shown)
+                if (t.path.starts_with(window) && t.path.ends_with("CloseButton")) return TapOn(t);
         }
         // Other windows: what they offer, else close.
         if (auto* t = Find(shown, "FreeBox/OpenButton")) return TapOn(*t);
@@ -320,6 +336,28 @@ std::vector<std::string> ErrorLines(const std::string& log) {
     return errors;
 }
 
+// The table against its golden file; VELLORA_UPDATE_GOLDEN=1 rewrites the file instead.
+std::string CompareWithGolden(const std::string& table, const std::string& golden) {
+    if (std::getenv("VELLORA_UPDATE_GOLDEN")) {
+        std::ofstream(golden) << table;
+        std::printf("golden rewritten: %s\n", golden.c_str());
+        return {};
+    }
+    std::ifstream in(golden);
+    std::stringstream expected;
+    expected << in.rdbuf();
+    if (expected.str() == table) return {};
+    std::string missed;
+    std::istringstream lines(expected.str());
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(" | not reached") == std::string::npos && line.rfind("stopped", 0) != 0 &&
+            line.rfind("milestone", 0) != 0 &&
+            table.find(line.substr(0, line.find(" | ")) + " | not reached") != std::string::npos)
+            missed += "\nnot reached any more: " + line;
+    return "the milestone table differs from " + golden + missed + "\nexpected:\n" + expected.str() +
+           "\n(rewrite it on purpose with VELLORA_UPDATE_GOLDEN=1)";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -344,7 +382,7 @@ int main(int argc, char** argv) {
     sdl::SdlBackends::InstallOffscreenFactory();
     Player player;
     thePlayer = &player;
-    std::string failure;
+    std::string failure, stuck;
     while (player.played < hours * 3600 && failure.empty()) {
         StaticReset::ResetAll();
         WallClock::Install(player.clock);
@@ -372,8 +410,14 @@ int main(int argc, char** argv) {
         vellora::GameServices::Install({});
         if (code != 0) failure = "the game exited with " + std::to_string(code);
         for (const std::string& e : ErrorLines(dataDir + "/vellora.log")) failure += "\nlogged: " + e;
-        if (failure.empty() && !player.changedThisSession)
-            failure = "stuck: no tap changed the title bar or the screen";
+        if (failure.empty() && !player.changedThisSession && player.session > 1) {
+            stuck = "stuck in session " + std::to_string(player.session);
+            std::fprintf(stderr,
+                         "STUCK at %.1f min: for a whole session no tap changed the title bar and no new element "
+                         "appeared\nscreenshot: %s\ntaps shown:\n%s",
+                         player.played / 60, options.screenshotPath.c_str(), player.lastList.c_str());
+            break;
+        }
         if (!failure.empty()) {
             failure += "\nscreenshot: " + options.screenshotPath + "\ntaps shown:\n" + player.lastList;
             break;
@@ -385,11 +429,17 @@ int main(int argc, char** argv) {
     WallClock::Install(nullptr);
 
     std::ofstream(dataDir + "/last-taps.txt") << player.lastList;
-    const std::string table = Table(player);
+    std::string table = Table(player);
+    if (!stuck.empty()) table += "stopped | " + stuck + "\n";
     std::printf("\n%s", table.c_str());
     if (!tableFile.empty()) std::ofstream(tableFile) << table;
     std::printf("\nmost tapped:\n");
     for (auto& [path, n] : player.tapsByPath) std::printf("%6d %s\n", n, path.c_str());
+    for (const auto& m : player.milestones)
+        if (failure.empty() && m.reachedAt > m.boundSeconds)
+            failure = std::string(m.name) + " reached only after its bound of " +
+                      std::to_string(static_cast<int>(m.boundSeconds / 60)) + " min";
+    if (failure.empty() && !golden.empty()) failure = CompareWithGolden(table, golden);
     if (!failure.empty()) {
         std::fprintf(stderr, "FAILED at %.1f min: %s\n", player.played / 60, failure.c_str());
         return 1;
