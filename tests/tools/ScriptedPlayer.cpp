@@ -53,6 +53,7 @@ bool OnScreen(const Target& t) {
     const Vec2 c = t.bounds.centre();
     return c.x >= 0 && c.y >= 0 && c.x < 1080 && c.y < 1920;
 }
+std::string_view Leaf(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 bool Contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
 
 // The text of a shown label, empty when it is not on screen.
@@ -287,7 +288,8 @@ private:
             const Target* cheapest = nullptr;
             double best = Coins();
             for (const Target& t : shown)
-                if (t.path.starts_with(window) && t.path.ends_with("Button"))
+                if (t.path.starts_with(window) &&
+                    (Contains(Leaf(t.path), "Button") || Leaf(t.path).starts_with("Panel")))
                     if (const auto price = PriceOf(t.path); price && *price <= best) cheapest = &t, best = *price;
             if (cheapest) return TapOn(*cheapest);
             for (const Target& t : shown)
