@@ -295,6 +295,24 @@ private:
             for (const Target& t : shown)
                 if (t.path.starts_with(window) && t.path.ends_with("CloseButton")) return TapOn(t);
         }
+        // A battle: enter, place champions, fight, take the result and its reward.
+        if (auto* t = Find(shown, "BattleStartWindowPrefab(Clone)/Panel/EnterButton")) return TapOn(*t);
+        if (auto* t = Find(shown, "BattleWindowPrefab(Clone)/LowerPanel/CardsScrollView/ChampionCardGrid/BattleCard_"))
+            if (Ready(t->path, 5)) return TapOn(*t);
+        if (auto* t = Find(shown, "BattleWindowPrefab(Clone)/LowerPanel/BattleButton"))
+            if (Ready(t->path, 3)) return TapOn(*t);
+        if (auto* t = Find(shown, "WonPanel/WonButton")) {
+            Reach("first battle won");
+            return TapOn(*t);
+        }
+        if (auto* t = EndsWith(shown, "/LostButton")) return TapOn(*t);
+        if (auto* t = Find(shown, "GrantAnimationWindowPrefab(Clone)/Panel/ClaimButton")) return TapOn(*t);
+        // The battle map: the next island, the one with its active title banner.
+        for (const Target& t : shown)
+            if (Contains(t.path, "BattleMap/Content/IslandsPanel/BattleMapIsland_") &&
+                Leaf(t.path).starts_with("BattleMapIsland_") && Shown(t.path + "/TitleBannerActivatedPanel") &&
+                Ready(t.path, 20))
+                return TapOn(t);
         // Other windows: what they offer, else close.
         if (auto* t = Find(shown, "FreeBox/OpenButton")) return TapOn(*t);
         for (const Target& t : shown)
