@@ -8,6 +8,7 @@
 #include "core/media/SpriteLoader.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "content/WorldBackgroundPrefabs.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -259,6 +260,8 @@ void Buttons(CharacterHandler& character, GameObject& root) {
     character.button = button;
 
     GameObject* actionRoot = PrefabParts::Point(root, "ActionButton", {0.0f, 2.1f, 0.0f});
+    // Over the head, the start button takes the tap before the building the character waits behind.
+    actionRoot->AddComponent<engine::SortingGroup>()->sortingOrder = WorldBackgroundPrefabs::FogOrder - 1;
     auto* actionCollider = actionRoot->AddComponent<engine::BoxCollider2D>();
     actionCollider->size = {0.7f, 0.7f};
     auto* action = actionRoot->AddComponent<ActionButtonHelper>();

@@ -121,7 +121,11 @@ int AppRunner::Run(const AppOptions& options, const AppHooks& hooks) {
         run.fixedDeltaTime = options.deltaTime.value_or(0.0f);
         run.stopFlag = &stopFlag;
         ScriptedTaps taps(options.taps);
-        if (!options.taps.empty()) run.beforeStep = [&](float dt) { taps.BeforeFrame(engine, dt); };
+        if (!options.taps.empty() || hooks.beforeFrame)
+            run.beforeStep = [&](float dt) {
+                taps.BeforeFrame(engine, dt);
+                if (hooks.beforeFrame) hooks.beforeFrame(engine, dt);
+            };
         code = engine.Run(run);
         if (stopFlag) Log::Info("Stopped by a signal");
         taps.ReportUnsent();

@@ -16,6 +16,9 @@ struct AppHooks {
     std::function<void(const AppOptions&)> installServices;
     // Registers the game's scenes; without scene 0 the engine demo is shown.
     std::function<void()> registerScenes;
+    // Before each frame, after the scripted taps: a player program looks at
+    // the screen and posts its pointer events here.
+    std::function<void(Engine&, float)> beforeFrame;
 };
 
 // The whole life of the game process: options, back ends, engine, scene 0,
