@@ -238,9 +238,9 @@ TEST_F(QuestBarTest, ADoneTapOpensItsBoxThenClaimsOnceHoweverOftenTapped) {
     Cycle(3, 1070, {1061, 1069}, {2.0, 0.0}); // 1061 done, its box "NewChampBox"
     QuestElementUI* card = Card(1061);
     ASSERT_EQ(card->currentState, QuestElementUI::State::Done);
-    TapOn(card->gameObject());
+    // Both taps land in one frame: the claimed card is destroyed at its end.
+    card->OnQuestClick();
     EXPECT_EQ(BoxManager::CurrentBoxContent.boxID, "NewChampBox");
-    EXPECT_TRUE(BoxWindow::instance->IsOpen());
     EXPECT_FALSE(GameData::Quests().count(1061));
     EXPECT_EQ(QuestManager::CurrentCycleCompletedQuests(), 9);
 
@@ -248,6 +248,8 @@ TEST_F(QuestBarTest, ADoneTapOpensItsBoxThenClaimsOnceHoweverOftenTapped) {
     card->OnQuestClick(); // the card is on its way out
     EXPECT_EQ(BoxManager::CurrentBoxContent.boxID, "");
     EXPECT_EQ(QuestManager::CurrentCycleCompletedQuests(), 9);
+    Step();
+    EXPECT_TRUE(BoxWindow::instance->IsOpen());
 }
 
 TEST_F(QuestBarTest, ARunningTapSlidesThePreviewOutAndBackAndASecondCardHidesTheFirst) {
