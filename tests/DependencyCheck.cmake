@@ -15,13 +15,22 @@
 #  3. The sources of core/boot/, the composition root, may include any
 #     folder: they wire everything together. Its headers, included all over,
 #     keep the header rule below.
-#  4. Views are ui/**, every *UI.h / *Window.h (with its .cpp) and the prefab
-#     builders of content/ (*Prefab*), which assemble the views' templates.
-#     Views may include anything. Any other file is logic: it includes no
+#  4. Views are the view rooms: ui/**, stations/**, presentation/** but for
+#     the day's clock in presentation/daylight/ (its *Helper* files, the lights
+#     and shades the clock drives, are views), and content/** (the builders of
+#     the views' templates) but for content/manifests/ (the sprite and sound
+#     lists); and, in any folder, every *UI.h / *Window.h with its .cpp. A
+#     *Catalog, *Model or *Config file (tables, saved rows) is logic even in a
+#     view room. Views may include anything.
+#     Any other file is logic: it includes no
 #     view of another folder, and a logic header includes no view at all.
 #     Logic tells views through events; it calls a view directly only where
 #     the game's design names that call.
-#  5. Each such direct call is an exception: one line "<file> <header>
+#  5. The outside services (services/**) and the ads (shop/ads/**) include
+#     no view at all, not even of their own folder. engine/net falls under
+#     rule 2 like all of engine/: it names no game folder. The HTTP library
+#     (<curl/...>) is included only in engine/net/curl/.
+#  6. Each such direct call is an exception: one line "<file> <header>
 #     <reason>" in tests/AllowedEdges.txt. The list may only shrink: a listed
 #     edge that the code no longer has, or that the rules now allow, fails too.
 if(NOT SOURCE_DIR)
@@ -66,11 +75,22 @@ else()
 endif()
 
 function(is_view path out)
-  if(path MATCHES "^ui/" OR path MATCHES "(UI|Window)\\.(h|cpp)$" OR path MATCHES "^content/[^/]*Prefab[^/]*\\.(h|cpp)$")
-    set(${out} TRUE PARENT_SCOPE)
-  else()
-    set(${out} FALSE PARENT_SCOPE)
+  set(view FALSE)
+  if(path MATCHES "(UI|Window)\\.(h|cpp)$")
+    set(view TRUE)
+  elseif(path MATCHES "(Catalog|Model|Config)\\.(h|cpp)$")
+    # Tables and saved rows are logic in every room.
+  elseif(path MATCHES "^(ui|stations)/")
+    set(view TRUE)
+  elseif(path MATCHES "^presentation/daylight/[^/]*Helper[^/]*$")
+    # The lights, animators and shades that the day's clock drives.
+    set(view TRUE)
+  elseif(path MATCHES "^presentation/" AND NOT path MATCHES "^presentation/daylight/")
+    set(view TRUE)
+  elseif(path MATCHES "^content/" AND NOT path MATCHES "^content/manifests/")
+    set(view TRUE)
   endif()
+  set(${out} ${view} PARENT_SCOPE)
 endfunction()
 
 # --- every include of every C++ file under src/
@@ -116,6 +136,10 @@ foreach(rel IN LISTS files)
       if(NOT rel MATCHES "^engine/sdl/")
         set(rule "an SDL header outside src/engine/sdl/")
       endif()
+    elseif(inc MATCHES "^curl/")
+      if(NOT rel MATCHES "^engine/net/curl/")
+        set(rule "the HTTP library outside src/engine/net/curl/")
+      endif()
     elseif(inc MATCHES "^curl/" AND NOT rel MATCHES "^engine/net/curl/")
       set(rule "libcurl outside src/engine/net/curl/")
     elseif(inc MATCHES "^httplib\\.h$" AND NOT rel MATCHES "^services/backend/server/")
@@ -139,6 +163,8 @@ foreach(rel IN LISTS files)
         endif()
       elseif((rel MATCHES "^core/boot/" AND NOT file_is_header) OR file_is_view)
         # The composition root and views may include any folder.
+      elseif(inc_is_view AND rel MATCHES "^(services|shop/ads)/")
+        set(rule "the outside services and the ads include no view")
       elseif(inc_is_view AND file_is_header)
         set(rule "a logic header includes a view")
       elseif(inc_is_view AND NOT inc_folder STREQUAL folder)

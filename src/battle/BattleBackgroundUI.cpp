@@ -9,12 +9,12 @@
 #include "champions/ChampionModel.h"
 #include "core/GameData.h"
 #include "core/LogHelper.h"
-#include "presentation/CharacterHandler.h"
-#include "presentation/CharacterMovementHandler.h"
-#include "presentation/CharacterOutfitHandler.h"
-#include "presentation/CharacterPool.h"
-#include "presentation/CharactersSpriteCatalog.h"
-#include "stations/ProductProjectileUI.h"
+#include "presentation/characters/CharacterHandler.h"
+#include "presentation/movers/CharacterMovementHandler.h"
+#include "presentation/characters/CharacterOutfitHandler.h"
+#include "presentation/characters/CharacterPool.h"
+#include "presentation/characters/CharactersSpriteCatalog.h"
+#include "stations/parts/ProductProjectileUI.h"
 
 namespace vellora {
 namespace {

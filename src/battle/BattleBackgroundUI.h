@@ -5,7 +5,7 @@
 #include "engine/render/ScrollPlane.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "presentation/CharacterBattleHandler.h"
+#include "presentation/characters/CharacterBattleHandler.h"
 
 namespace vellora {
 namespace engine {

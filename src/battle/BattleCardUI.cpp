@@ -16,7 +16,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "presentation/CharactersSpriteCatalog.h"
+#include "presentation/characters/CharactersSpriteCatalog.h"
 
 namespace vellora {
 namespace {

@@ -3,7 +3,7 @@
 #include "battle/BattleCardUI.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleWindow.h"
-#include "champions/ItemCatalog.h"
+#include "champions/items/ItemCatalog.h"
 #include "core/NumberFormat.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"

@@ -4,13 +4,13 @@
 
 #include "battle/BattleCatalog.h"
 #include "battle/BattleStartWindow.h"
-#include "champions/ItemCatalog.h"
+#include "champions/items/ItemCatalog.h"
 #include "core/NumberFormat.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextMesh.h"
 #include "engine/scene/Animator.h"
 #include "production/locks/StarLockCatalog.h"
-#include "stations/LockedPanelUI.h"
+#include "stations/parts/LockedPanelUI.h"
 #include "ui/PopUpInfoBarManager.h"
 #include "ui/buttons/ButtonHandler.h"
 

@@ -2,7 +2,7 @@
 
 #include "battle/BattleCardUI.h"
 #include "battle/BattleManager.h"
-#include "champions/ItemCatalog.h"
+#include "champions/items/ItemCatalog.h"
 #include "core/GameData.h"
 #include "core/NumberFormat.h"
 #include "engine/text/Text.h"

@@ -8,7 +8,7 @@
 #include "core/LogHelper.h"
 #include "core/boot/PrefabLoader.h"
 #include "core/loading/BlackScreenAnimation.h"
-#include "presentation/ViewManager.h"
+#include "presentation/camera/ViewManager.h"
 #include "ui/PopUpInfoBarManager.h"
 
 namespace vellora {

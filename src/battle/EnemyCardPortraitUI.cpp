@@ -5,8 +5,8 @@
 
 #include "core/media/SpriteLoader.h"
 #include "engine/ui/Image.h"
-#include "presentation/CharacterOutfitModel.h"
-#include "presentation/ExpressionConfig.h"
+#include "presentation/characters/CharacterOutfitModel.h"
+#include "presentation/characters/ExpressionConfig.h"
 
 namespace vellora {
 namespace {

@@ -15,6 +15,8 @@ class ChampionModel;
 
 // The sort button of a card grid (assign, collection or battle window): each
 // tap moves to the grid's next key and orders the cards again, highest first.
+//
+// Its template is built by content/windows/ChampionCardPrefabs.cpp.
 class CardSortButtonUI : public engine::Component {
 public:
     enum class Type { AssignWindow = 0, CollectionWindow = 1, BattleWindow = 2 };

@@ -29,6 +29,8 @@ class RisingNumbers;
 //
 //   card->Init(champion, true, false);
 //   card->HighlightCardBar(); // cards missing for the evolution
+//
+// Its template is built by content/windows/ChampionCardPrefabs.cpp.
 class ChampionCardFullUI : public engine::Component {
 public:
     enum class ExistState { Locked = 0, NotFound = 1, Unlocked = 2 };

@@ -12,6 +12,8 @@ class Image;
 }
 
 // A card's background in its rarity's colour, with that rarity's decoration.
+//
+// Its template is built by content/battle/BattlePrefabs.cpp and content/windows/ChampionCardPrefabs.cpp.
 class ChampionCardRarityBackgroundUI : public engine::Component {
 public:
     static constexpr float kBlendTime = 0.5f;

@@ -14,6 +14,8 @@ class Sprite;
 
 // One to three rarity badges of a card, stacked upwards: the sub-stage
 // within the rarity. Animated, they drop in one after another.
+//
+// Its template is built by content/battle/BattlePrefabs.cpp and content/windows/ChampionCardPrefabs.cpp.
 class ChampionCardRarityBadgeUI : public engine::Component {
 public:
     engine::Ref<engine::GameObject> container;

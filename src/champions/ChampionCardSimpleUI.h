@@ -18,6 +18,8 @@ class Text;
 // The small card of a champion: portrait, name, level and economy boost in
 // its rarity's colours, or the grey "not assigned" slot without one. The
 // assign window's grid, the station windows and the upgrade panel use it.
+//
+// Its template is built by content/windows/ChampionCardPrefabs.cpp.
 class ChampionCardSimpleUI : public engine::Component {
 public:
     enum class State { none = 0, notAssigned = 1, Assigned = 2 };

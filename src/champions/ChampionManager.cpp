@@ -22,7 +22,7 @@
 #include "core/media/AudioManager.h"
 #include "engine/Static.h"
 #include "production/locks/ProgressLockCatalog.h"
-#include "progression/QuestManager.h"
+#include "progression/quests/QuestManager.h"
 #include "services/ReportingEventsManager.h"
 
 namespace vellora {

@@ -6,7 +6,7 @@
 #include "champions/ChampionCatalog.h"
 #include "champions/ChampionManager.h"
 #include "core/GameData.h"
-#include "presentation/CharactersSpriteCatalog.h"
+#include "presentation/characters/CharactersSpriteCatalog.h"
 
 namespace vellora {
 namespace {

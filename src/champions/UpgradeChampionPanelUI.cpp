@@ -18,7 +18,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "stations/StationUpgradeFactorToggleUI.h"
+#include "stations/window/StationUpgradeFactorToggleUI.h"
 #include "ui/PopUpInfoBarManager.h"
 
 namespace vellora {

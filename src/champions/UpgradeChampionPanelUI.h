@@ -21,6 +21,8 @@ class StationUpgradeFactorToggleUI;
 // empty slot when the station has no champion.
 //
 //   panel->Init(champion); // or std::nullopt for the empty slot
+//
+// Its template is built by content/windows/ChampionCardPrefabs.cpp.
 class UpgradeChampionPanelUI : public engine::Component {
 public:
     enum class State {

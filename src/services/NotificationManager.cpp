@@ -10,7 +10,7 @@
 #include "core/time/ServerTimeManager.h"
 #include "engine/time/WallClock.h"
 #include "production/locks/ProgressLockCatalog.h"
-#include "progression/MonumentCatalog.h"
+#include "progression/monuments/MonumentCatalog.h"
 #include "services/ReportingEventsManager.h"
 #include "services/notifications/ILocalNotifications.h"
 #include "shop/PurchaseManager.h"

@@ -14,7 +14,7 @@
 #include "core/device/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/platform/Platform.h"
-#include "progression/NewsManager.h"
+#include "progression/news/NewsManager.h"
 #include "services/PlayFabHelper.h"
 #include "services/PlayFabUserData.h"
 #include "services/signin/IAdvertisingId.h"

@@ -6,12 +6,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "champions/GrantAnimationWindow.h"
-#include "champions/ItemCatalog.h"
+#include "champions/rewards/GrantAnimationWindow.h"
+#include "champions/items/ItemCatalog.h"
 #include "core/GameData.h"
 #include "core/economy/CurrencyManager.h"
 #include "core/save/SaveJsonReader.h"
-#include "presentation/ViewManager.h"
+#include "presentation/camera/ViewManager.h"
 #include "services/ReportingEventsManager.h"
 #include "ui/WindowManager.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "champions/GrantAnimationConfig.h"
+#include "champions/rewards/GrantAnimationConfig.h"
 #include "core/save/StorePersistModel.h"
 
 namespace vellora {

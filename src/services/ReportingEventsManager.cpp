@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "champions/BoxCatalog.h"
+#include "champions/boxes/BoxCatalog.h"
 #include "core/GameData.h"
 #include "core/LogHelper.h"
 #include "core/boot/GameServices.h"

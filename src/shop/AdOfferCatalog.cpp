@@ -9,7 +9,7 @@
 #include "core/NumberFormat.h"
 #include "core/economy/IdleCashManager.h"
 #include "engine/Random.h"
-#include "presentation/DaylightManager.h"
+#include "presentation/daylight/DaylightManager.h"
 #include "production/delivery/DeliveryCatalog.h"
 #include "production/export/ExportCatalog.h"
 #include "services/GameAnalyticsLaunchHelper.h"

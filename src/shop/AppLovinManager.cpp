@@ -15,7 +15,7 @@
 #include "engine/time/WallClock.h"
 #include "production/boosts/BoostManager.h"
 #include "production/orders/ExportOrderHandler.h"
-#include "progression/MonumentManager.h"
+#include "progression/monuments/MonumentManager.h"
 #include "services/AppsFlyerHelper.h"
 #include "services/GameAnalyticsLaunchHelper.h"
 #include "services/ReportingEventsManager.h"

@@ -1,7 +1,7 @@
 #include "shop/DoubleAdWindow.h"
 
-#include "champions/BoxPreviewWindow.h"
-#include "champions/ItemManager.h"
+#include "champions/boxes/BoxPreviewWindow.h"
+#include "champions/items/ItemManager.h"
 #include "core/GameData.h"
 #include "core/NumberFormat.h"
 #include "core/boot/InitGame.h"

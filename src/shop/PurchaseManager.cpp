@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "champions/ChampionCatalog.h"
-#include "champions/GrantAnimationWindow.h"
-#include "champions/ItemCatalog.h"
-#include "champions/ItemManager.h"
+#include "champions/rewards/GrantAnimationWindow.h"
+#include "champions/items/ItemCatalog.h"
+#include "champions/items/ItemManager.h"
 #include "core/GameData.h"
 #include "core/LogHelper.h"
 #include "core/economy/CurrencyManager.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "champions/BoxCatalog.h"
-#include "champions/BoxPreviewWindow.h"
-#include "champions/ItemCatalog.h"
-#include "champions/ItemManager.h"
+#include "champions/boxes/BoxCatalog.h"
+#include "champions/boxes/BoxPreviewWindow.h"
+#include "champions/items/ItemCatalog.h"
+#include "champions/items/ItemManager.h"
 #include "engine/Log.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"

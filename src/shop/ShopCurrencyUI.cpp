@@ -1,7 +1,7 @@
 #include "shop/ShopCurrencyUI.h"
 
-#include "champions/ItemCatalog.h"
-#include "champions/ItemManager.h"
+#include "champions/items/ItemCatalog.h"
+#include "champions/items/ItemManager.h"
 #include "champions/RarityCatalog.h"
 #include "core/device/PlatformHelper.h"
 #include "engine/text/Text.h"

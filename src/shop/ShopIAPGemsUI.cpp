@@ -1,6 +1,6 @@
 #include "shop/ShopIAPGemsUI.h"
 
-#include "champions/ItemCatalog.h"
+#include "champions/items/ItemCatalog.h"
 #include "core/device/PlatformHelper.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "champions/ItemCardUI.h"
+#include "champions/items/ItemCardUI.h"
 #include "core/GameData.h"
 #include "core/NumberFormat.h"
 #include "core/time/ServerTimeManager.h"

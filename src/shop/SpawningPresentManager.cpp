@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "champions/SmallGrantAnimationWindow.h"
+#include "champions/rewards/SmallGrantAnimationWindow.h"
 #include "core/GameData.h"
 #include "core/boot/InitGame.h"
 #include "core/boot/PrefabLoader.h"
@@ -11,7 +11,7 @@
 #include "engine/Random.h"
 #include "engine/Static.h"
 #include "engine/scene/GameObject.h"
-#include "presentation/WorldBackgroundUI.h"
+#include "presentation/world/WorldBackgroundUI.h"
 #include "production/locks/ProgressLockCatalog.h"
 #include "production/world/WorldObjects.h"
 #include "shop/SpawningPresentUI.h"

@@ -25,6 +25,8 @@ class ParticlesTargetMovementAnimation;
 //
 //   BackgroundAnimationUI::instance->PlayCoinAnimationTitleBar(25);
 //   BackgroundAnimationUI::instance->PlayAnimationBundle({coins, gems});   // 0.7 s apart
+//
+// Its template is built by content/hud/FlightPrefabs.cpp.
 class BackgroundAnimationUI : public engine::Component, public engine::SingleInstance<BackgroundAnimationUI> {
 public:
     static constexpr float kBundleInterval = 0.7f;

@@ -33,6 +33,8 @@ class Text;
 //   config.clickAction = engine::Bind(this, &MonumentWindow::FinishNow);
 //   config.confirmButtonCloses = true;
 //   ConfirmWindow::instance->Open(config);
+//
+// Its template is built by content/windows/WindowPrefabs.cpp.
 class ConfirmWindow : public WindowBase, public engine::SingleInstance<ConfirmWindow> {
 public:
     // What the dialog shows; a new record is empty with both modes off.

@@ -2,11 +2,11 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/text/Text.h"
-#include "presentation/DaylightManager.h"
-#include "presentation/ViewManager.h"
+#include "presentation/daylight/DaylightManager.h"
+#include "presentation/camera/ViewManager.h"
 #include "production/locks/ProgressLockCatalog.h"
-#include "progression/QuestManager.h"
-#include "progression/TutorialDialogUI.h"
+#include "progression/quests/QuestManager.h"
+#include "progression/tutorial/TutorialDialogUI.h"
 #include "ui/PopUpInfoBarManager.h"
 
 namespace vellora {

@@ -12,6 +12,8 @@ class Text;
 
 // The clock panel below the title bar: the world's time of day, shown once
 // night is unlocked and not in battle; a tap tells how long day or night lasts.
+//
+// Its template is built by content/hud/HudPrefabs.cpp.
 class DaylightTimeDisplayUI : public engine::Component {
 public:
     engine::Ref<engine::GameObject> mainPanel;

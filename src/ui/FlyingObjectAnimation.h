@@ -25,6 +25,8 @@ class Sprite;
 //                    ->GetComponent<FlyingObjectAnimation>();
 //   coin->SetSprite(SpriteLoader::GetSpriteByName("Icon_GemBlue"));
 //   coin->StartFlyingLinearly(true, titleBar->gemIcon.get(), 2.0f, 40.0f);
+//
+// Its template is built by content/characters/CharacterPrefab.cpp and content/hud/FlightPrefabs.cpp.
 class FlyingObjectAnimation : public engine::Component {
 public:
     static constexpr float kArriveDistance = 0.02f;

@@ -18,6 +18,8 @@ class LoadingBarFillHelper;
 // would add, and the time left), or a plain look before that feature is
 // unlocked; unselected, a dimmed one. The bars follow the local tick while
 // the button is enabled.
+//
+// Its template is built by content/hud/HudPrefabs.cpp.
 class FooterButtonMain : public engine::Component {
 public:
     // The colour of the time once the boost has run out after the free one was used.

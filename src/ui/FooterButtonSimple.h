@@ -21,6 +21,8 @@ class FooterUI;
 // Every tap goes to FooterUI::OnButtonClick; a locked button wiggles first.
 //
 //   button->Init(FooterButtonType::map, FooterButtonLockedState::locked, footer, false, 0, false, false);
+//
+// Its template is built by content/hud/HudPrefabs.cpp.
 class FooterButtonSimple : public engine::Component {
 public:
     using LockedState = FooterButtonLockedState;

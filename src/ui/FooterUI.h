@@ -29,6 +29,8 @@ class WindowBase;
 //
 //   FooterUI::instance->OnButtonClick(FooterUI::ButtonType::main);   // back to the main island
 //   FooterUI::instance->HighlightIcon(FooterUI::ButtonType::shop);
+//
+// Its template is built by content/hud/HudPrefabs.cpp.
 class FooterUI : public engine::Component, public engine::SingleInstance<FooterUI> {
 public:
     using ButtonType = FooterButtonType;

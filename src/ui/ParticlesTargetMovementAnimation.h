@@ -20,6 +20,8 @@ class Sprite;
 //
 //   coins->InitAndPlay(SpriteLoader::GetSpriteByName("Icon_Gold", false), 25, titleBar->goldIcon.get());
 //   sparks->InitAndPlayFromGameObject(button);   // burst from the button, same target
+//
+// Its template is built by content/hud/FlightPrefabs.cpp.
 class ParticlesTargetMovementAnimation : public engine::Component {
 public:
     // At most this many particles are read per frame, and burst per play.

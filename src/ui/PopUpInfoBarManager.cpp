@@ -11,7 +11,7 @@
 #include "engine/time/DateTimeFormat.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
-#include "progression/QuestCatalog.h"
+#include "progression/quests/QuestCatalog.h"
 
 namespace vellora {
 namespace {

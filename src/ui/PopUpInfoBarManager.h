@@ -20,6 +20,8 @@ namespace vellora {
 //   PopUpInfoBarManager::instance->Init(PopUpInfoBarManager::Message::NotEnoughGems);
 //   PopUpInfoBarManager::instance->Init(Message::QuestsLeft, left, left == 1 ? "" : "s");
 //   PopUpInfoBarManager::instance->InitTime(Message::FreeBoxNotReady, [] { return ...; });
+//
+// Its template is built by content/hud/InfoBarPrefab.cpp.
 class PopUpInfoBarManager : public engine::Component, public engine::SingleInstance<PopUpInfoBarManager> {
 public:
     enum class Message {

@@ -6,6 +6,8 @@ namespace vellora {
 
 // Makes a screen element beat: it grows to 1.15 in 0.3 s, shrinks back in
 // 0.7 s, and starts again. It keeps its phase while its object is hidden.
+//
+// Its template is built by content/hud/ScreenEffectPrefabs.cpp and content/windows/WelcomeBackPrefab.cpp.
 class PulsateAnimation : public engine::Component {
 public:
     static constexpr float enlargeTime = 0.3f;

@@ -6,7 +6,7 @@
 #include <typeinfo>
 
 #include "battle/BattleCatalog.h"
-#include "champions/BoxManager.h"
+#include "champions/boxes/BoxManager.h"
 #include "core/GameData.h"
 #include "core/NumberFormat.h"
 #include "core/device/PlatformHelper.h"
@@ -20,8 +20,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
-#include "presentation/ViewManager.h"
-#include "progression/MessagesWindow.h"
+#include "presentation/camera/ViewManager.h"
+#include "progression/news/MessagesWindow.h"
 #include "core/boot/GameServices.h"
 #include "services/AttributionManager.h"
 #include "services/PlayFabLogin.h"

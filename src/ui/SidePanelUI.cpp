@@ -6,8 +6,8 @@
 #include <typeinfo>
 
 #include "battle/BattleWindow.h"
-#include "champions/BoxWindow.h"
-#include "champions/GrantAnimationWindow.h"
+#include "champions/boxes/BoxWindow.h"
+#include "champions/rewards/GrantAnimationWindow.h"
 #include "core/boot/InitGame.h"
 #include "core/device/PlatformHelper.h"
 #include "core/device/PlayerPrefs.h"
@@ -19,7 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "progression/StarUpWindow.h"
+#include "progression/quests/StarUpWindow.h"
 #include "shop/AdOfferWindow.h"
 #include "ui/WindowManager.h"
 

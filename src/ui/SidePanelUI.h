@@ -27,6 +27,8 @@ class WindowBase;
 // bounces twice every few seconds, and slides out when the offer leaves; a
 // tap opens the offer's dialog. Only the horizontal anchors move: the
 // vertical placement is the template's.
+//
+// Its template is built by content/hud/HudPrefabs.cpp.
 class SidePanelUI : public engine::Component, public engine::SingleInstance<SidePanelUI> {
 public:
     // Holds the three banners; hidden while a restricted window is open.

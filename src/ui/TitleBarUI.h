@@ -27,6 +27,8 @@ class WindowBase;
 //
 //   if (TitleBarUI::instance) TitleBarUI::instance->PopDoubleBoostIcon();
 //   flight->StartFlyingLinearly(true, TitleBarUI::instance->gemIcon.get(), 2.0f, 40.0f);
+//
+// Its template is built by content/hud/HudPrefabs.cpp.
 class TitleBarUI : public engine::Component, public engine::SingleInstance<TitleBarUI> {
 public:
     enum class Addon { Settings = 0, Management = 1 };

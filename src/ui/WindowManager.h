@@ -47,6 +47,8 @@ class SettingsWindow;
 //   WindowManager::instance->CloseAllOther(typeid(ShopWindow));
 //   if (WindowManager::instance->AnyWindowOpen()) return;   // world taps wait
 //   WindowManager::OnWindowClosedEvent.Add(this, &FooterUI::OnWindowClosed);
+//
+// Its template is built by content/windows/WindowPrefabs.cpp.
 class WindowManager : public engine::Component, public engine::SingleInstance<WindowManager> {
 public:
     // The windows as Init created them; empty where the template is missing.

@@ -22,8 +22,8 @@
 #include "production/locks/StarLockCatalog.h"
 #include "production/world/WorldCatalog.h"
 #include "production/world/WorldModel.h"
-#include "progression/MonumentWorldSwitchUI.h"
-#include "progression/QuestCatalog.h"
+#include "progression/monuments/MonumentWorldSwitchUI.h"
+#include "progression/quests/QuestCatalog.h"
 #include "ui/RisingNumbers.h"
 #include "ui/WorldSwitchWindow.h"
 

@@ -30,6 +30,8 @@ class WorldModel;
 //
 //   auto* row = Resources::Instantiate("WorldSwitchRowPrefab", {}, list)->GetComponent<WorldSwitchUI>();
 //   row->Init(*GameData::World(2));
+//
+// Its template is built by content/windows/WorldSwitchPrefabs.cpp.
 class WorldSwitchUI : public engine::Component {
 public:
     enum class State { Normal = 0, New = 1, Current = 2, Locked = 3 };

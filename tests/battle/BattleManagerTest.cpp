@@ -9,7 +9,7 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleUI.h"
 #include "battle/BattleWindow.h"
-#include "champions/GrantAnimationWindow.h"
+#include "champions/rewards/GrantAnimationWindow.h"
 #include "core/GameData.h"
 #include "core/loading/BlackScreenAnimation.h"
 #include "core/media/AudioManager.h"

@@ -10,7 +10,7 @@
 #include "battle/BattleUI.h"
 #include "battle/BattleWindow.h"
 #include "champions/ChampionCardRarityBadgeUI.h"
-#include "champions/ItemCatalog.h"
+#include "champions/items/ItemCatalog.h"
 #include "core/GameData.h"
 #include "core/boot/PrefabLoader.h"
 #include "core/loading/LoadingBarFillHelper.h"

@@ -10,7 +10,7 @@
 #include "champions/ChampionCardSimpleUI.h"
 #include "champions/ChampionManager.h"
 #include "champions/CollectiblesWindow.h"
-#include "content/WindowPrefabs.h"
+#include "content/windows/WindowPrefabs.h"
 #include "core/boot/PrefabLoader.h"
 #include "core/GameData.h"
 #include "core/device/PlayerPrefs.h"

@@ -9,7 +9,7 @@
 #include "core/media/SpriteLoader.h"
 #include "core/save/SaveGameManager.h"
 #include "engine/render/Sprite.h"
-#include "presentation/CharactersSpriteCatalog.h"
+#include "presentation/characters/CharactersSpriteCatalog.h"
 #include "support/GameDataFixture.h"
 #include "support/GameStateTest.h"
 

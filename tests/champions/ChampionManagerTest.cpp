@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "champions/BoxCatalog.h"
+#include "champions/boxes/BoxCatalog.h"
 #include "champions/ChampionCatalog.h"
 #include "champions/ChampionManager.h"
-#include "champions/ItemManager.h"
+#include "champions/items/ItemManager.h"
 #include "core/GameData.h"
 #include "engine/CaptureLogSink.h"
 #include "engine/Log.h"
-#include "progression/QuestManager.h"
+#include "progression/quests/QuestManager.h"
 #include "services/ReportingEventsManager.h"
 #include "support/GameDataFixture.h"
 #include "support/Journal.h"

@@ -8,7 +8,7 @@
 #include "champions/ChampionCardFullUI.h"
 #include "champions/ChampionManager.h"
 #include "champions/CollectiblesWindow.h"
-#include "content/WindowPrefabs.h"
+#include "content/windows/WindowPrefabs.h"
 #include "core/boot/PrefabLoader.h"
 #include "core/GameData.h"
 #include "engine/render/Camera.h"

@@ -3,7 +3,7 @@
 #include <climits>
 #include <string>
 
-#include "champions/GrantAnimationWindow.h"
+#include "champions/rewards/GrantAnimationWindow.h"
 #include "core/GameData.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"

@@ -7,7 +7,7 @@
 #include "core/GameData.h"
 #include "core/economy/IdleCashManager.h"
 #include "engine/Random.h"
-#include "presentation/DaylightManager.h"
+#include "presentation/daylight/DaylightManager.h"
 #include "production/delivery/DeliveryCatalog.h"
 #include "services/GameAnalyticsLaunchHelper.h"
 #include "shop/AdOfferCatalog.h"

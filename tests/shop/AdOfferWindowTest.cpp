@@ -9,7 +9,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "presentation/DaylightManager.h"
+#include "presentation/daylight/DaylightManager.h"
 #include "shop/AdOfferCatalog.h"
 #include "shop/AdOfferManager.h"
 #include "shop/AdOfferWindow.h"

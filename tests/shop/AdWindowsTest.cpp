@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "champions/BoxWindow.h"
+#include "champions/boxes/BoxWindow.h"
 #include "core/GameData.h"
 #include "core/boot/GameServices.h"
 #include "core/boot/InitGame.h"

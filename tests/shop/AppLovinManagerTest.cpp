@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/ScreenPrefabs.h"
+#include "content/hud/ScreenPrefabs.h"
 #include "core/GameData.h"
 #include "core/boot/GameServices.h"
 #include "core/boot/LoadingScreenUI.h"

@@ -10,7 +10,7 @@
 #include "engine/Random.h"
 #include "shop/PurchaseManager.h"
 #include "shop/ShopWindow.h"
-#include "champions/ItemCardUI.h"
+#include "champions/items/ItemCardUI.h"
 #include "engine/text/Text.h"
 #include "support/HudTest.h"
 

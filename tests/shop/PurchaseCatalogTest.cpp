@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "champions/ItemCatalog.h"
+#include "champions/items/ItemCatalog.h"
 #include "core/GameData.h"
 #include "core/NumberFormat.h"
 #include "core/economy/CurrencyManager.h"

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "champions/BoxWindow.h"
-#include "champions/GrantAnimationWindow.h"
-#include "champions/ItemCardUI.h"
-#include "champions/ItemCatalog.h"
-#include "content/ScreenPrefabs.h"
+#include "champions/boxes/BoxWindow.h"
+#include "champions/rewards/GrantAnimationWindow.h"
+#include "champions/items/ItemCardUI.h"
+#include "champions/items/ItemCatalog.h"
+#include "content/hud/ScreenPrefabs.h"
 #include "core/GameData.h"
 #include "core/loading/FullScreenLoadingAnimation.h"
 #include "core/media/AudioManager.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "champions/ItemCardUI.h"
-#include "champions/ItemManager.h"
+#include "champions/items/ItemCardUI.h"
+#include "champions/items/ItemManager.h"
 #include "core/GameData.h"
 #include "core/time/ServerTimeManager.h"
 #include "engine/scene/GameObject.h"

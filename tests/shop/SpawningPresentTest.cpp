@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "champions/SmallGrantAnimationWindow.h"
+#include "champions/rewards/SmallGrantAnimationWindow.h"
 #include "core/GameData.h"
 #include "core/boot/InitGame.h"
 #include "core/economy/IdleCashManager.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/GameObject.h"
-#include "presentation/WorldBackgroundUI.h"
+#include "presentation/world/WorldBackgroundUI.h"
 #include "production/world/WorldObjects.h"
 #include "shop/SpawningPresentCatalog.h"
 #include "shop/SpawningPresentManager.h"

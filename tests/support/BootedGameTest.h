@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "progression/TutorialDialogUI.h"
+#include "progression/tutorial/TutorialDialogUI.h"
 #include "services/backend/EmbeddedBackendClient.h"
 #include "support/EngineTest.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "content/WindowPrefabs.h"
+#include "content/windows/WindowPrefabs.h"
 #include "core/boot/PrefabLoader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"

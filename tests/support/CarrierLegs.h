@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/scene/GameObject.h"
 #include "production/world/WorldObjects.h"
-#include "stations/CarrierCarrierUI.h"
-#include "stations/CarrierUI.h"
-#include "stations/StateReporter.h"
+#include "stations/carrier/CarrierCarrierUI.h"
+#include "stations/carrier/CarrierUI.h"
+#include "stations/parts/StateReporter.h"
 
 namespace vellora::test {
 

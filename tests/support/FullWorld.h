@@ -10,8 +10,8 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "presentation/CharacterPool.h"
-#include "stations/StateReporter.h"
+#include "presentation/characters/CharacterPool.h"
+#include "stations/parts/StateReporter.h"
 #include "support/LateGameRecord.h"
 
 namespace vellora::test {

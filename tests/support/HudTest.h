@@ -1,8 +1,8 @@
 #pragma once
-#include "content/FlightPrefabs.h"
-#include "content/HudPrefabs.h"
-#include "content/InfoBarPrefab.h"
-#include "content/WindowPrefabs.h"
+#include "content/hud/FlightPrefabs.h"
+#include "content/hud/HudPrefabs.h"
+#include "content/hud/InfoBarPrefab.h"
+#include "content/windows/WindowPrefabs.h"
 #include "support/GameStateTest.h"
 #include "ui/BackgroundAnimationUI.h"
 #include "ui/TitleBarUI.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "production/delivery/DeliveryHandlerState.h"
-#include "stations/DeliveryShipUI.h"
-#include "stations/StateReporter.h"
+#include "stations/delivery/DeliveryShipUI.h"
+#include "stations/parts/StateReporter.h"
 
 namespace vellora::test {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/WindowPrefabs.h"
+#include "content/windows/WindowPrefabs.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"

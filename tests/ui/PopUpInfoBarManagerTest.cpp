@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "content/InfoBarPrefab.h"
+#include "content/hud/InfoBarPrefab.h"
 #include "core/GameData.h"
 #include "support/GameStateTest.h"
 #include "ui/PopUpInfoBarManager.h"

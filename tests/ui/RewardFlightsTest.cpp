@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "content/FlightPrefabs.h"
+#include "content/hud/FlightPrefabs.h"
 #include "content/UiParts.h"
 #include "core/media/AudioManager.h"
 #include "core/media/SpriteLoader.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/ScreenPrefabs.h"
+#include "content/hud/ScreenPrefabs.h"
 #include "core/GameData.h"
 #include "core/boot/GameServices.h"
 #include "core/NumberFormat.h"
@@ -16,7 +16,7 @@
 #include "core/time/TimeReduceHelper.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
-#include "progression/MessagesWindow.h"
+#include "progression/news/MessagesWindow.h"
 #include "services/AttributionManager.h"
 #include "services/PlayFabLogin.h"
 #include "services/PlayFabUserData.h"

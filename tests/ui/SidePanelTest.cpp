@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "champions/BoxWindow.h"
+#include "champions/boxes/BoxWindow.h"
 #include "core/boot/InitGame.h"
 #include "core/device/PlatformHelper.h"
 #include "core/device/PlayerPrefs.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "battle/BattleWindow.h"
-#include "champions/BoxWindow.h"
-#include "champions/GrantAnimationWindow.h"
+#include "champions/boxes/BoxWindow.h"
+#include "champions/rewards/GrantAnimationWindow.h"
 #include "content/UiParts.h"
 #include "core/GameData.h"
 #include "core/NumberFormat.h"
@@ -24,7 +24,7 @@
 #include "production/world/WorldObjects.h"
 #include "shop/DoubleAdWindow.h"
 #include "shop/ShopWindow.h"
-#include "stations/ManagementWindow.h"
+#include "stations/management/ManagementWindow.h"
 #include "support/BootedGameTest.h"
 #include "support/HudTest.h"
 #include "ui/PopUpInfoBarManager.h"

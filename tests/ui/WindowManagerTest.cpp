@@ -7,13 +7,13 @@
 #include <typeinfo>
 #include <vector>
 
-#include "champions/BoxWindow.h"
-#include "content/WindowPrefabs.h"
+#include "champions/boxes/BoxWindow.h"
+#include "content/windows/WindowPrefabs.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "shop/ShopWindow.h"
-#include "progression/MonumentWindow.h"
-#include "progression/StarUpWindow.h"
+#include "progression/monuments/MonumentWindow.h"
+#include "progression/quests/StarUpWindow.h"
 #include "support/GameStateTest.h"
 #include "ui/ConfirmWindow.h"
 #include "ui/SettingsWindow.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "content/InfoBarPrefab.h"
-#include "content/WindowPrefabs.h"
+#include "content/hud/InfoBarPrefab.h"
+#include "content/windows/WindowPrefabs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Sprite.h"

@@ -7,7 +7,7 @@
 
 #include "FrameTimes.h"
 #include "core/GameData.h"
-#include "stations/StateReporter.h"
+#include "stations/parts/StateReporter.h"
 #include "support/FullWorld.h"
 
 using namespace vellora;

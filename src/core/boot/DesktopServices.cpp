@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "content/ScreenPrefabs.h"
+#include "content/hud/ScreenPrefabs.h"
 #include "core/boot/GameServices.h"
 #include "engine/platform/Platform.h"
 #include "services/analytics/JsonLinesAnalytics.h"

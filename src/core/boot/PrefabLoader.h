@@ -8,7 +8,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SingleInstance.h"
 #include "engine/Vec3.h"
-#include "progression/TutorialCatalog.h"
+#include "progression/tutorial/TutorialCatalog.h"
 #include "production/carrier/CarrierVariant.h"
 
 namespace vellora {

@@ -13,7 +13,7 @@
 #include "core/save/SaveNumberText.h"
 #include "champions/ChampionManager.h"
 #include "production/boosts/BoostManager.h"
-#include "progression/QuestManager.h"
+#include "progression/quests/QuestManager.h"
 #include "ui/BackgroundAnimationUI.h"
 #include "ui/PopUpInfoBarManager.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/SoundManifests.h"
+#include "content/manifests/SoundManifests.h"
 #include "core/CoroutineHelper.h"
 #include "core/boot/InitGame.h"
 #include "core/LogHelper.h"
@@ -23,8 +23,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/Static.h"
 #include "engine/time/Time.h"
-#include "presentation/DaylightManager.h"
-#include "presentation/ViewManager.h"
+#include "presentation/daylight/DaylightManager.h"
+#include "presentation/camera/ViewManager.h"
 #include "shop/AppLovinManager.h"
 
 namespace vellora {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "content/SpriteManifests.h"
+#include "content/manifests/SpriteManifests.h"
 #include "core/GameData.h"
 #include "core/LogHelper.h"
 #include "core/device/PlatformHelper.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "champions/ChampionModel.h"
-#include "champions/CompanionModel.h"
+#include "champions/companions/CompanionModel.h"
 #include "champions/Rarity.h"
 #include "core/save/SaveMemberKind.h"
 #include "production/boosts/BoostModel.h"

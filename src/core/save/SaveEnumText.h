@@ -6,7 +6,7 @@
 #include "champions/Rarity.h"
 #include "core/PlayMode.h"
 #include "production/orders/ExportOrderCatalog.h"
-#include "progression/QuestCatalog.h"
+#include "progression/quests/QuestCatalog.h"
 
 namespace vellora {
 

@@ -15,7 +15,7 @@
 #include "core/save/SaveEnumText.h"
 #include "engine/Random.h"
 #include "production/world/WorldCatalog.h"
-#include "progression/QuestCatalog.h"
+#include "progression/quests/QuestCatalog.h"
 
 namespace vellora {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/time/ServerTimeManager.h"
 
-#include "champions/BoxManager.h"
+#include "champions/boxes/BoxManager.h"
 #include "core/boot/GameServices.h"
 #include "engine/Static.h"
 #include "engine/time/Time.h"

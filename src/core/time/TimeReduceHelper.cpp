@@ -3,7 +3,7 @@
 #include "core/Decimal.h"
 #include "core/GameData.h"
 #include "engine/time/Time.h"
-#include "presentation/DaylightManager.h"
+#include "presentation/daylight/DaylightManager.h"
 #include "production/boosts/BoostManager.h"
 #include "services/AppsFlyerHelper.h"
 #include "shop/SpawningPresentManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "champions/LevelUpRewardManager.h"
+#include "champions/rewards/LevelUpRewardManager.h"
 #include "core/media/AudioManager.h"
 #include "core/economy/CurrencyManager.h"
 #include "core/economy/GameBalancing.h"
@@ -13,12 +13,12 @@
 #include "core/boot/InitGameObjectManager.h"
 #include "engine/Mathf.h"
 #include "engine/time/Time.h"
-#include "presentation/DaylightManager.h"
+#include "presentation/daylight/DaylightManager.h"
 #include "production/carrier/CarrierCatalog.h"
 #include "production/orders/ExportOrderHandler.h"
 #include "production/locks/ProgressLockCatalog.h"
 #include "services/AppsFlyerHelper.h"
-#include "stations/CarrierUI.h"
+#include "stations/carrier/CarrierUI.h"
 
 namespace vellora {
 

@@ -4,7 +4,7 @@
 
 #include "core/economy/GameBalancing.h"
 #include "core/GameData.h"
-#include "presentation/DaylightManager.h"
+#include "presentation/daylight/DaylightManager.h"
 #include "production/boosts/BoostCatalog.h"
 #include "production/boosts/BoostManager.h"
 #include "production/carrier/CarrierCatalog.h"

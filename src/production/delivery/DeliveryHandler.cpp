@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "champions/LevelUpRewardManager.h"
+#include "champions/rewards/LevelUpRewardManager.h"
 #include "core/media/AudioManager.h"
 #include "core/economy/CurrencyManager.h"
 #include "core/economy/GameBalancing.h"
@@ -12,18 +12,18 @@
 #include "core/boot/InitGame.h"
 #include "core/LogHelper.h"
 #include "engine/time/Time.h"
-#include "presentation/DaylightManager.h"
+#include "presentation/daylight/DaylightManager.h"
 #include "production/delivery/DeliveryCatalog.h"
 #include "production/delivery/DeliveryModel.h"
 #include "production/locks/ProgressLockCatalog.h"
 #include "production/world/WorldObjects.h"
-#include "progression/QuestManager.h"
+#include "progression/quests/QuestManager.h"
 #include "services/AppsFlyerHelper.h"
 #include "services/ReportingEventsManager.h"
-#include "stations/DeliveryUI.h"
-#include "stations/DockSectionUI.h"
-#include "stations/DockUI.h"
-#include "stations/LevelButtonUI.h"
+#include "stations/delivery/DeliveryUI.h"
+#include "stations/delivery/DockSectionUI.h"
+#include "stations/delivery/DockUI.h"
+#include "stations/parts/LevelButtonUI.h"
 
 namespace vellora {
 namespace {

@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-#include "champions/LevelUpRewardManager.h"
+#include "champions/rewards/LevelUpRewardManager.h"
 #include "core/media/AudioManager.h"
 #include "core/economy/CurrencyManager.h"
 #include "core/economy/GameBalancing.h"
 #include "core/GameData.h"
 #include "core/boot/InitGame.h"
 #include "engine/time/Time.h"
-#include "presentation/DaylightManager.h"
+#include "presentation/daylight/DaylightManager.h"
 #include "production/export/ExportCatalog.h"
 #include "production/export/ExportModel.h"
 #include "production/locks/ProgressLockCatalog.h"
 #include "production/world/WorldCatalog.h"
 #include "services/AppsFlyerHelper.h"
-#include "stations/ExportUI.h"
+#include "stations/export/ExportUI.h"
 
 namespace vellora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/economy/GameBalancing.h"
 #include "core/GameData.h"
-#include "presentation/DaylightManager.h"
+#include "presentation/daylight/DaylightManager.h"
 #include "production/boosts/BoostCatalog.h"
 #include "production/boosts/BoostManager.h"
 #include "production/export/ExportCatalog.h"

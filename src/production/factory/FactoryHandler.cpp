@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "champions/LevelUpRewardManager.h"
+#include "champions/rewards/LevelUpRewardManager.h"
 #include "core/economy/CurrencyManager.h"
 #include "core/economy/GameBalancing.h"
 #include "core/GameData.h"
@@ -13,9 +13,9 @@
 #include "engine/time/Time.h"
 #include "production/factory/FactoryCatalog.h"
 #include "production/world/WorldObjects.h"
-#include "progression/QuestManager.h"
+#include "progression/quests/QuestManager.h"
 #include "services/ReportingEventsManager.h"
-#include "stations/FactoryUI.h"
+#include "stations/factory/FactoryUI.h"
 
 namespace vellora {
 void FactoryHandler::Init(int worldID, int dockOrd) {

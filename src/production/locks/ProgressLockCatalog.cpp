@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "champions/BoxWindow.h"
+#include "champions/boxes/BoxWindow.h"
 #include "core/GameData.h"
 #include "production/locks/StarLockCatalog.h"
-#include "progression/TutorialDialogUI.h"
+#include "progression/tutorial/TutorialDialogUI.h"
 #include "services/PlayFabUserData.h"
 #include "ui/TitleBarUI.h"
 

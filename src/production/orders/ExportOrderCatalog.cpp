@@ -6,13 +6,13 @@
 #include <map>
 #include <vector>
 
-#include "champions/BoxCatalog.h"
+#include "champions/boxes/BoxCatalog.h"
 #include "core/GameData.h"
 #include "core/economy/IdleCashManager.h"
 #include "core/LogHelper.h"
 #include "core/media/SpriteLoader.h"
 #include "engine/Random.h"
-#include "presentation/DaylightManager.h"
+#include "presentation/daylight/DaylightManager.h"
 #include "production/delivery/DeliveryCatalog.h"
 #include "production/world/WorldCatalog.h"
 

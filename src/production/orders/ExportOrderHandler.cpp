@@ -4,10 +4,10 @@
 #include <climits>
 #include <string>
 
-#include "champions/BoxCatalog.h"
-#include "champions/GrantAnimationWindow.h"
-#include "champions/ItemCatalog.h"
-#include "champions/ItemManager.h"
+#include "champions/boxes/BoxCatalog.h"
+#include "champions/rewards/GrantAnimationWindow.h"
+#include "champions/items/ItemCatalog.h"
+#include "champions/items/ItemManager.h"
 #include "core/media/AudioManager.h"
 #include "core/economy/CurrencyManager.h"
 #include "core/GameData.h"
@@ -18,10 +18,10 @@
 #include "production/orders/ExportOrderCatalog.h"
 #include "production/locks/ProgressLockCatalog.h"
 #include "production/world/WorldObjects.h"
-#include "progression/QuestManager.h"
+#include "progression/quests/QuestManager.h"
 #include "services/ReportingEventsManager.h"
 #include "shop/AppLovinManager.h"
-#include "stations/ExportOrderUI.h"
+#include "stations/orders/ExportOrderUI.h"
 #include "ui/BackgroundAnimationUI.h"
 
 namespace vellora {

@@ -4,7 +4,7 @@
 #include "engine/time/WallClock.h"
 #include "production/locks/StarLockCatalog.h"
 #include "production/world/WorldCatalog.h"
-#include "progression/QuestCatalog.h"
+#include "progression/quests/QuestCatalog.h"
 
 namespace vellora {
 

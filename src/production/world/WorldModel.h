@@ -7,8 +7,8 @@
 #include "production/world/DockModel.h"
 #include "production/export/ExportModel.h"
 #include "production/factory/FactoryModel.h"
-#include "progression/MonumentModel.h"
-#include "progression/QuestModel.h"
+#include "progression/monuments/MonumentModel.h"
+#include "progression/quests/QuestModel.h"
 
 namespace vellora {
 

@@ -21,6 +21,8 @@ class TextMesh;
 //   next->Init("NEXT", engine::Bind(this, &Map::Next), engine::Bind(this, &Map::ExplainLocked));
 //   next->SetActive(true);
 //   next->Enabled(mapUnlocked);
+//
+// Its template is built by content/battle/BattlePrefabs.cpp.
 class ButtonMultiSpriteHandler : public ButtonHandler {
 public:
     // Shown and hidden with the button.

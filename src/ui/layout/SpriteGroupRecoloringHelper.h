@@ -10,6 +10,8 @@ namespace vellora {
 
 // Tints a group of sprites at once: each listed single sprite, and the
 // direct children of each listed panel (not their children).
+//
+// Its template is built by content/stations/DeliveryPrefabs.cpp.
 class SpriteGroupRecoloringHelper : public engine::Component {
 public:
     std::vector<engine::Ref<engine::GameObject>> singleSprites;

@@ -4,7 +4,7 @@
 #include <limits>
 #include <memory>
 
-#include "content/ScreenPrefabs.h"
+#include "content/hud/ScreenPrefabs.h"
 #include "core/boot/InitGame.h"
 #include "core/boot/LoadingScreenManager.h"
 #include "core/boot/LoadingScreenUI.h"

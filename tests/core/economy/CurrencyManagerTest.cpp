@@ -10,7 +10,7 @@
 #include "core/economy/CurrencyManager.h"
 #include "core/economy/IdleCashManager.h"
 #include "production/boosts/BoostManager.h"
-#include "progression/QuestManager.h"
+#include "progression/quests/QuestManager.h"
 #include "support/GameStateTest.h"
 #include "support/IdleWorld.h"
 #include "ui/BackgroundAnimationUI.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "content/InfoBarPrefab.h"
-#include "content/WindowPrefabs.h"
+#include "content/hud/InfoBarPrefab.h"
+#include "content/windows/WindowPrefabs.h"
 #include "core/GameData.h"
 #include "core/boot/InitGame.h"
 #include "core/economy/IdleCashManager.h"

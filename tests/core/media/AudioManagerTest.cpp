@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "champions/BoxWindow.h"
-#include "content/SoundManifests.h"
+#include "champions/boxes/BoxWindow.h"
+#include "content/manifests/SoundManifests.h"
 #include "core/media/AudioManager.h"
 #include "core/device/PlayerPrefs.h"
 #include "engine/scene/Component.h"
-#include "presentation/DaylightManager.h"
-#include "presentation/ViewManager.h"
+#include "presentation/daylight/DaylightManager.h"
+#include "presentation/camera/ViewManager.h"
 #include "shop/AppLovinManager.h"
 #include "support/EngineTest.h"
 

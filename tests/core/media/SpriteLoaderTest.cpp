@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/SpriteManifests.h"
+#include "content/manifests/SpriteManifests.h"
 #include "core/GameData.h"
 #include "core/media/SpriteLoader.h"
 #include "engine/render/Sprite.h"

@@ -11,7 +11,7 @@
 #include "core/save/SaveEnumText.h"
 #include "core/save/SaveGameManager.h"
 #include "core/save/SaveRecordWriter.h"
-#include "progression/QuestCatalog.h"
+#include "progression/quests/QuestCatalog.h"
 #include "support/GameDataFixture.h"
 
 // Every record's rows against the merge: each member a row reads, moved away

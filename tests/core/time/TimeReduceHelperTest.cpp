@@ -12,7 +12,7 @@
 #include "core/time/TimeReduceHelper.h"
 #include "core/economy/WelcomeBackWindow.h"
 #include "engine/scene/SceneManager.h"
-#include "presentation/DaylightManager.h"
+#include "presentation/daylight/DaylightManager.h"
 #include "production/boosts/BoostCatalog.h"
 #include "production/boosts/BoostManager.h"
 #include "services/AppsFlyerHelper.h"

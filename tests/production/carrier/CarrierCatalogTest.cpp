@@ -3,7 +3,7 @@
 #include "champions/ChampionModel.h"
 #include "core/GameData.h"
 #include "engine/LogLevel.h"
-#include "presentation/DaylightManager.h"
+#include "presentation/daylight/DaylightManager.h"
 #include "production/carrier/CarrierCatalog.h"
 #include "production/carrier/CarrierModel.h"
 #include "support/GameStateTest.h"

@@ -5,7 +5,7 @@
 
 #include "core/GameData.h"
 #include "engine/LogLevel.h"
-#include "presentation/DaylightManager.h"
+#include "presentation/daylight/DaylightManager.h"
 #include "production/boosts/BoostCatalog.h"
 #include "production/boosts/BoostManager.h"
 #include "production/delivery/DeliveryCatalog.h"

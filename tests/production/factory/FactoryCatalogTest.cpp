@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "content/SpriteManifests.h"
+#include "content/manifests/SpriteManifests.h"
 #include "core/GameData.h"
 #include "core/media/SpriteLoader.h"
 #include "engine/render/SpriteArt.h"
 #include "engine/render/SpriteManifest.h"
 #include "engine/LogLevel.h"
-#include "presentation/DaylightManager.h"
+#include "presentation/daylight/DaylightManager.h"
 #include "production/boosts/BoostCatalog.h"
 #include "production/boosts/BoostManager.h"
 #include "production/factory/FactoryCatalog.h"

@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "champions/BoxWindow.h"
+#include "champions/boxes/BoxWindow.h"
 #include "production/locks/ProgressLockCatalog.h"
 #include "production/locks/StarLockCatalog.h"
-#include "progression/TutorialDialogUI.h"
+#include "progression/tutorial/TutorialDialogUI.h"
 #include "services/PlayFabUserData.h"
 #include "support/GameStateTest.h"
 #include "ui/FooterButtonSimple.h"

@@ -10,7 +10,7 @@
 #include "core/GameData.h"
 #include "core/time/ServerTimeManager.h"
 #include "engine/Random.h"
-#include "presentation/DaylightManager.h"
+#include "presentation/daylight/DaylightManager.h"
 #include "production/orders/ExportOrderCatalog.h"
 #include "production/orders/ExportOrderModel.h"
 #include "support/GameStateTest.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "champions/ChampionModel.h"
-#include "champions/GrantAnimationWindow.h"
-#include "content/RewardPrefabs.h"
+#include "champions/rewards/GrantAnimationWindow.h"
+#include "content/windows/RewardPrefabs.h"
 #include "core/NumberFormat.h"
 #include "engine/scene/Resources.h"
 #include "engine/text/Text.h"
@@ -20,9 +20,9 @@
 #include "production/world/WorldObjects.h"
 #include "services/ReportingEventsManager.h"
 #include "shop/AppLovinManager.h"
-#include "stations/CarrierUI.h"
-#include "stations/ExportOrderUI.h"
-#include "stations/LevelButtonUI.h"
+#include "stations/carrier/CarrierUI.h"
+#include "stations/orders/ExportOrderUI.h"
+#include "stations/parts/LevelButtonUI.h"
 #include "support/CarrierLegs.h"
 #include "support/GameStateTest.h"
 

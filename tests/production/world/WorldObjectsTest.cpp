@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "content/WorldObjectPrefab.h"
+#include "content/world/WorldObjectPrefab.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
-#include "presentation/WorldBackgroundUI.h"
+#include "presentation/world/WorldBackgroundUI.h"
 #include "production/world/WorldObjects.h"
-#include "progression/MonumentUI.h"
-#include "stations/CarrierCarrierUI.h"
-#include "stations/DeliveryUI.h"
-#include "stations/DockUI.h"
-#include "stations/ExportShipUI.h"
-#include "stations/FactoryUI.h"
+#include "progression/monuments/MonumentUI.h"
+#include "stations/carrier/CarrierCarrierUI.h"
+#include "stations/delivery/DeliveryUI.h"
+#include "stations/delivery/DockUI.h"
+#include "stations/export/ExportShipUI.h"
+#include "stations/factory/FactoryUI.h"
 #include "support/EngineTest.h"
 
 namespace vellora {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "content/ScreenPrefabs.h"
+#include "content/hud/ScreenPrefabs.h"
 #include "core/boot/GameServices.h"
 #include "core/loading/FullScreenLoadingAnimation.h"
 #include "core/media/AudioManager.h"
