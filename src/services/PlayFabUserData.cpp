@@ -25,6 +25,7 @@
 #include "services/LeaderboardManager.h"
 #include "services/PlayFabLogin.h"
 #include "services/PlayFabRemoteGift.h"
+#include "shop/store/StorePurchases.h"
 
 namespace vellora {
 
@@ -273,8 +274,12 @@ void PlayFabUserData::HandleDataComparison(const Json& result) {
 
     SetBackendFlags(result);
 
-    // The store-purchase component does not exist yet: "Catalog" and
-    // "Inventory" wait for it. "SpecialOffers" is not used.
+    // The store-purchase component takes the backend's lists; anything else
+    // under those keys is not a list of items. "SpecialOffers" is not used.
+    if (auto catalog = result.find("Catalog"); catalog != result.end() && catalog->is_array())
+        StorePurchases::Current().Initialize(*catalog);
+    if (auto inventory = result.find("Inventory"); inventory != result.end() && inventory->is_array())
+        StorePurchases::Current().SetInventory(*inventory);
     if (auto review = result.find("PurchaseReview"); review != result.end()) {
         const std::optional<std::string> version = SaveJsonReader::ToText(*review);
         PurchaseReview = version && *version == engine::Platform::Current().appVersion() &&

@@ -16,7 +16,9 @@
 #include "services/PlayFabHelper.h"
 #include "services/PlayFabLogin.h"
 #include "services/PlayFabUserData.h"
+#include "shop/store/StorePurchases.h"
 #include "support/GameStateTest.h"
+#include "shop/store/ScriptedStorePurchases.h"
 #include "support/ScriptedBackendClient.h"
 
 namespace vellora {
@@ -128,6 +130,18 @@ TEST_F(PlayFabUserDataTest, TheComparisonSetsTheServerTimeStrictlyAndTheStarCoun
     PlayFabUserData::HandleDataComparison({{"RateReview", "1111"}, {"PurchaseReview", "0.0.0"}});
     EXPECT_EQ(PlayFabUserData::RateReviewServerCode, std::optional<std::string>("1111"));
     EXPECT_FALSE(PlayFabUserData::PurchaseReview) << "only on iPhone";
+}
+
+TEST_F(PlayFabUserDataTest, TheComparisonHandsTheCatalogAndTheInventoryToTheStore) {
+    auto store = std::make_shared<test::ScriptedStorePurchases>();
+    StorePurchases::Install(store);
+    PlayFabUserData::HandleDataComparison({{"Catalog", "not a list"}, {"Inventory", 5}});
+    EXPECT_TRUE(store->catalog.is_null());
+    EXPECT_TRUE(store->inventory.is_null());
+    PlayFabUserData::HandleDataComparison(
+        {{"Catalog", {{{"ItemId", "velloragembundlexl"}}}}, {"Inventory", {{{"ItemId", "x"}}}}});
+    EXPECT_EQ(store->catalog.at(0).at("ItemId"), "velloragembundlexl");
+    EXPECT_EQ(store->inventory.at(0).at("ItemId"), "x");
 }
 
 TEST_F(PlayFabUserDataTest, AFailedOrEmptyComparisonOpensTheGateAndKeepsTheFlags) {
